@@ -1,0 +1,78 @@
+"""Registry of generated assets and deterministic file writing.
+
+Every asset is a relative path (as the screens name it, e.g. "gfx/ButtonHome.png")
+bound to a builder function that returns its bytes. Builders are pure: they
+depend only on their code, fixed seeds and the installed tools, so two runs
+produce identical files.
+"""
+import io
+import os
+
+from PIL import Image
+
+TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+REPO_DIR = os.path.dirname(TOOLS_DIR)
+ASSETS_DIR = os.path.join(REPO_DIR, "assets")
+BUILD_DIR = os.path.join(REPO_DIR, "build", "assetgen")
+
+# name -> builder returning bytes
+_BUILDERS = {}
+
+
+def register(name, builder):
+    if name in _BUILDERS:
+        raise ValueError("asset registered twice: " + name)
+    _BUILDERS[name] = builder
+
+
+def asset(*names):
+    """Decorator: `fn(name)` builds every one of `names` and returns its bytes."""
+    def wrap(fn):
+        for n in names:
+            register(n, fn)
+        return fn
+    return wrap
+
+
+def names():
+    return sorted(_BUILDERS)
+
+
+def build(name):
+    return _BUILDERS[name](name)
+
+
+def png_bytes(img, opaque=False, colors=256):
+    """Encode `img` as a small PNG without metadata.
+
+    Opaque images are stored without an alpha channel, so the engine can draw
+    them without blending. `colors` > 0 quantises to a palette (with alpha
+    where needed); 0 keeps full colour.
+    """
+    if opaque:
+        img = img.convert("RGB")
+    elif img.mode != "RGBA":
+        img = img.convert("RGBA")
+    if colors:
+        if opaque:
+            img = img.quantize(colors=colors, method=Image.Quantize.MEDIANCUT,
+                               dither=Image.Dither.FLOYDSTEINBERG)
+        else:
+            img = img.quantize(colors=colors, method=Image.Quantize.FASTOCTREE,
+                               dither=Image.Dither.NONE)
+    out = io.BytesIO()
+    img.save(out, format="PNG", optimize=True)
+    return out.getvalue()
+
+
+def out_path(name):
+    return os.path.join(ASSETS_DIR, name)
+
+
+def write(name, data):
+    path = out_path(name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, path)

@@ -1,0 +1,123 @@
+"""Pictures for people to look at: a contact sheet of all art and page layouts."""
+import os
+
+from PIL import Image, ImageDraw
+
+from . import core
+from .draw import font, ROUND_FONT
+
+
+def _load(name):
+    return Image.open(core.out_path(name)).convert("RGBA")
+
+
+def contact_sheet(path, names=None, cell=150, cols=12):
+    """Every PNG under assets/gfx in a labelled grid (on a checkerboard, so that
+    transparent parts show)."""
+    names = names or [n for n in core.names() if n.endswith(".png")]
+    rows = (len(names) + cols - 1) // cols
+    label_h = 26
+    sheet = Image.new("RGBA", (cols * cell, rows * (cell + label_h)), (255, 255, 255, 255))
+    d = ImageDraw.Draw(sheet)
+    f = font(ROUND_FONT, 11)
+    checker = Image.new("RGBA", (cell - 6, cell - 6), (235, 235, 235, 255))
+    cd = ImageDraw.Draw(checker)
+    for y in range(0, cell, 12):
+        for x in range(0, cell, 12):
+            if (x // 12 + y // 12) % 2:
+                cd.rectangle([x, y, x + 11, y + 11], fill=(205, 205, 205, 255))
+    for i, n in enumerate(names):
+        x, y = (i % cols) * cell, (i // cols) * (cell + label_h)
+        sheet.alpha_composite(checker, (x + 3, y + 3))
+        try:
+            im = _load(n)
+        except FileNotFoundError:
+            d.text((x + 10, y + 60), "MISSING", fill=(255, 0, 0, 255), font=f)
+            continue
+        w, h = im.size
+        s = min((cell - 10) / w, (cell - 10) / h, 1.0)
+        im = im.resize((max(1, int(w * s)), max(1, int(h * s))), Image.Resampling.LANCZOS)
+        sheet.alpha_composite(im, (x + (cell - im.width) // 2, y + (cell - im.height) // 2))
+        short = n[4:].replace("SceneRead", "R").replace("SceneGame0", "G")
+        d.text((x + 3, y + cell + 1), short[:26], fill=(0, 0, 0, 255), font=f)
+        d.text((x + 3, y + cell + 13), "%dx%d" % (w, h), fill=(90, 90, 90, 255), font=f)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    sheet.convert("RGB").save(path)
+    return path
+
+
+def place(screen, img, pos, anchor=(0.5, 0.5), rot=0, scale=(1.0, 1.0)):
+    """Draw `img` on a 1024 x 768 screen image as the engine would place a sprite."""
+    w, h = img.size
+    sx, sy = scale
+    if (sx, sy) != (1.0, 1.0):
+        img = img.resize((max(1, int(w * sx)), max(1, int(h * sy))), Image.Resampling.BILINEAR)
+        w, h = img.size
+    ax, ay = anchor
+    px, py = pos
+    if rot:
+        # Rotate about the anchor point: pad so that the anchor is the centre.
+        cxp, cyp = ax * w, (1 - ay) * h
+        half_w, half_h = max(cxp, w - cxp), max(cyp, h - cyp)
+        big = Image.new("RGBA", (int(2 * half_w) + 1, int(2 * half_h) + 1), (0, 0, 0, 0))
+        big.alpha_composite(img, (int(half_w - cxp), int(half_h - cyp)))
+        img = big.rotate(-rot, resample=Image.Resampling.BICUBIC, expand=True)
+        left, top = px - img.width / 2, (768 - py) - img.height / 2
+    else:
+        left, top = px - ax * w, (768 - py) - (1 - ay) * h
+    _paste_clipped(screen, img, int(round(left)), int(round(top)))
+
+
+def _paste_clipped(screen, img, left, top):
+    x0, y0 = max(0, -left), max(0, -top)
+    if x0 >= img.width or y0 >= img.height:
+        return
+    crop = img.crop((x0, y0, img.width, img.height))
+    if left + x0 < screen.width and top + y0 < screen.height:
+        screen.alpha_composite(crop, (left + x0, top + y0))
+
+
+def compose_page(page, with_ui=True, rects=False):
+    """Story page `page` as it looks when built: its sprites at their places."""
+    from .story import PAGES
+    spec = PAGES[page]
+    screen = Image.new("RGBA", (1024, 768), (0, 0, 0, 255))
+    for s in spec.sprites:
+        img = _load(s.image)
+        if s.frame:
+            x, y, w, h = s.frame
+            img = img.crop((x, y, x + w, y + h))
+        place(screen, img, s.pos, s.anchor, s.rot)
+    if with_ui:
+        five = spec.lines == 5
+        panel = _load("gfx/PanelStory.png")
+        place(screen, panel, (558, 694 if five else 704), scale=(1.0, 1.17 if five else 1.0))
+        place(screen, _load("gfx/ButtonHome.png"), (47, 710))
+        place(screen, _load("gfx/ButtonPrev.png"), (50, 50))
+        place(screen, _load("gfx/ButtonNext.png"), (974, 50))
+        by = 571 if five else 590
+        place(screen, _load("gfx/ButtonVoice1.png"), (870, by))
+        place(screen, _load("gfx/ButtonNaration2.png"), (970, by))
+        _draw_lines(screen, page)
+    if rects:
+        d = ImageDraw.Draw(screen)
+        for (x, y, w, h) in spec.rects:
+            d.rectangle([x, 768 - y - h, x + w, 768 - y], outline=(255, 0, 0, 255), width=2)
+    return screen
+
+
+def _draw_lines(screen, page):
+    from .voices import story_lines
+    from .draw import font as _font
+    f = _font("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 20)
+    d = ImageDraw.Draw(screen)
+    lines = story_lines()[page]
+    ys = [747, 721, 695, 669, 643]
+    for i, text in enumerate(lines[:5] if page != 9 else lines[:4]):
+        d.text((558, 768 - ys[i]), text, font=f, fill=(255, 0, 0, 255) if i == 0 else (0, 0, 0, 255), anchor="mm")
+
+
+def save_page(page, path, rects=True):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    compose_page(page, rects=rects).convert("RGB").save(path)
+    return path

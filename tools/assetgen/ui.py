@@ -1,0 +1,568 @@
+"""Art of the splash, menu, result, ending screens and the shared buttons."""
+import math
+
+from .core import asset, png_bytes
+from .draw import (Canvas, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, SKIN,
+                   GRASS, WOOD, WATER, MARKER_FONT, ROUND_FONT, darker, lighter, emoji_image, frame_strip)
+from . import kit
+from .kit import small, out, round_button, pill, words, panel
+
+TITLE_BLUE = (40, 110, 190)
+
+
+# ---------------------------------------------------------------- backgrounds
+
+@asset("gfx/SplashBackground.png")
+def splash_background(name):
+    c = Canvas(0, 0, 1024, 768)
+    kit.meadow(c, seed=3, horizon=260, sun_at=(900, 660))
+    kit.river(c, 120, 60, seed=2)
+    return out(c, 1024, 768, opaque=True)
+
+
+@asset("gfx/BackgroundMenu.png")
+def background_menu(name):
+    c = Canvas(0, 0, 1024, 768)
+    kit.meadow(c, seed=5, horizon=330, sun_at=(120, 640))
+    kit.river(c, 170, 70, seed=4)
+    c.tree(60, 230, 300, seed=1)
+    c.tree(960, 230, 320, seed=2)
+    c.grass_tufts(0, 1024, 110, n=40, seed=3)
+    return out(c, 1024, 768, opaque=True)
+
+
+@asset("gfx/BackgroundNotif.png")
+def background_notif(name):
+    """Full-screen panel behind the menu's panels, results and ending."""
+    c = Canvas(0, 0, 1024, 768)
+    c.gradient(0, 0, 1024, 768, (255, 236, 200), (255, 214, 170))
+    for i in range(0, 1100, 64):
+        for j in range(0, 800, 64):
+            if (i // 64 + j // 64) % 2 == 0:
+                c.circle(i + 16, j + 16, 10, (255, 226, 190))
+    c.rrect(14, 14, 996, 740, 40, None, outline=(240, 170, 100), width=10)
+    return out(c, 1024, 768, opaque=True)
+
+
+# ---------------------------------------------------------------- splash
+
+@asset("gfx/LogoQuelo.png")
+def logo_quelo(name):
+    c = small(110, 70)
+    c.rrect(4, 4, 102, 62, 24, (90, 160, 230), outline=WHITE, width=4)
+    c.text("Quelo", 55, 36, 28, fill=WHITE, path=ROUND_FONT)
+    return out(c, 110, 70)
+
+
+@asset("gfx/LogoLulo.png")
+def logo_lulo(name):
+    c = small(160, 100)
+    c.rrect(4, 6, 152, 88, 40, (250, 170, 70), outline=WHITE, width=5)
+    c.emoji("\U0001F4D6", 36, 50, h=48)
+    c.text("Lulo", 102, 52, 36, fill=WHITE, path=MARKER_FONT, stroke=3, stroke_fill=(200, 110, 40))
+    return out(c, 160, 100)
+
+
+def _title(w, h, scale=1.0):
+    c = small(w, h)
+    c.text("The Legend of", w / 2, h * 0.74, 46 * scale, fill=ORANGE, path=MARKER_FONT, stroke=6)
+    c.text("Lake Paruk", w / 2, h * 0.36, 104 * scale, fill=TITLE_BLUE, path=MARKER_FONT, stroke=9)
+    c.emoji("\U0001F41F", w * 0.9, h * 0.72, h=60 * scale)
+    c.shadow(blur=4, offset=(0, -5), alpha=110)
+    return c
+
+
+@asset("gfx/SplashTitle.png")
+def splash_title(name):
+    return out(_title(620, 240), 620, 240)
+
+
+@asset("gfx/Title.png")
+def title(name):
+    return out(_title(640, 250), 640, 250)
+
+
+def lulo_figure(w, h, mouth_open=False, wave=False):
+    """Lulo, the narrator: a child with a big storybook."""
+    c = small(w, h)
+    cx = w / 2
+    body_top = h * 0.56
+    c.rrect(cx - w * 0.24, h * 0.08, w * 0.48, body_top - h * 0.08, w * 0.16, (250, 150, 80))
+    c.rrect(cx - w * 0.2, h * 0.02, w * 0.15, h * 0.14, 10, (90, 110, 170))
+    c.rrect(cx + w * 0.05, h * 0.02, w * 0.15, h * 0.14, 10, (90, 110, 170))
+    arm_y = body_top - h * 0.08
+    c.capsule((cx - w * 0.22, arm_y), (cx - w * 0.34, arm_y + (h * 0.22 if wave else -h * 0.14)), w * 0.09,
+              (250, 150, 80))
+    c.circle(cx - w * 0.34, arm_y + (h * 0.22 if wave else -h * 0.14), w * 0.055, SKIN)
+    c.emoji("\U0001F4D6", cx + w * 0.12, h * 0.32, h=h * 0.26)
+    c.emoji("\U0001F9D2\U0001F3FD" if not mouth_open else "\U0001F604", cx, h * 0.74, h=h * 0.42)
+    c.shadow(blur=4, alpha=60)
+    return c
+
+
+@asset("gfx/SplashLulo.png")
+def splash_lulo(name):
+    return out(lulo_figure(280, 340, wave=True), 280, 340)
+
+
+@asset("gfx/SplashBar.png")
+def splash_bar(name):
+    # Centred 65 units below the filling bar: the track sits in the top part
+    # (over the full bar at y 224) and the word "Loading" below it.
+    w, h = 640, 180
+    c = small(w, h)
+    c.rrect(8, h - 90 + 8, w - 16, 64, 32, (120, 80, 50))
+    c.rrect(14, h - 90 + 14, w - 28, 52, 26, (255, 240, 215))
+    c.text("Loading...", w / 2, 44, 40, fill=(250, 140, 60), path=MARKER_FONT, stroke=4)
+    return out(c, w, h)
+
+
+@asset("gfx/SplashBarFull.png")
+def splash_bar_full(name):
+    w, h = 600, 40
+    c = small(w, h)
+    c.rrect(2, 2, w - 4, h - 4, 18, (120, 200, 90))
+    c.rrect(10, h * 0.55, w - 20, h * 0.25, 6, (170, 230, 140))
+    return out(c, w, h)
+
+
+def star_image(size, fill=GOLD):
+    c = small(size, size)
+    kit.star(c, size / 2, size / 2 - 2, size / 2 - 4, darker(fill, 0.8), outline=None)
+    kit.star(c, size / 2, size / 2 + 1, size / 2 - 6, fill, outline=WHITE, width=3)
+    c.circle(size * 0.42, size * 0.6, size * 0.07, lighter(fill, 0.7))
+    return c
+
+
+@asset("gfx/SplashStar.png")
+def splash_star(name):
+    return out(star_image(80), 80, 80)
+
+
+# ---------------------------------------------------------------- menu
+
+@asset("gfx/CharaA.png")
+def chara_a(name):
+    """Paruk with his rod held up (the fish on its line is CharaB)."""
+    c = Canvas(0, 100, 160, 420)
+    c.rrect(40, 126, 80, 110, 26, (80, 140, 200))         # shirt
+    c.rrect(44, 104, 72, 40, 12, (110, 80, 60))           # trousers
+    c.capsule((110, 220), (132, 300), 20, (80, 140, 200))  # arm up to the rod
+    c.circle(132, 300, 11, SKIN)
+    c.line([(132, 300), (46, 404)], WOOD, 6)               # the rod, tip at CharaB's top
+    c.emoji("\U0001F468\U0001F3FD", 80, 280, h=88)
+    c.poly([(36, 312), (124, 312), (80, 352)], (232, 200, 120))  # straw hat
+    return png_bytes(c.sprite((77, 256)))
+
+
+@asset("gfx/CharaB.png")
+def chara_b(name):
+    """A fish on the end of the line, swinging from the rod's tip."""
+    w, h = 70, 150
+    c = small(w, h)
+    c.line([(35, h - 2), (35, 60)], (90, 90, 90), 3)
+    c.emoji("\U0001F41F", 35, 36, h=62, rot=-90)
+    return out(c, w, h)
+
+
+@asset("gfx/CharaC.png")
+def chara_c(name):
+    """The woman who was a fish, laughing."""
+    c = Canvas(760, 100, 990, 430)
+    c.emoji("\U0001F9DC\U0001F3FD\u200D\u2640\uFE0F", 872, 256, h=300)
+    return png_bytes(c.sprite((872, 256)))
+
+
+@asset("gfx/ButtonBermain.png")
+def button_bermain(name):
+    return out(pill(230, 110, (240, 120, 80), "Play", size=50, icon="\U0001F3B2"), 230, 110)
+
+
+@asset("gfx/ButtonCerita.png")
+def button_cerita(name):
+    return out(pill(230, 110, (90, 170, 230), "Story", size=50, icon="\U0001F4D6"), 230, 110)
+
+
+def gear(c, cx, cy, r):
+    for i in range(8):
+        a = math.radians(i * 45)
+        c.circle(cx + math.cos(a) * r * 0.55, cy + math.sin(a) * r * 0.55, r * 0.2, WHITE)
+    c.circle(cx, cy, r * 0.55, WHITE)
+    c.circle(cx, cy, r * 0.22, (150, 120, 200))
+
+
+@asset("gfx/ButtonMenu.png")
+def button_menu(name):
+    return out(round_button(90, (150, 120, 200), draw_icon=gear), 90, 90)
+
+
+@asset("gfx/ButtonClose.png")
+def button_close(name):
+    def x(c, cx, cy, r):
+        d = r * 0.42
+        c.line([(cx - d, cy - d), (cx + d, cy + d)], WHITE, r * 0.26)
+        c.line([(cx - d, cy + d), (cx + d, cy - d)], WHITE, r * 0.26)
+    return out(round_button(84, (235, 90, 80), draw_icon=x), 84, 84)
+
+
+@asset("gfx/Speaker.png")
+def speaker(name):
+    c = small(90, 90)
+    c.circle(45, 45, 42, (255, 250, 235), outline=(240, 170, 100), width=4)
+    c.emoji("\U0001F50A", 45, 45, h=52)
+    return out(c, 90, 90)
+
+
+@asset("gfx/BarAudio.png")
+def bar_audio(name):
+    c = small(640, 44)
+    c.rrect(2, 2, 636, 40, 20, (150, 110, 80))
+    c.rrect(8, 8, 624, 28, 14, (255, 240, 215))
+    return out(c, 640, 44)
+
+
+@asset("gfx/BarAudioFull.png")
+def bar_audio_full(name):
+    c = small(640, 44)
+    c.rrect(8, 8, 624, 28, 14, (250, 160, 70))
+    c.rrect(16, 24, 608, 8, 4, (255, 200, 130))
+    return out(c, 640, 44)
+
+
+@asset("gfx/SoundCursor.png")
+def sound_cursor(name):
+    c = small(56, 64)
+    c.circle(28, 30, 25, darker(BLUE, 0.7))
+    c.circle(28, 33, 25, BLUE, outline=WHITE, width=4)
+    c.circle(22, 40, 7, lighter(BLUE, 0.5))
+    return out(c, 56, 64)
+
+
+@asset("gfx/ButtonMusikOn.png", "gfx/ButtonMusikOff.png")
+def button_musik(name):
+    on = name.endswith("On.png")
+
+    def icon(c, cx, cy, r):
+        c.emoji("\U0001F3B5", cx, cy, h=r * 1.1)
+        if not on:
+            c.line([(cx - r * 0.6, cy - r * 0.6), (cx + r * 0.6, cy + r * 0.6)], (220, 50, 50), r * 0.18)
+    return out(round_button(120, (100, 190, 110) if on else (160, 160, 160), draw_icon=icon), 120, 120)
+
+
+@asset("gfx/ButtonRate.png")
+def button_rate(name):
+    return out(round_button(120, (250, 190, 60), icon="\u2B50"), 120, 120)
+
+
+@asset("gfx/ButtonMail.png")
+def button_mail(name):
+    return out(round_button(120, (90, 170, 230), icon="\u2709\uFE0F"), 120, 120)
+
+
+@asset("gfx/ButtonMore.png")
+def button_more(name):
+    def dots(c, cx, cy, r):
+        for dx in (-0.4, 0, 0.4):
+            c.circle(cx + dx * r, cy, r * 0.14, WHITE)
+    return out(round_button(120, (240, 120, 150), draw_icon=dots), 120, 120)
+
+
+@asset("gfx/TeksQueloCom.png")
+def teks_quelo_com(name):
+    return out(words("www.quelo.com", 420, 60, 38, (90, 110, 160), path=ROUND_FONT), 420, 60)
+
+
+@asset("gfx/TeksSetting.png")
+def teks_setting(name):
+    return out(words("Settings", 380, 90, 70, TITLE_BLUE), 380, 90)
+
+
+@asset("gfx/TitlePermainan.png")
+def title_permainan(name):
+    return out(words("Let's Play!", 500, 110, 84, (240, 110, 70)), 500, 110)
+
+
+@asset("gfx/TeksReview.png")
+def teks_review(name):
+    return out(words("Do you like this book?\nPlease give us a review!", 720, 160, 50, (90, 80, 150),
+                     path=ROUND_FONT), 720, 160)
+
+
+@asset("gfx/ButtonReview.png")
+def button_review(name):
+    return out(pill(230, 100, (250, 180, 50), "Review", size=44, icon="\u2B50"), 230, 100)
+
+
+@asset("gfx/ButtonKeluar.png")
+def button_keluar(name):
+    return out(pill(230, 100, (235, 100, 90), "Exit", size=44, icon="\U0001F44B"), 230, 100)
+
+
+@asset("gfx/GlowPreviewScene.png")
+def glow_preview(name):
+    s = 300
+    c = small(s, s)
+    for i in range(16):
+        a0 = math.radians(i * 22.5)
+        a1 = math.radians(i * 22.5 + 11)
+        col = (255, 230, 120, 150) if i % 2 == 0 else (255, 200, 90, 120)
+        c.poly([(s / 2, s / 2), (s / 2 + math.cos(a0) * s / 2, s / 2 + math.sin(a0) * s / 2),
+                (s / 2 + math.cos(a1) * s / 2, s / 2 + math.sin(a1) * s / 2)], col)
+    c.circle(s / 2, s / 2, s * 0.36, (255, 240, 170, 200))
+    return out(c, s, s)
+
+
+@asset("gfx/PanelButtonStory.png")
+def panel_button_story(name):
+    return out(panel(200, 620, (255, 250, 235), (120, 180, 230)), 200, 620)
+
+
+@asset("gfx/ButtonHomeStory.png")
+def button_home_story(name):
+    return out(round_button(120, (240, 120, 80), icon="\U0001F3E0"), 120, 120)
+
+
+def two_line_button(w, h, color, line1, line2, icon):
+    c = small(w, h)
+    c.rrect(4, 2, w - 8, h - 8, 30, darker(color, 0.7))
+    c.rrect(4, 8, w - 8, h - 12, 30, color, outline=WHITE, width=4)
+    c.emoji(icon, w / 2, h * 0.66, h=h * 0.36)
+    c.text(line1 + "\n" + line2, w / 2, h * 0.27, 24, fill=WHITE, stroke=3, stroke_fill=darker(color, 0.6),
+           spacing=0)
+    return c
+
+
+@asset("gfx/ButtonOtomatis.png")
+def button_otomatis(name):
+    return out(two_line_button(170, 160, (100, 180, 110), "Read", "to me", "\U0001F50A"), 170, 160)
+
+
+@asset("gfx/ButtonBacaSendiri.png")
+def button_baca_sendiri(name):
+    return out(two_line_button(170, 160, (90, 150, 230), "Read", "by myself", "\U0001F446"), 170, 160)
+
+
+GAME_ICONS = {
+    1: ("Stickers", "\U0001F98B", (250, 150, 80)),
+    2: ("Words", "\U0001F524", (90, 170, 230)),
+    3: ("Puzzle", "\U0001F9E9", (150, 120, 210)),
+    4: ("Catch", "\U0001F34E", (100, 190, 110)),
+}
+
+
+@asset(*["gfx/ButtonPermainan%d.png" % i for i in range(1, 5)])
+def button_permainan(name):
+    i = int(name[-5])
+    label, icon, color = GAME_ICONS[i]
+    w, h = 210, 230
+    c = small(w, h)
+    c.rrect(6, 4, w - 12, h - 10, 40, darker(color, 0.7))
+    c.rrect(6, 10, w - 12, h - 14, 40, color, outline=WHITE, width=6)
+    c.circle(w / 2, h * 0.6, 64, lighter(color, 0.45))
+    c.emoji(icon, w / 2, h * 0.6, h=96)
+    c.text(label, w / 2, 44, 38, fill=WHITE, path=MARKER_FONT, stroke=4, stroke_fill=darker(color, 0.55))
+    return out(c, w, h)
+
+
+# ---------------------------------------------------------------- story page buttons and panel
+
+@asset("gfx/PanelStory.png")
+def panel_story(name):
+    w, h = 920, 122
+    c = small(w, h)
+    c.rrect(4, 2, w - 8, h - 6, 30, (200, 160, 110, 200))
+    c.rrect(4, 6, w - 8, h - 10, 30, (255, 250, 235, 235), outline=(240, 190, 120), width=5)
+    return out(c, w, h)
+
+
+def arrow(c, cx, cy, r, left=False):
+    s = -1 if left else 1
+    c.poly([(cx + s * r * 0.55, cy), (cx - s * r * 0.15, cy + r * 0.5), (cx - s * r * 0.15, cy + r * 0.18),
+            (cx - s * r * 0.55, cy + r * 0.18), (cx - s * r * 0.55, cy - r * 0.18),
+            (cx - s * r * 0.15, cy - r * 0.18), (cx - s * r * 0.15, cy - r * 0.5)], WHITE)
+
+
+@asset("gfx/ButtonHome.png")
+def button_home(name):
+    def house(c, cx, cy, r):
+        c.poly([(cx - r * 0.6, cy + r * 0.02), (cx, cy + r * 0.58), (cx + r * 0.6, cy + r * 0.02)], WHITE)
+        c.rect(cx - r * 0.4, cy - r * 0.5, r * 0.8, r * 0.56, WHITE)
+        c.rect(cx - r * 0.12, cy - r * 0.5, r * 0.24, r * 0.34, (240, 120, 80))
+    return out(round_button(90, (240, 120, 80), draw_icon=house), 90, 90)
+
+
+@asset("gfx/ButtonNext.png")
+def button_next(name):
+    return out(round_button(90, (100, 190, 110), draw_icon=lambda c, x, y, r: arrow(c, x, y, r)), 90, 90)
+
+
+@asset("gfx/ButtonPrev.png")
+def button_prev(name):
+    return out(round_button(90, (100, 190, 110), draw_icon=lambda c, x, y, r: arrow(c, x, y, r, left=True)),
+               90, 90)
+
+
+@asset("gfx/ButtonVoice1.png", "gfx/ButtonVoice2.png")
+def button_voice(name):
+    on = name.endswith("1.png")
+
+    def icon(c, cx, cy, r):
+        c.emoji("\U0001F50A" if on else "\U0001F507", cx, cy, h=r * 1.05)
+    return out(round_button(80, (90, 170, 230) if on else (160, 160, 160), draw_icon=icon), 80, 80)
+
+
+@asset("gfx/ButtonNaration1.png", "gfx/ButtonNaration2.png")
+def button_naration(name):
+    shown = name.endswith("2.png")   # index 1 = the panel is shown
+
+    def icon(c, cx, cy, r):
+        c.rrect(cx - r * 0.5, cy - r * 0.42, r, r * 0.84, 6, WHITE)
+        for k in range(3):
+            c.line([(cx - r * 0.34, cy + r * (0.2 - 0.2 * k)), (cx + r * 0.34, cy + r * (0.2 - 0.2 * k))],
+                   (120, 120, 120), 3)
+        if not shown:
+            c.line([(cx - r * 0.6, cy - r * 0.6), (cx + r * 0.6, cy + r * 0.6)], (220, 50, 50), r * 0.16)
+    return out(round_button(80, (250, 170, 60) if shown else (160, 160, 160), draw_icon=icon), 80, 80)
+
+
+# ---------------------------------------------------------------- result screen
+
+@asset("gfx/ResultsDialogBox.png")
+def results_dialog(name):
+    return out(panel(920, 520, (255, 250, 235), (120, 180, 230), radius=50, width=10), 920, 520)
+
+
+@asset("gfx/ResultsTitle.png")
+def results_title(name):
+    return out(words("Well Done!", 520, 120, 92, (240, 110, 70)), 520, 120)
+
+
+@asset("gfx/ResultsPanelSkordanBintang.png")
+def results_panel(name):
+    w, h = 560, 180
+    c = small(w, h)
+    c.rrect(4, 4, w - 8, h - 8, 40, (230, 240, 255), outline=(150, 190, 235), width=6)
+    return out(c, w, h)
+
+
+@asset("gfx/ResultsBintangGold.png")
+def bintang_gold(name):
+    return out(star_image(96), 96, 96)
+
+
+@asset("gfx/ResultsBintangAbu.png")
+def bintang_abu(name):
+    return out(star_image(96, fill=(200, 200, 205)), 96, 96)
+
+
+@asset("gfx/ResultsButtonMainLagi.png")
+def results_main_lagi(name):
+    def icon(c, cx, cy, r):
+        c.line(c.arc_path(cx, cy, r * 0.45, 60, 350), WHITE, r * 0.18)
+        c.poly([(cx + r * 0.62, cy + r * 0.2), (cx + r * 0.28, cy + r * 0.2), (cx + r * 0.45, cy - r * 0.1)], WHITE)
+    return out(round_button(110, (100, 190, 110), draw_icon=icon), 110, 110)
+
+
+@asset("gfx/ResultsButtonMenu.png")
+def results_menu(name):
+    def icon(c, cx, cy, r):
+        for k in (-1, 0, 1):
+            c.line([(cx - r * 0.4, cy + k * r * 0.3), (cx + r * 0.4, cy + k * r * 0.3)], WHITE, r * 0.16)
+    return out(round_button(110, (240, 120, 80), draw_icon=icon), 110, 110)
+
+
+RATINGS = {1: ("Try Again!", (150, 150, 170)), 2: ("Good!", (90, 170, 230)), 3: ("Great!", (100, 180, 100)),
+           4: ("Super!", (240, 140, 60)), 5: ("Perfect!", (230, 80, 120))}
+
+
+@asset(*["gfx/ResultsHasil%d.png" % i for i in range(1, 6)])
+def results_hasil(name):
+    # Shown at scale 0.7 inside the 560 x 180 score panel.
+    text, color = RATINGS[int(name[-5])]
+    return out(words(text, 700, 220, 140, color), 700, 220)
+
+
+# ---------------------------------------------------------------- ending
+
+@asset("gfx/PanelTamat.png")
+def panel_tamat(name):
+    return out(panel(820, 600, (255, 252, 240), (250, 180, 90), radius=50, width=10), 820, 600)
+
+
+@asset("gfx/Tamat.png")
+def tamat(name):
+    return out(words("The End", 420, 110, 90, (240, 110, 70)), 420, 110)
+
+
+@asset("gfx/TamatLulo.png")
+def tamat_lulo(name):
+    frames = [lulo_figure(196, 233, mouth_open=m, wave=m).sprite((98, 116.5), size=(196, 233))
+              for m in (False, True)]
+    return png_bytes(frame_strip(frames, 2))
+
+
+def nenek_frame(open_mouth):
+    w, h = 303, 345
+    c = small(w, h)
+    c.rrect(70, 20, 160, 190, 60, (170, 110, 170))              # dress
+    c.rrect(60, 10, 180, 50, 20, (130, 80, 130))
+    c.capsule((90, 180), (50, 100), 30, (170, 110, 170))
+    c.circle(50, 100, 17, SKIN)
+    c.line([(250, 20), (240, 200)], WOOD, 9)                     # walking stick
+    c.capsule((210, 180), (240, 150), 30, (170, 110, 170))
+    c.circle(240, 150, 17, SKIN)
+    c.emoji("\U0001F475\U0001F3FD" if not open_mouth else "\U0001F604", 150, 255, h=150)
+    return c.sprite((w / 2, h / 2), size=(w, h))
+
+
+@asset("gfx/TamatNenek.png")
+def tamat_nenek(name):
+    return png_bytes(frame_strip([nenek_frame(False), nenek_frame(True)], 2))
+
+
+# ---------------------------------------------------------------- game feedback shared by the games
+
+@asset("gfx/PanelTimer.png")
+def panel_timer(name):
+    # The time label (left-aligned from x 75, centred at y 30) is its child.
+    w, h = 240, 64
+    c = small(w, h)
+    c.rrect(2, 2, w - 4, h - 4, 28, (255, 250, 235), outline=(90, 170, 230), width=5)
+    c.emoji("\u23F0", 38, 32, h=44)
+    return out(c, w, h)
+
+
+@asset("gfx/PanelScore.png")
+def panel_score(name):
+    # The score label (right-aligned, ending at x 175, centred at y 30) is its child.
+    w, h = 240, 64
+    c = small(w, h)
+    c.rrect(2, 2, w - 4, h - 4, 28, (255, 250, 235), outline=(250, 170, 60), width=5)
+    c.emoji("\u2B50", 206, 32, h=44)
+    return out(c, w, h)
+
+
+@asset("gfx/Benar.png")
+def benar(name):
+    def tick(c, cx, cy, r):
+        c.line([(cx - r * 0.45, cy), (cx - r * 0.1, cy - r * 0.38), (cx + r * 0.5, cy + r * 0.4)], WHITE, r * 0.22)
+    return out(round_button(120, (100, 190, 110), draw_icon=tick), 120, 120)
+
+
+@asset("gfx/Salah.png")
+def salah(name):
+    def x(c, cx, cy, r):
+        d = r * 0.4
+        c.line([(cx - d, cy - d), (cx + d, cy + d)], WHITE, r * 0.22)
+        c.line([(cx - d, cy + d), (cx + d, cy - d)], WHITE, r * 0.22)
+    return out(round_button(120, (235, 90, 80), draw_icon=x), 120, 120)
+
+
+@asset("gfx/PoinPlus10.png")
+def poin_plus(name):
+    return out(words("+10", 130, 76, 64, (90, 180, 80)), 130, 76)
+
+
+@asset("gfx/PoinMinus2.png")
+def poin_minus(name):
+    return out(words("-2", 110, 76, 64, (230, 80, 70)), 110, 76)

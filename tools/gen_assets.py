@@ -1,0 +1,95 @@
+#!/usr/bin/python3
+"""Generate the book's art, sounds, voices and fonts into assets/.
+
+    tools/gen_assets.py --all                     every file
+    tools/gen_assets.py --only sfx                one folder (gfx, sfx, voice_id, fonts)
+    tools/gen_assets.py gfx/ButtonHome.png ...    named files
+    tools/gen_assets.py --list                    print every name the generator makes
+    tools/gen_assets.py --check-voices            check that each voice fits its step
+    tools/gen_assets.py --contact-sheet [PATH]    all art on one picture (default build/contact_sheet.png)
+    tools/gen_assets.py --compose-page N [PATH]   a story page laid out from its sprites
+
+Needs /usr/bin/python3 with python3-pil, fonts-noto-color-emoji, fonts-comic-neue,
+fonts-quicksand, espeak-ng, sox and lame. The output is deterministic.
+"""
+import argparse
+import multiprocessing
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from assetgen import core, load_all  # noqa: E402
+
+
+def _build_one(name):
+    load_all()
+    data = core.build(name)
+    core.write(name, data)
+    return name, len(data)
+
+
+def generate(names, jobs):
+    names = list(names)
+    if jobs > 1 and len(names) > 1:
+        # Slow builders (music, voices) first, so the pool finishes evenly.
+        names.sort(key=lambda n: (not n.startswith(("voice_id/", "sfx/")), n))
+        with multiprocessing.Pool(jobs) as pool:
+            results = list(pool.imap_unordered(_build_one, names, chunksize=1))
+    else:
+        results = [_build_one(n) for n in names]
+    total = sum(size for _, size in results)
+    print("wrote %d files, %.1f MB" % (len(results), total / 1e6))
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("names", nargs="*", help="asset names to regenerate, e.g. gfx/ButtonHome.png")
+    ap.add_argument("--all", action="store_true", help="regenerate every asset")
+    ap.add_argument("--only", choices=["gfx", "sfx", "voice_id", "fonts"], action="append",
+                    help="regenerate one folder (may be repeated)")
+    ap.add_argument("--list", action="store_true", help="list the names the generator makes")
+    ap.add_argument("--check-voices", action="store_true", help="check every voice file against its step")
+    ap.add_argument("--contact-sheet", nargs="?", const="build/contact_sheet.png", metavar="PATH")
+    ap.add_argument("--compose-page", nargs="+", metavar=("N", "PATH"))
+    ap.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
+    args = ap.parse_args(argv)
+
+    load_all()
+    known = core.names()
+    if args.list:
+        print("\n".join(known))
+        return 0
+    todo = []
+    if args.all:
+        todo = known
+    for folder in args.only or []:
+        todo += [n for n in known if n.startswith(folder + "/")]
+    for n in args.names:
+        if n not in known:
+            print("unknown asset: " + n, file=sys.stderr)
+            return 2
+        todo.append(n)
+    if todo:
+        generate(sorted(set(todo)), args.jobs)
+    status = 0
+    if args.check_voices:
+        from assetgen import voices
+        status = voices.check_all()
+    if args.contact_sheet:
+        from assetgen import sheet
+        path = sheet.contact_sheet(os.path.join(core.REPO_DIR, args.contact_sheet))
+        print("contact sheet: " + path)
+    if args.compose_page:
+        from assetgen import sheet
+        page = int(args.compose_page[0])
+        path = args.compose_page[1] if len(args.compose_page) > 1 else "build/page%d.png" % page
+        print("page: " + sheet.save_page(page, os.path.join(core.REPO_DIR, path)))
+    if not (todo or args.check_voices or args.contact_sheet or args.compose_page):
+        ap.print_help()
+        return 2
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
