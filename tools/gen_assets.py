@@ -17,6 +17,7 @@ import multiprocessing
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from assetgen import core, load_all  # noqa: E402

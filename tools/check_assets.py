@@ -1,0 +1,161 @@
+#!/usr/bin/python3
+"""Check that every asset the code can load exists under assets/.
+
+    tools/check_assets.py              names found in the code (app/ scenes/ story/ games/ engine/)
+    tools/check_assets.py --expected   the complete list in tools/asset_names.txt
+    tools/check_assets.py --list       print the names found in the code and exit
+
+The code is scanned for string literals that begin with gfx/, sfx/, voice_id/
+or fonts/. Sound names may be written without ".mp3" (the code appends it).
+Literals holding a printf-style pattern ("gfx/PreviewScene%d.png") are expanded
+with the ranges in PATTERNS. Files under assets/ that nothing names are listed
+as unused. Exit status: 1 when a file is missing, else 0.
+Standard library only.
+"""
+import argparse
+import os
+import re
+import sys
+
+TOOLS = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(TOOLS)
+ASSETS = os.path.join(REPO, "assets")
+EXPECTED = os.path.join(TOOLS, "asset_names.txt")
+CODE_DIRS = ["app", "scenes", "story", "games", "engine"]
+ROOTS = ("gfx/", "sfx/", "voice_id/", "fonts/")
+
+LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)]
+
+# Patterns used by the screens, with the values their placeholders take.
+PATTERNS = {
+    "gfx/PreviewScene%d.png": [range(1, 10)],
+    "gfx/ButtonPermainan%d.png": [range(1, 5)],
+    "gfx/SceneGame01/Stiker%d.png": [range(1, 10)],
+    "gfx/ResultsHasil%d.png": [range(1, 6)],
+    "sfx/result%d": [range(1, 6)],
+    "sfx/true%d": [range(1, 5)],
+    "gfx/SceneRead3/Koin%dScene3.png": [range(1, 8)],
+    "gfx/SceneRead9/Burung%dScene9.png": [range(1, 21)],
+    "gfx/SceneGame02/TebakKataHuruf%s.png": [LETTERS + ["Setrip"]],
+    "gfx/SceneGame02/TebakKataHuruf%c.png": [LETTERS],
+    "gfx/SceneGame02/TebakKataBarHuruf%02d.png": [range(1, 3)],
+    "gfx/SceneGame03/ButtonPuzzle%02d.png": [[2, 4, 6, 9, 16]],
+    "gfx/SceneGame03/Panel%d.png": [[2, 4, 6, 9, 16]],
+    "gfx/SceneGame03/Puzzle%d/%d.png": "puzzle",
+    "voice_id/%d_%d.mp3": "voices",
+}
+# Pieces per puzzle level.
+PUZZLE_PIECES = {1: 2, 2: 4, 3: 6, 4: 9, 5: 16}
+# A pattern prefix that the code completes at run time (e.g. "gfx/SceneGame03/Puzzle" + level + "/").
+PREFIXES = {
+    "gfx/SceneGame03/Puzzle": "gfx/SceneGame03/Puzzle%d/%d.png",
+}
+
+_LITERAL = re.compile(r'"((?:gfx|sfx|voice_id|fonts)/(?:[^"\\\n]|\\.)*)"')
+_PLACEHOLDER = re.compile(r"%(?:0?\d+)?[dscu]")
+
+
+def normalise(name):
+    """The file a name refers to: sounds without extension get ".mp3"."""
+    if name.startswith(("sfx/", "voice_id/")) and not os.path.splitext(name)[1]:
+        return name + ".mp3"
+    return name
+
+
+def _expected_names():
+    with open(EXPECTED, encoding="utf-8") as f:
+        return [ln.strip() for ln in f if ln.strip() and not ln.startswith("#")]
+
+
+def expand(pattern):
+    """Every file name a pattern literal can produce, or None when unknown."""
+    ranges = PATTERNS.get(pattern)
+    if ranges is None:
+        return None
+    if ranges == "puzzle":
+        return [pattern % (lvl, i) for lvl, n in PUZZLE_PIECES.items() for i in range(1, n + 1)]
+    if ranges == "voices":
+        # Voice files are named page_step with optional "add"; take the real list.
+        return [n for n in _expected_names() if n.startswith("voice_id/")]
+    parts = _PLACEHOLDER.split(pattern)
+    holders = _PLACEHOLDER.findall(pattern)
+    names = [parts[0]]
+    for holder, rng, tail in zip(holders, ranges, parts[1:]):
+        names = [n + (holder % v) + tail for n in names for v in rng]
+    return names
+
+
+def scan_code(repo=REPO):
+    """{asset name: [files that mention it]} and [(pattern, file)] of patterns with no known range."""
+    found, unknown = {}, []
+    for d in CODE_DIRS:
+        for dirpath, _, files in os.walk(os.path.join(repo, d)):
+            for fn in sorted(files):
+                if not fn.endswith((".cpp", ".h", ".hpp", ".cc")):
+                    continue
+                path = os.path.join(dirpath, fn)
+                rel = os.path.relpath(path, repo)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+                for lit in _LITERAL.findall(text):
+                    if lit in ROOTS:
+                        continue
+                    if "%" in lit:
+                        names = expand(lit)
+                        if names is None:
+                            unknown.append((lit, rel))
+                            continue
+                    elif lit in PREFIXES:
+                        names = expand(PREFIXES[lit])
+                    elif lit.endswith("/"):
+                        continue  # a folder prefix such as "gfx/SceneRead1/"
+                    else:
+                        names = [lit]
+                    for n in names:
+                        found.setdefault(normalise(n), []).append(rel)
+    return found, unknown
+
+
+def asset_files(root=ASSETS):
+    out = set()
+    for d in ROOTS:
+        for dirpath, _, files in os.walk(os.path.join(root, d)):
+            for fn in files:
+                out.add(os.path.relpath(os.path.join(dirpath, fn), root).replace(os.sep, "/"))
+    return out
+
+
+def report(wanted, present, out=sys.stdout, what="the code"):
+    missing = sorted(set(wanted) - present)
+    unused = sorted(present - set(wanted))
+    for n in missing:
+        where = wanted[n] if isinstance(wanted, dict) else None
+        print("missing: %s%s" % (n, "  (named in %s)" % ", ".join(sorted(set(where))) if where else ""), file=out)
+    for n in unused:
+        print("unused:  %s" % n, file=out)
+    print("%d names from %s, %d files in assets/, %d missing, %d unused"
+          % (len(wanted), what, len(present), len(missing), len(unused)), file=out)
+    return 1 if missing else 0
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--expected", action="store_true", help="check the complete list in tools/asset_names.txt")
+    ap.add_argument("--list", action="store_true", help="print the names found in the code")
+    ap.add_argument("--assets", default=ASSETS, help="asset folder (default: assets/)")
+    args = ap.parse_args(argv)
+    present = asset_files(args.assets)
+    if args.expected:
+        return report({n: [] for n in _expected_names()}, present, what="tools/asset_names.txt")
+    found, unknown = scan_code()
+    for lit, rel in unknown:
+        print("warning: pattern with no known range: %s (in %s); add it to PATTERNS in %s"
+              % (lit, rel, os.path.relpath(__file__, REPO)))
+    if args.list:
+        print("\n".join(sorted(found)))
+        return 0
+    return report(found, present)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
