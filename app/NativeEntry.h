@@ -1,0 +1,23 @@
+#pragma once
+
+// The native side's entries, as the host and its engine call them. The JNI
+// exports and the desktop player both come through here.
+namespace native {
+
+// The renderer's initialisation entry, called each time the drawing surface
+// is created: the first call starts the app, later ones rebuild GL state.
+void init(int width, int height);
+// The host closes the app: audio shut down, the stage ended.
+void closeApp();
+// The host's volume changed: reaches the main menu only.
+void updateVolume(float level);
+// The app goes to the background or comes back.
+void enterBackground();
+void enterForeground();
+
+}  // namespace native
+
+namespace native {
+// Forgets the delegate, so a test can start the app again on a fresh runtime.
+void resetForTests();
+}  // namespace native

@@ -1,0 +1,113 @@
+#include "desktop/HeadlessRunner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "app/NativeEntry.h"
+#include "engine/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/trace/SceneDump.h"
+
+namespace {
+
+constexpr double kTimeEpsilon = 1e-9;
+
+struct PendingInput {
+    double time;
+    kite::TouchPhase phase;
+    float x, y;
+    int id;
+};
+
+}  // namespace
+
+int runScripted(const Options& options, const std::vector<ScriptLine>& script, kite::Renderer* renderer) {
+    kite::Runtime& rt = kite::Runtime::get();
+    kite::Stage& stage = rt.stage();
+    stage.setRenderer(renderer);
+    native::init(options.width, options.height);
+
+    const double dt = 1.0 / options.fps;
+    double until = 30.0;
+    if (options.until) until = *options.until;
+    else if (!script.empty()) until = script.back().time + 1.0;
+
+    std::vector<PendingInput> ups;  // the up half of taps, one frame later
+    std::size_t next = 0;
+    int status = 0;
+    const auto wallStart = std::chrono::steady_clock::now();
+    auto touchAt = [&](kite::TouchPhase phase, float x, float y, int id) {
+        stage.queueTouch(phase, id, stage.designToView({x, y}));
+    };
+
+    while (stage.runTime() + dt <= until + kTimeEpsilon && !stage.ended()) {
+        stage.advanceClock(dt);
+        const double now = stage.runTime();
+        for (auto it = ups.begin(); it != ups.end();) {
+            if (it->time <= now + kTimeEpsilon) {
+                touchAt(it->phase, it->x, it->y, it->id);
+                it = ups.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::vector<const ScriptLine*> after;  // dumps and screenshots show this frame
+        while (next < script.size() && script[next].time <= now + kTimeEpsilon) {
+            const ScriptLine& l = script[next++];
+            const std::string& c = l.command;
+            if (c == "tap") {
+                touchAt(kite::TouchPhase::Began, l.x, l.y, 0);
+                ups.push_back({now + dt, kite::TouchPhase::Ended, l.x, l.y, 0});
+            } else if (c == "down") {
+                touchAt(kite::TouchPhase::Began, l.x, l.y, l.id);
+            } else if (c == "move") {
+                touchAt(kite::TouchPhase::Moved, l.x, l.y, l.id);
+            } else if (c == "up") {
+                touchAt(kite::TouchPhase::Ended, l.x, l.y, l.id);
+            } else if (c == "back") {
+                stage.queueBackKey();
+            } else if (c == "background") {
+                native::enterBackground();
+            } else if (c == "foreground") {
+                native::enterForeground();
+            } else if (c == "gl-reset") {
+                native::init(options.width, options.height);
+            } else if (c == "host-volume") {
+                native::updateVolume(l.value);
+            } else if (c == "host-close") {
+                native::closeApp();
+            } else {
+                after.push_back(&l);
+            }
+        }
+        stage.runFrame();
+        for (const ScriptLine* l : after) {
+            if (l->command == "dump") {
+                std::ofstream out(l->file);
+                out << kite::dumpStage(stage);
+                if (!out) {
+                    std::fprintf(stderr, "picturebook: script line %d: cannot write dump '%s'\n", l->lineNumber,
+                                 l->file.c_str());
+                    status = 1;
+                }
+            } else if (l->command == "screenshot") {
+                if (!renderer) {
+                    // Headless runs draw nothing, so there is no picture to keep.
+                    continue;
+                }
+                if (!renderer->screenshot(l->file)) {
+                    std::fprintf(stderr, "picturebook: script line %d: cannot write screenshot '%s'\n",
+                                 l->lineNumber, l->file.c_str());
+                    status = 1;
+                }
+            }
+        }
+    }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::fprintf(stderr, "picturebook: %.2f s simulated in %.3f s (%.0f x real time)%s\n", stage.runTime(), wall,
+                 wall > 0 ? stage.runTime() / wall : 0.0, stage.ended() ? ", app closed" : "");
+    stage.setRenderer(nullptr);
+    return status;
+}

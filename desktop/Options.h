@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// The command line of build/picturebook.
+struct Options {
+    bool headless = false;
+    bool offscreen = false;
+    std::string assets;
+    std::string settings;
+    std::string start;
+    int fps = 60;
+    std::optional<double> until;
+    std::string script;
+    std::string trace;
+    std::optional<float> hostVolume = 1.0f;
+    int width = 1024;
+    int height = 768;
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns nothing and sets `error` to a message
+// that names it.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usageText();

@@ -1,0 +1,72 @@
+#include "desktop/Script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+bool number(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptLine>> parseScript(const std::string& text, std::string& error) {
+    std::vector<ScriptLine> lines;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNumber = 0;
+    while (std::getline(in, raw)) {
+        ++lineNumber;
+        auto hash = raw.find('#');
+        if (hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            error = "script line " + std::to_string(lineNumber) + ": " + why;
+            return std::nullopt;
+        };
+        ScriptLine line;
+        line.lineNumber = lineNumber;
+        double t = 0;
+        if (!number(w[0], t) || t < 0) return fail("'" + w[0] + "' is not a time in seconds");
+        if (w.size() < 2) return fail("a command must follow the time");
+        line.time = t;
+        line.command = w[1];
+        const std::string& c = line.command;
+        const std::size_t args = w.size() - 2;
+        if (c == "tap" || c == "down" || c == "move" || c == "up") {
+            const bool idAllowed = c != "tap";
+            if (args < 2 || args > (idAllowed ? 3u : 2u))
+                return fail(c + (idAllowed ? " takes X Y [ID]" : " takes X Y"));
+            double x = 0, y = 0, id = 0;
+            if (!number(w[2], x) || !number(w[3], y)) return fail(c + ": X and Y must be numbers");
+            if (args == 3 && (!number(w[4], id) || id < 0 || id != std::floor(id)))
+                return fail(c + ": ID must be a whole number");
+            line.x = static_cast<float>(x);
+            line.y = static_cast<float>(y);
+            line.id = static_cast<int>(id);
+        } else if (c == "back" || c == "background" || c == "foreground" || c == "gl-reset" || c == "host-close") {
+            if (args != 0) return fail(c + " takes no arguments");
+        } else if (c == "host-volume") {
+            double v = 0;
+            if (args != 1 || !number(w[2], v)) return fail("host-volume takes one number");
+            line.value = static_cast<float>(v);
+        } else if (c == "dump" || c == "screenshot") {
+            if (args != 1) return fail(c + " takes one FILE");
+            line.file = w[2];
+        } else {
+            return fail("unknown command '" + c + "'");
+        }
+        lines.push_back(line);
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const ScriptLine& a, const ScriptLine& b) { return a.time < b.time; });
+    return lines;
+}

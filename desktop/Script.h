@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// One line of a run script: "SECONDS COMMAND ARGS".
+struct ScriptLine {
+    double time = 0;
+    std::string command;
+    float x = 0, y = 0;
+    int id = 0;
+    float value = 0;
+    std::string file;
+    int lineNumber = 0;
+};
+
+// Parses a script's text; lines come back in time order (equal times in file
+// order). On a bad line returns nothing and sets `error` to a message naming
+// the line number and the problem.
+std::optional<std::vector<ScriptLine>> parseScript(const std::string& text, std::string& error);

@@ -1,0 +1,68 @@
+// build/picturebook: the desktop player and the scripted headless runner.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "app/HostBridge.h"
+#include "desktop/HeadlessRunner.h"
+#include "desktop/Options.h"
+#include "desktop/Script.h"
+#include "engine/Runtime.h"
+#include "scenes/SceneRegistry.h"
+
+namespace {
+
+std::string defaultSettingsPath() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::string dir = data && *data ? std::string(data) : (home && *home ? std::string(home) + "/.local/share" : ".");
+    return dir + "/picturebook-settings.txt";
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "picturebook: %s\n%s", message.c_str(), usageText());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = parseOptions(argc, argv, error);
+    if (!options) return fail(error);
+    if (options->help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
+
+    std::vector<ScriptLine> script;
+    if (!options->script.empty()) {
+        std::ifstream in(options->script);
+        if (!in) return fail("cannot read script '" + options->script + "'");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = parseScript(text.str(), error);
+        if (!parsed) return fail(options->script + ": " + error);
+        script = std::move(*parsed);
+    }
+
+    kite::Runtime& rt = kite::Runtime::get();
+    rt.setAssetRoot(options->assets.empty() ? std::string(PB_SOURCE_DIR) + "/assets" : options->assets);
+    rt.settings().open(options->settings.empty() ? defaultSettingsPath() : options->settings);
+    if (!options->trace.empty() && !rt.trace().openFile(options->trace))
+        return fail("cannot write trace '" + options->trace + "'");
+    HostBridge::install(std::make_unique<DesktopHost>(options->hostVolume));
+    if (!options->start.empty()) {
+        const std::string start = options->start;
+        AppDelegate::firstScene = [start] { return scenes::makeSceneNamed(start); };
+    }
+
+    // Until the window player exists every run is a scripted one.
+    int status = runScripted(*options, script, nullptr);
+    if (!options->trace.empty()) std::fprintf(stderr, "picturebook: trace written to %s\n", options->trace.c_str());
+    rt.trace().closeFile();
+    return status;
+}

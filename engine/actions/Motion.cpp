@@ -1,0 +1,109 @@
+#include "engine/actions/Motion.h"
+
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/nodes/ProgressBar.h"
+#include "engine/nodes/Sprite.h"
+
+namespace kite {
+
+void MoveBy::update(double t) {
+    Vec2 want = delta_ * static_cast<float>(t);
+    target_->translate(want - applied_);
+    applied_ = want;
+}
+
+void MoveTo::begin() {
+    MoveBy::begin();
+    delta_ = to_ - target_->position();
+}
+
+void JumpBy::update(double t) {
+    double frac = std::fmod(t * jumps_, 1.0);
+    if (t >= 1.0) frac = 0.0;
+    float hop = static_cast<float>(height_ * 4.0 * frac * (1.0 - frac));
+    Vec2 want{delta_.x * static_cast<float>(t), delta_.y * static_cast<float>(t) + hop};
+    target_->translate(want - applied_);
+    applied_ = want;
+}
+
+void JumpTo::begin() {
+    JumpBy::begin();
+    delta_ = to_ - target_->position();
+}
+
+void RotateBy::begin() { from_ = target_->rotation(); }
+
+void RotateBy::update(double t) { target_->setRotation(from_ + by_ * static_cast<float>(t)); }
+
+void RotateTo::begin() {
+    from_ = std::fmod(target_->rotation(), 360.0f);
+    diff_ = to_ - from_;
+    diff_ = std::fmod(diff_, 360.0f);
+    if (diff_ > 180.0f) diff_ -= 360.0f;
+    if (diff_ < -180.0f) diff_ += 360.0f;
+}
+
+void RotateTo::update(double t) { target_->setRotation(from_ + diff_ * static_cast<float>(t)); }
+
+void ScaleTo::begin() {
+    fromX_ = target_->scaleX();
+    fromY_ = target_->scaleY();
+}
+
+void ScaleTo::update(double t) {
+    float f = static_cast<float>(t);
+    target_->setScale(fromX_ + (toX_ - fromX_) * f, fromY_ + (toY_ - fromY_) * f);
+}
+
+void Fade::update(double t) {
+    double v = in_ ? t : 1.0 - t;
+    target_->setOpacity(static_cast<std::uint8_t>(std::lround(255.0 * v)));
+}
+
+void Blink::begin() { wasVisible_ = target_->visible(); }
+
+void Blink::update(double t) {
+    const double slice = 1.0 / times_;
+    const double m = std::fmod(t, slice);
+    target_->setVisible(m > slice / 2.0);
+}
+
+void Blink::restore() {
+    if (target_) target_->setVisible(wasVisible_);
+}
+
+void ProgressTo::begin() {
+    auto* bar = dynamic_cast<ProgressBar*>(target_);
+    from_ = bar ? bar->percentage() : 0.0f;
+}
+
+void ProgressTo::update(double t) {
+    if (auto* bar = dynamic_cast<ProgressBar*>(target_)) bar->setPercentage(from_ + (to_ - from_) * static_cast<float>(t));
+}
+
+FrameAnimation::FrameAnimation(std::vector<SpriteFrame> frames, double delay, int loops)
+    : IntervalTween(static_cast<double>(frames.size()) * (delay < 0 ? 0 : delay) * (loops < 1 ? 1 : loops)),
+      frames_(std::move(frames)),
+      loops_(loops < 1 ? 1 : loops) {}
+
+void FrameAnimation::update(double t) {
+    auto* sprite = dynamic_cast<Sprite*>(target_);
+    if (!sprite || frames_.empty()) return;
+    const int n = static_cast<int>(frames_.size());
+    int index;
+    if (t >= 1.0) {
+        index = n - 1;
+    } else {
+        double round = std::fmod(t * loops_, 1.0);
+        index = static_cast<int>(std::floor(round * n + 1e-9));
+        if (index >= n) index = n - 1;
+    }
+    if (index != shown_) {
+        shown_ = index;
+        sprite->setFrame(frames_[static_cast<std::size_t>(index)]);
+    }
+}
+
+}  // namespace kite

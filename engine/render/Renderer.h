@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace kite {
+
+class Stage;
+
+// Draws the stage's scene graph. The stage works without one (headless runs);
+// the GLES2 renderer is one. The context hooks are called, in this order,
+// when the GL context was lost and made again.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void drawFrame(Stage& stage) = 0;
+
+    virtual void invalidateState() {}
+    virtual void reloadShaders() {}
+    virtual void resetPrimitives() {}
+    virtual void applyDefaults(const Stage&) {}
+
+    // Writes the last frame as a PNG; false when there is no picture.
+    virtual bool screenshot(const std::string&) { return false; }
+};
+
+}  // namespace kite

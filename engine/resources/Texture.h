@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kite {
+
+// A decoded image as the texture store knows it: its file, its size in pixels
+// and, once somebody asked for them, its RGBA pixels. A texture whose file is
+// missing or not a readable PNG has size 0 x 0 and draws nothing.
+class Texture {
+public:
+    Texture(std::string name, std::string path);
+
+    // The name the app used ("gfx/ButtonHome.png").
+    const std::string& name() const { return name_; }
+    // The file on disk.
+    const std::string& path() const { return path_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool valid() const { return width_ > 0 && height_ > 0; }
+    // True when some pixel is not fully opaque (known once pixels are decoded).
+    bool hasTranslucency();
+
+    // The RGBA pixels, rows top to bottom; decoded on first use. Empty when
+    // the file cannot be decoded.
+    const std::vector<std::uint8_t>& pixels();
+    // Forgets decoded pixels and reads the file's header again.
+    void reload();
+    // Counts reloads; a renderer uploads again when it changes.
+    std::uint64_t generation() const { return generation_; }
+
+    // Renderer-owned handle (a GL texture name), 0 when none.
+    std::uint32_t deviceHandle = 0;
+    std::uint64_t deviceGeneration = 0;
+
+    // A texture made from pixels in memory (label text, tests).
+    static std::shared_ptr<Texture> fromPixels(std::string name, int w, int h, std::vector<std::uint8_t> rgba);
+
+private:
+    void readHeader();
+    std::string name_;
+    std::string path_;
+    int width_ = 0;
+    int height_ = 0;
+    bool decoded_ = false;
+    bool translucent_ = true;
+    bool inMemory_ = false;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t generation_ = 1;
+};
+
+}  // namespace kite

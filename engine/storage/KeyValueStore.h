@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <string>
+
+namespace kite {
+
+class Trace;
+
+// The persistent key-value store: bools by key, kept in one small text file.
+// Every set rewrites the file atomically (a temporary file, flushed and synced,
+// then renamed over the old one), so a crash leaves either the old or the new
+// file, never half of one. A missing, unreadable or corrupt file reads as
+// empty, so every get answers its default.
+class KeyValueStore {
+public:
+    // Reads `path`; an empty path keeps the values in memory only.
+    void open(const std::string& path);
+    const std::string& path() const { return path_; }
+    void setTrace(Trace* trace) { trace_ = trace; }
+
+    bool getBool(const std::string& key, bool fallback) const;
+    // Stores the value and writes the file; false when the file could not be
+    // written (the value is still kept for this run).
+    bool setBool(const std::string& key, bool value);
+
+    // Parses the file's text; false when any line is not understood.
+    static bool parse(const std::string& text, std::map<std::string, bool>& out);
+    static std::string format(const std::map<std::string, bool>& values);
+
+private:
+    bool write() const;
+    std::string path_;
+    std::map<std::string, bool> values_;
+    Trace* trace_ = nullptr;
+};
+
+}  // namespace kite

@@ -1,0 +1,10 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Screen.h"
+
+// Not built yet: an empty screen that only exists so that moves to it work.
+class SceneGame04 : public kite::Screen {
+public:
+    static std::unique_ptr<kite::Scene> scene();
+};

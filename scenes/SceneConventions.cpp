@@ -1,0 +1,30 @@
+#include "scenes/SceneConventions.h"
+
+namespace scenes {
+
+kite::TweenPtr pressAnimation(std::function<void()> then) {
+    using namespace kite;
+    TweenList steps = tweenList(scaleTo(1.3f, 0.15), scaleTo(0.5f, 0.1), scaleTo(1.0f, 0.1), scaleTo(0.7f, 0.075),
+                                scaleTo(1.0f, 0.075));
+    if (then) steps.push_back(call(std::move(then)));
+    return sequence(std::move(steps));
+}
+
+void playPressAnimation(kite::Node* button, std::function<void()> then) {
+    if (button) button->runAction(pressAnimation(std::move(then)));
+}
+
+bool isTouches(const kite::Node* sprite, kite::Vec2 point) {
+    if (!sprite) return false;
+    const kite::Vec2 p = sprite->position();
+    const kite::Vec2 s = sprite->contentSize();
+    return p.x - s.x / 2 < point.x && point.x < p.x + s.x / 2 && p.y - s.y / 2 < point.y && point.y < p.y + s.y / 2;
+}
+
+kite::Vec2 getTouchPoint(const kite::Touch& touch) { return kite::Runtime::get().stage().viewToDesign(touch.view); }
+
+void goTo(std::unique_ptr<kite::Scene> next, kite::TransitionKind kind, double seconds) {
+    kite::Runtime::get().stage().replaceScene(std::move(next), {kind, seconds});
+}
+
+}  // namespace scenes

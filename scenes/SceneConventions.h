@@ -1,0 +1,45 @@
+#pragma once
+// What every screen shares: the static scene constructor, the button press
+// animation, the touch helpers and the move to the next screen.
+#include <functional>
+#include <memory>
+
+#include "engine/Runtime.h"
+#include "engine/actions/Tweens.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Touch.h"
+#include "engine/stage/Transition.h"
+
+namespace scenes {
+
+// The layer tag of the screens that use one.
+inline constexpr int kLayerTag = 1;
+
+// Builds a scene around a newly built screen layer: allocate, build step
+// (which ends in the screen's opening), tag, add. A layer whose build step
+// fails is dropped and the scene stays empty.
+template <class Layer>
+std::unique_ptr<kite::Scene> makeScene(int tag = kite::Node::kNoTag) {
+    auto scene = kite::Scene::create();
+    auto layer = std::make_unique<Layer>();
+    if (!layer->build()) return scene;
+    scene->addChild(std::move(layer), 0, tag);
+    return scene;
+}
+
+// The press animation: scale to 1.3, 0.5, 1.0, 0.7, 1.0 over 0.15, 0.1, 0.1,
+// 0.075, 0.075 s (0.5 s in all), then `then` if given.
+kite::TweenPtr pressAnimation(std::function<void()> then = {});
+void playPressAnimation(kite::Node* button, std::function<void()> then = {});
+
+// True when `point` lies strictly inside the box of the sprite's position and
+// unscaled content size (anchor, scale and rotation are not considered).
+bool isTouches(const kite::Node* sprite, kite::Vec2 point);
+// The touch's location in design units, origin bottom left.
+kite::Vec2 getTouchPoint(const kite::Touch& touch);
+
+// Replaces the running scene.
+void goTo(std::unique_ptr<kite::Scene> next, kite::TransitionKind kind, double seconds);
+
+}  // namespace scenes

@@ -1,0 +1,93 @@
+#include "scenes/SceneSplash.h"
+
+#include "app/GlobalVar.h"
+#include "engine/nodes/FlowerBurst.h"
+#include "scenes/SceneConventions.h"
+#include "scenes/SceneMenu.h"
+
+using namespace kite;
+
+namespace {
+constexpr const char* kStarFile = "gfx/SplashStar.png";
+constexpr Vec2 kLuloRest{334, 477};
+}  // namespace
+
+std::unique_ptr<Scene> SceneSplash::scene() { return scenes::makeScene<SceneSplash>(scenes::kLayerTag); }
+
+SceneSplash::~SceneSplash() = default;
+
+bool SceneSplash::build() {
+    if (!Screen::build()) return false;
+    starTexture = Runtime::get().textures().add(kStarFile);
+
+    GlobalVar::preloadEffect("sfx/touch");
+    GlobalVar::preloadEffect("sfx/title");
+    GlobalVar::preloadEffect("sfx/splash_lulo");
+    GlobalVar::preloadEffect("sfx/splash_star");
+
+    auto background = Sprite::fromFile("gfx/SplashBackground.png");
+    background->setPosition(512, 384);
+    auto logo = Sprite::fromFile("gfx/LogoQuelo.png");
+    logo->setPosition(968, 722);
+    auto title = Sprite::fromFile("gfx/SplashTitle.png");
+    title->setPosition(624, 471);
+    auto lulo = Sprite::fromFile("gfx/SplashLulo.png");
+    lulo->setPosition(kLuloRest);
+    auto bar = Sprite::fromFile("gfx/SplashBar.png");
+    bar->setPosition(512, 159);
+    auto barFull = ProgressBar::create(Sprite::fromFile("gfx/SplashBarFull.png"));
+    barFull->setMidpoint({0, 0});
+    barFull->setChangeRate({1, 0});
+    barFull->setPercentage(0);
+    barFull->setPosition(512, 224);
+    auto star = Sprite::fromTexture(starTexture);
+    star->setPosition(741, 230);
+
+    splashBackground = add(std::move(background));
+    logoQuelo = add(std::move(logo));
+    splashTitle = add(std::move(title));
+    splashLulo = add(std::move(lulo));
+    splashBar = add(std::move(bar));
+    splashBarFull = add(std::move(barFull));
+    splashStar = add(std::move(star));
+
+    setTouchEnabled(true);
+    setBackKeyEnabled(true);
+    playOpening();
+    return true;
+}
+
+void SceneSplash::playOpening() {
+    GlobalVar::playEffect("sfx/splash_lulo");
+
+    splashStar->setScale(0);
+    splashTitle->setScale(0);
+    splashTitle->runAction(backOut(scaleTo(1.0f, 1.0)));
+
+    splashLulo->setPosition(kLuloRest + Vec2{0, 1024});
+    splashLulo->runAction(sequence(wait(1.0), bounceOut(moveBy({0, -1024}, 0.75))));
+
+    splashBarFull->runAction(sequence(wait(2.0), call([this] { sStar(); }), progressTo(100, 1.28)));
+
+    runAction(sequence(wait(3.0), call([this] { afterOpening(); })));
+}
+
+void SceneSplash::afterOpening() {
+    splashStar->runAction(backOut(scaleTo(1.0f, 0.5)));
+
+    auto flower = FlowerBurst::create(0.5, 150.5f, starTexture);
+    flower->setPosition(splashStar->position());
+    add(std::move(flower));
+
+    playClosing();
+}
+
+void SceneSplash::playClosing() { runAction(sequence(wait(3.0), call([this] { afterClosing(); }))); }
+
+void SceneSplash::afterClosing() {
+    Runtime::get().textures().remove(kStarFile);
+    GlobalVar::unloadEffect("sfx/splash_lulo");
+    scenes::goTo(SceneMenu::scene(), TransitionKind::Fade, 1.0);
+}
+
+void SceneSplash::sStar() { GlobalVar::playEffect("sfx/splash_star"); }

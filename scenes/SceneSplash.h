@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Screen.h"
+#include "engine/nodes/ProgressBar.h"
+#include "engine/nodes/Sprite.h"
+
+// The first screen: logo, title, the narrator dropping in, a loading bar and a
+// star that bursts into a flower; about six seconds after it was built it
+// hands over to the main menu. Touches and the back key do nothing.
+class SceneSplash : public kite::Screen {
+public:
+    static std::unique_ptr<kite::Scene> scene();
+
+    ~SceneSplash() override;
+    bool build() override;
+
+    void playOpening();
+    void afterOpening();
+    void playClosing();
+    void afterClosing();
+    void sStar();
+
+private:
+    kite::Sprite* splashBackground = nullptr;
+    kite::Sprite* logoQuelo = nullptr;
+    kite::Sprite* splashTitle = nullptr;
+    kite::Sprite* splashLulo = nullptr;
+    kite::Sprite* splashBar = nullptr;
+    kite::ProgressBar* splashBarFull = nullptr;
+    kite::Sprite* splashStar = nullptr;
+    std::shared_ptr<kite::Texture> starTexture;
+};
