@@ -1,0 +1,379 @@
+"""Art of the four games: stickers, word guess, jigsaw puzzle and catching."""
+import math
+
+from PIL import Image, ImageChops, ImageDraw
+
+from .core import asset, png_bytes
+from .draw import (Canvas, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, GRASS,
+                   GRASS_DARK, HILL, HILL_FAR, WATER, WOOD, WOOD_DARK, MARKER_FONT, ROUND_FONT, darker, lighter,
+                   emoji_image)
+from . import kit
+from .kit import small, out, round_button, panel
+
+# ---------------------------------------------------------------- sticker game (and the word game's pictures)
+
+# animal index + 1 -> (emoji, place of its sticker on the picture)
+ANIMALS = {
+    1: ("\U0001F426", (936, 571)),          # bird
+    2: ("\U0001F41E", (923, 178)),          # dragonfly's stand-in would be wrong: drawn below
+    3: ("\U0001F418", (835, 431)),          # elephant
+    4: ("\U0001F41F", (608, 304)),          # fish
+    5: ("\U0001F407", (335, 242)),          # rabbit
+    6: ("\U0001F438", (689, 241)),          # frog
+    7: ("\U0001F9A7", (377, 461)),          # orangutan
+    8: ("\U0001F98C", (135, 345)),          # deer
+    9: ("\U0001F43F\uFE0F", (274, 179)),    # squirrel (chipmunk)
+}
+STICKER_SIZE = 130
+
+
+def dragonfly(c, cx, cy, s):
+    c.ellipse(cx, cy, s * 0.06, s * 0.38, (80, 150, 210))
+    c.circle(cx, cy + s * 0.38, s * 0.08, (60, 120, 190))
+    for dy, ln in ((0.18, 0.42), (0.02, 0.36)):
+        for side in (-1, 1):
+            c.ellipse(cx + side * s * ln / 2, cy + s * dy, s * ln / 2, s * 0.08, (200, 235, 255, 220),
+                      outline=(120, 170, 220), width=2)
+
+
+def sticker_image(i):
+    """The animal with a white die-cut rim, like a real sticker."""
+    s = STICKER_SIZE
+    c = small(s, s)
+    if i == 2:
+        dragonfly(c, s / 2, s / 2 - 4, s * 0.9)
+    else:
+        c.emoji(ANIMALS[i][0], s / 2, s / 2, h=s - 22, w=s - 22)
+    img = c.sprite((s / 2, s / 2), size=(s, s))
+    a = img.getchannel("A").point(lambda v: 255 if v > 40 else 0)
+    from PIL import ImageFilter
+    rim = a.filter(ImageFilter.MaxFilter(9))
+    base = Image.new("RGBA", img.size, (255, 255, 255, 0))
+    base.putalpha(rim)
+    shadow = Image.new("RGBA", img.size, (80, 60, 40, 0))
+    shadow.putalpha(rim.point(lambda v: v // 3))
+    out_img = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    out_img.alpha_composite(shadow, (2, 3))
+    out_img.alpha_composite(base)
+    out_img.alpha_composite(img)
+    return out_img
+
+
+@asset(*["gfx/SceneGame01/Stiker%d.png" % i for i in range(1, 10)])
+def stiker(name):
+    return png_bytes(sticker_image(int(name[-5])))
+
+
+@asset("gfx/SceneGame01/BackgroundSticker.png")
+def background_sticker(name):
+    c = Canvas(0, 0, 1024, 768)
+    kit.sky(c)
+    c.hill(200, 500, 900, HILL_FAR)
+    c.hill(800, 520, 900, HILL_FAR)
+    c.hill(500, 440, 1300, HILL)
+    c.rect(-10, -10, 1044, 380, GRASS)
+    c.ellipse(640, 290, 150, 60, WATER, outline=lighter(WATER, 0.4), width=6)     # the pond for fish and frog
+    c.tree(377, 300, 320, seed=4)                                                 # orangutan's tree
+    c.tree(936, 360, 300, seed=5)                                                 # bird's tree
+    c.flowers(0, 1024, 20, 330, seed=3, n=30)
+    # the band at the top where the sticker slots sit
+    c.rrect(100, 610, 824, 130, 30, (255, 250, 235, 200), outline=(240, 190, 120), width=5)
+    # faint dashed outlines show where the animals belong
+    for i, (_, (x, y)) in ANIMALS.items():
+        pts = c.arc_path(x, y, 58, 0, 360, 36)
+        for k in range(0, 36, 2):
+            c.line([pts[k], pts[k + 1]], (255, 255, 255), 4)
+    return out(c, 1024, 768, opaque=True)
+
+
+@asset("gfx/SceneGame01/KolomStiker.png")
+def kolom_stiker(name):
+    c = small(170, 120)
+    c.rrect(4, 4, 162, 112, 24, (255, 255, 255, 230), outline=(250, 170, 90), width=5)
+    return out(c, 170, 120)
+
+
+@asset("gfx/SceneGame01/ButtonHelp.png")
+def button_help(name):
+    return out(round_button(90, (250, 180, 50),
+                            draw_icon=lambda c, x, y, r: c.text("?", x, y + 2, r * 1.3, fill=WHITE, path=ROUND_FONT)),
+               90, 90)
+
+
+@asset("gfx/SceneGame01/crystal.png")
+def crystal(name):
+    c = small(32, 32)
+    kit.star(c, 16, 16, 15, (255, 240, 150), outline=None)
+    c.circle(16, 16, 5, WHITE)
+    return out(c, 32, 32)
+
+
+# ---------------------------------------------------------------- word guess
+
+LETTERS = [chr(ord("A") + i) for i in range(26)]
+TILE_COLORS = [(240, 120, 80), (90, 170, 230), (100, 190, 110), (150, 120, 210), (250, 170, 60)]
+
+
+@asset(*["gfx/SceneGame02/TebakKataHuruf%s.png" % ch for ch in LETTERS + ["Setrip"]])
+def letter_tile(name):
+    ch = name[len("gfx/SceneGame02/TebakKataHuruf"):-4]
+    glyph = "-" if ch == "Setrip" else ch
+    color = TILE_COLORS[(ord(glyph[0]) if glyph != "-" else 0) % len(TILE_COLORS)]
+    w, h = 74, 88
+    c = small(w, h)
+    c.rrect(2, 2, w - 4, h - 6, 16, darker(color, 0.7))
+    c.rrect(2, 6, w - 4, h - 8, 16, color, outline=WHITE, width=4)
+    c.text(glyph, w / 2, h / 2 + 4, 56, fill=WHITE, path=ROUND_FONT, stroke=3, stroke_fill=darker(color, 0.6))
+    return out(c, w, h)
+
+
+@asset("gfx/SceneGame02/TebakKataBarHuruf01.png", "gfx/SceneGame02/TebakKataBarHuruf02.png")
+def bar_huruf(name):
+    color = (250, 170, 60) if name.endswith("01.png") else (90, 170, 230)
+    c = small(74, 18)
+    c.rrect(2, 2, 70, 14, 7, color)
+    return out(c, 74, 18)
+
+
+@asset("gfx/SceneGame02/TebakPanelHuruf.png")
+def panel_huruf(name):
+    return out(panel(820, 130, (255, 245, 225), (200, 150, 100), radius=40), 820, 130)
+
+
+@asset("gfx/SceneGame02/TebakKataPanelGambar.png")
+def panel_gambar(name):
+    c = small(280, 280)
+    c.rrect(4, 4, 272, 272, 40, (255, 255, 255), outline=(250, 170, 90), width=10)
+    return out(c, 280, 280)
+
+
+# ---------------------------------------------------------------- jigsaw puzzle
+
+# Picture area shared by every level, and each level's grid of target centres.
+PIC = (212, 191, 600, 500)  # x, y, w, h
+LEVELS = {
+    1: (1, [[(398, 441), (662, 441)]]),
+    2: (2, [[(398, 591), (662, 555)], [(362, 327), (626, 291)]]),
+    3: (3, [[(336, 591), (536, 591), (712, 555)], [(312, 327), (488, 327), (688, 291)]]),
+    4: (4, [[(335, 641), (535, 641), (712, 618)], [(335, 464), (512, 441), (689, 418)],
+            [(312, 264), (489, 241), (689, 241)]]),
+    5: (5, [[(305, 666), (455, 648), (605, 666), (737, 648)], [(287, 534), (419, 498), (569, 534), (719, 498)],
+            [(305, 384), (455, 348), (605, 384), (737, 348)], [(287, 234), (419, 216), (569, 234), (719, 216)]]),
+}
+PIECES = {1: 2, 2: 4, 3: 6, 4: 9, 5: 16}
+
+
+def puzzle_picture():
+    """The picture the pieces are cut from: Paruk fishing by the river, in screen units."""
+    c = Canvas(0, 0, 1024, 768)
+    x, y, w, h = PIC
+    c.gradient(x, y + h * 0.45, w, h * 0.55, (120, 190, 240), (210, 235, 250))
+    kit.sun(c, x + w - 80, y + h - 80, 40)
+    c.cloud(x + 150, y + h - 70, 160, 60, seed=1)
+    c.hill(x + 150, y + h * 0.55, 500, HILL_FAR)
+    c.hill(x + 450, y + h * 0.5, 500, HILL)
+    c.rect(x, y, w, h * 0.36, GRASS)
+    c.rect(x, y + h * 0.12, w, h * 0.16, WATER)
+    c.emoji("\U0001F418", x + w * 0.8, y + h * 0.42, h=110)
+    c.emoji("\U0001F3A3", x + w * 0.38, y + h * 0.42, h=120)
+    c.emoji("\U0001F468\U0001F3FD\u200D\U0001F33E", x + w * 0.2, y + h * 0.36, h=170)
+    c.emoji("\U0001F41F", x + w * 0.55, y + h * 0.2, h=60)
+    c.emoji("\U0001F338", x + w * 0.9, y + h * 0.08, h=40)
+    img = c.image()
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).rectangle([x, 768 - y - h, x + w - 1, 768 - y - 1], fill=255)
+    out_img = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    out_img.paste(img, (0, 0), mask)
+    return out_img
+
+
+def piece_masks(level):
+    """One mask per piece (screen-sized); together they tile the picture exactly.
+
+    Rows are separated by horizontal lines midway between the rows' targets,
+    pieces in a row by vertical lines midway between neighbours; every inner
+    edge carries a round tab that belongs to one side and is cut from the other.
+    """
+    _, rows = LEVELS[level]
+    x0, y0, w, h = PIC
+    top = y0 + h
+    row_y = [sum(p[1] for p in r) / len(r) for r in rows]
+    bounds = [top] + [(row_y[i] + row_y[i + 1]) / 2 for i in range(len(rows) - 1)] + [y0]
+    cells = []
+    for ri, r in enumerate(rows):
+        xs = [x0] + [(r[i][0] + r[i + 1][0]) / 2 for i in range(len(r) - 1)] + [x0 + w]
+        for ci in range(len(r)):
+            cells.append((xs[ci], bounds[ri + 1], xs[ci + 1], bounds[ri]))
+    S = lambda X, Y: (X, 768 - Y)
+    masks = []
+    for (a, b, cc, d) in cells:
+        m = Image.new("L", (1024, 768), 0)
+        ImageDraw.Draw(m).rectangle([a, 768 - d, cc - 1, 768 - b - 1], fill=255)
+        masks.append(m)
+    tab = 16
+    for i, (a, b, cc, d) in enumerate(cells):
+        for j, (a2, b2, c2, d2) in enumerate(cells):
+            if j <= i:
+                continue
+            # vertical neighbour edge (same row)
+            if abs(cc - a2) < 0.5 and min(d, d2) - max(b, b2) > 3 * tab:
+                ex, ey = cc, (max(b, b2) + min(d, d2)) / 2
+                owner, other = (i, j) if (i + j) % 2 == 0 else (j, i)
+                sign = 1 if owner == i else -1
+                _tab(masks, owner, other, S(ex + sign * tab * 0.7, ey), tab)
+            # horizontal neighbour edge (rows above and below)
+            if abs(b - d2) < 0.5 and min(cc, c2) - max(a, a2) > 3 * tab:
+                ex, ey = (max(a, a2) + min(cc, c2)) / 2, b
+                owner, other = (i, j) if (i + j) % 2 == 1 else (j, i)
+                sign = -1 if owner == i else 1
+                _tab(masks, owner, other, S(ex, ey + sign * tab * 0.7), tab)
+    return masks
+
+
+def _tab(masks, owner, other, centre, r):
+    x, y = centre
+    for k, val in ((owner, 255), (other, 0)):
+        ImageDraw.Draw(masks[k]).ellipse([x - r, y - r, x + r, y + r], fill=val)
+
+
+def _targets(level):
+    return [p for row in LEVELS[level][1] for p in row]
+
+
+def _piece_image(level, p):
+    pic = puzzle_picture()
+    m = piece_masks(level)[p]
+    tx, ty = _targets(level)[p]
+    bb = m.getbbox()
+    # the piece is centred on its target, so it must reach its farthest edge on both sides
+    half_w = max(tx - bb[0], bb[2] - tx) + 3
+    half_h = max((768 - ty) - bb[1], bb[3] - (768 - ty)) + 3
+    piece = Image.new("RGBA", (1024, 768), (0, 0, 0, 0))
+    piece.paste(pic, (0, 0), m)
+    edge = m.filter(__import__("PIL.ImageFilter", fromlist=["FIND_EDGES"]).FIND_EDGES)
+    outline = Image.new("RGBA", (1024, 768), (255, 255, 255, 255))
+    outline.putalpha(ImageChops.multiply(edge, m))
+    piece.alpha_composite(outline)
+    box = (int(tx - half_w), int(768 - ty - half_h), int(tx + half_w), int(768 - ty + half_h))
+    return piece.crop(box)
+
+
+for _lvl, _n in PIECES.items():
+    asset(*["gfx/SceneGame03/Puzzle%d/%d.png" % (_lvl, i) for i in range(1, _n + 1)])(
+        lambda name, lvl=_lvl: png_bytes(_piece_image(lvl, int(name.rsplit("/", 1)[1][:-4]) - 1)))
+
+
+@asset(*["gfx/SceneGame03/Panel%d.png" % n for n in PIECES.values()])
+def outline_panel(name):
+    n = int(name[len("gfx/SceneGame03/Panel"):-4])
+    level = {v: k for k, v in PIECES.items()}[n]
+    pic = puzzle_picture()
+    faded = Image.new("RGBA", pic.size, (0, 0, 0, 0))
+    faded = Image.blend(Image.new("RGBA", pic.size, (255, 255, 255, 0)), pic, 0.3)
+    x, y, w, h = PIC
+    canvas = Image.new("RGBA", (1024, 768), (0, 0, 0, 0))
+    ImageDraw.Draw(canvas).rectangle([x, 768 - y - h, x + w - 1, 768 - y - 1], fill=(255, 255, 255, 255))
+    canvas.alpha_composite(faded)
+    lines = Image.new("L", (1024, 768), 0)
+    for m in piece_masks(level):
+        lines = ImageChops.lighter(lines, m.filter(__import__("PIL.ImageFilter", fromlist=["F"]).FIND_EDGES))
+    ink = Image.new("RGBA", (1024, 768), (150, 120, 200, 255))
+    ink.putalpha(lines)
+    canvas.alpha_composite(ink)
+    pw, ph = 620, 520
+    box = (512 - pw // 2, 768 - 441 - ph // 2, 512 + pw // 2, 768 - 441 + ph // 2)
+    return png_bytes(canvas.crop(box))
+
+
+@asset("gfx/SceneGame03/PanelPlay.png")
+def panel_play(name):
+    w, h = 680, 580
+    c = small(w, h)
+    c.rrect(4, 4, w - 8, h - 8, 40, (200, 140, 90), outline=(150, 100, 60), width=6)
+    c.rrect(26, 26, w - 52, h - 52, 24, (255, 245, 225))
+    return out(c, w, h)
+
+
+@asset("gfx/SceneGame03/PanelButtonPuzzle.png")
+def panel_button_puzzle(name):
+    return out(panel(130, 560, (255, 250, 235, 230), (150, 120, 210), radius=40), 130, 560)
+
+
+@asset("gfx/SceneGame03/ButtonPilihJumlahPuzzle.png")
+def button_pilih(name):
+    # turns by -90 degrees when the column opens: the arrow then points down
+    def icon(c, x, y, r):
+        c.emoji("\U0001F9E9", x - r * 0.05, y, h=r * 1.0)
+        c.poly([(x + r * 0.5, y - r * 0.2), (x + r * 0.85, y), (x + r * 0.5, y + r * 0.2)], WHITE)
+    return out(round_button(100, (150, 120, 210), draw_icon=icon), 100, 100)
+
+
+@asset(*["gfx/SceneGame03/ButtonPuzzle%02d.png" % n for n in PIECES.values()])
+def button_puzzle(name):
+    n = int(name[-6:-4])
+    color = {2: (100, 190, 110), 4: (90, 170, 230), 6: (250, 170, 60), 9: (240, 120, 80), 16: (230, 90, 130)}[n]
+    return out(round_button(96, color, draw_icon=lambda c, x, y, r: c.text(str(n), x, y + 2, r * 0.95, fill=WHITE,
+                                                                            path=ROUND_FONT, stroke=3,
+                                                                            stroke_fill=darker(color, 0.6))), 96, 96)
+
+
+@asset("gfx/SceneGame03/Help.png")
+def help_hand(name):
+    c = small(130, 150)
+    c.rrect(10, 10, 110, 40, 14, (255, 250, 235), outline=(150, 120, 210), width=3)
+    c.text("Pick!", 65, 30, 26, fill=(150, 120, 210), path=ROUND_FONT)
+    c.emoji("\U0001F446", 65, 100, h=90)
+    return out(c, 130, 150)
+
+
+# ---------------------------------------------------------------- catching game
+
+@asset("gfx/SceneGame04/Background.png")
+def background_catch(name):
+    c = Canvas(0, 0, 1024, 768)
+    kit.meadow(c, seed=11, horizon=300, clouds=True, sun_at=(80, 680))
+    for x in (172, 342, 512, 682, 852):          # apple trees above the five drop points
+        c.circle(x, 690, 95, darker(GREEN, 0.9))
+        c.circle(x - 60, 650, 60, GREEN)
+        c.circle(x + 60, 650, 60, GREEN)
+    c.rect(-10, -10, 1044, 90, (150, 200, 100))
+    return out(c, 1024, 768, opaque=True)
+
+
+@asset("gfx/SceneGame04/ApelUtuh.png")
+def apel(name):
+    c = small(64, 64)
+    c.emoji("\U0001F34E", 32, 32, h=60)
+    return out(c, 64, 64)
+
+
+@asset("gfx/SceneGame04/Keranjang.png")
+def keranjang(name):
+    # 280 x 120: the catch zone (80 in from each side, 72 off the top) is 120 x 48,
+    # wider than an apple.
+    w, h = 280, 120
+    c = small(w, h)
+    c.poly([(14, 96), (266, 96), (236, 8), (44, 8)], (210, 150, 80), outline=(150, 100, 50), width=4)
+    for k in range(1, 6):
+        c.line([(14 + k * 42, 96), (44 + k * 32, 8)], (170, 115, 60), 4)
+    for y in (36, 66):
+        c.line([(24, y), (256, y)], (170, 115, 60), 4)
+    c.rrect(6, 90, 268, 22, 10, (180, 120, 60), outline=(150, 100, 50), width=3)
+    return out(c, w, h)
+
+
+def arrow_button(left):
+    def icon(c, x, y, r):
+        s = -1 if left else 1
+        c.poly([(x + s * r * 0.55, y), (x - s * r * 0.35, y + r * 0.55), (x - s * r * 0.35, y - r * 0.55)], WHITE)
+    return out(round_button(130, (90, 170, 230), draw_icon=icon), 130, 130)
+
+
+@asset("gfx/SceneGame04/ButtonKanan.png")
+def button_kanan(name):
+    return arrow_button(False)
+
+
+@asset("gfx/SceneGame04/ButtonKiri.png")
+def button_kiri(name):
+    return arrow_button(True)

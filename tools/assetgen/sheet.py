@@ -1,4 +1,5 @@
 """Pictures for people to look at: a contact sheet of all art and page layouts."""
+import io
 import os
 
 from PIL import Image, ImageDraw
@@ -7,7 +8,10 @@ from . import core
 from .draw import font, ROUND_FONT
 
 
-def _load(name):
+def _load(name, fresh=False):
+    """An art file: read from assets/, or built anew when `fresh`."""
+    if fresh:
+        return Image.open(io.BytesIO(core.build(name))).convert("RGBA")
     return Image.open(core.out_path(name)).convert("RGBA")
 
 
@@ -77,13 +81,13 @@ def _paste_clipped(screen, img, left, top):
         screen.alpha_composite(crop, (left + x0, top + y0))
 
 
-def compose_page(page, with_ui=True, rects=False):
-    """Story page `page` as it looks when built: its sprites at their places."""
+def compose_page(page, with_ui=True, rects=False, fresh=False):
+    """Story page `page` as it looks once opened: its sprites at their places."""
     from .story import PAGES
     spec = PAGES[page]
     screen = Image.new("RGBA", (1024, 768), (0, 0, 0, 255))
     for s in spec.sprites:
-        img = _load(s.image)
+        img = _load(s.image, fresh)
         if s.frame:
             x, y, w, h = s.frame
             img = img.crop((x, y, x + w, y + h))

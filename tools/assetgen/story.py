@@ -1,0 +1,1193 @@
+"""Art of the nine story pages.
+
+Each page lists its sprites as the page lays them out (image, position, anchor,
+initial rotation, frame of a strip). Every picture is drawn in screen
+coordinates where the reader sees it - touchable objects over their touch
+rectangles, figure parts at their joints - and then cut out around the
+sprite's position and anchor. A sprite that moves in from off screen (the
+eel and fish of page 9, the clouds of page 4) is drawn where it rests.
+"""
+import math
+import random
+from dataclasses import dataclass, field
+
+from PIL import Image
+
+from .core import register, png_bytes
+from .draw import (Canvas, SS, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, SKIN,
+                   SKIN_DARK, GRASS, GRASS_DARK, HILL, HILL_FAR, SKY_TOP, SKY_LOW, WATER, WATER_DARK, SOIL, WOOD,
+                   WOOD_DARK, darker, lighter, rgba, frame_strip)
+from . import kit
+
+MAN = "\U0001F468\U0001F3FD"
+WOMAN = "\U0001F469\U0001F3FD"
+BOY = "\U0001F466\U0001F3FD"
+
+
+@dataclass
+class Spr:
+    image: str
+    pos: tuple
+    draw: object = None          # fn(canvas) drawing the picture on screen
+    anchor: tuple = (0.5, 0.5)
+    rot: float = 0
+    frame: tuple = None          # (x, y, w, h) of the first frame in a strip
+    size: tuple = None           # fixed image size
+    opaque: bool = False
+    build: object = None         # fn() -> PIL image, for strips
+    region: tuple = None         # canvas extent when drawing far off screen
+
+
+@dataclass
+class Page:
+    sprites: list
+    rects: list = field(default_factory=list)
+    lines: int = 4
+
+
+PAGES = {}
+
+
+def page(n, lines=4, rects=()):
+    def wrap(fn):
+        PAGES[n] = Page(fn(), list(rects), lines)
+        for s in PAGES[n].sprites:
+            if s.draw is None and s.build is None:
+                continue
+            if any(o.image == s.image and o is not s and (o.draw or o.build) for o in PAGES[n].sprites
+                   if PAGES[n].sprites.index(o) < PAGES[n].sprites.index(s)):
+                continue
+            register(s.image, lambda name, s=s: _render(s))
+        return fn
+    return wrap
+
+
+def _render(s):
+    if s.build:
+        return png_bytes(s.build())
+    c = Canvas(*s.region) if s.region else Canvas()
+    s.draw(c)
+    img = c.sprite(s.pos, s.anchor, size=s.size, rot=s.rot)
+    return png_bytes(img, opaque=s.opaque)
+
+
+def G(page_no, name):
+    return "gfx/SceneRead%d/%sScene%d.png" % (page_no, name, page_no)
+
+
+# ---------------------------------------------------------------- small drawing helpers
+
+def emo(ch, cx, cy, h=None, w=None, flip=False, rot=0):
+    return lambda c: c.emoji(ch, cx, cy, h=h, w=w, flip=flip, rot=rot)
+
+
+def in_rect(ch, rect, flip=False, fill=0.95):
+    x, y, w, h = rect
+    return lambda c: c.emoji(ch, x + w / 2, y + h / 2, h=h * fill, w=w * fill, flip=flip)
+
+
+def limb(c, a, b, sleeve, width=22, hand=SKIN, hand_r=None):
+    c.capsule(a, b, width, sleeve, outline=darker(sleeve, 0.8))
+    c.circle(b[0], b[1], hand_r or width * 0.55, hand, outline=darker(hand, 0.85), width=2)
+
+
+def face(c, cx, cy, r, hair=(60, 40, 30), crying=False, mouth=True, bun=False):
+    """A drawn face (for figures whose mouth or expression moves separately)."""
+    c.circle(cx, cy, r, SKIN, outline=SKIN_DARK, width=2)
+    c.ellipse(cx, cy + r * 0.55, r * 1.02, r * 0.5, hair)
+    if bun:
+        c.circle(cx - r * 0.8, cy + r * 0.6, r * 0.35, hair)
+    ey = cy + r * 0.1
+    for dx in (-0.38, 0.38):
+        if crying:
+            c.line([(cx + dx * r - r * 0.14, ey), (cx + dx * r + r * 0.14, ey - r * 0.06)], INK, 3)
+            c.ellipse(cx + dx * r, ey - r * 0.35, r * 0.08, r * 0.18, (120, 190, 250))
+        else:
+            c.circle(cx + dx * r, ey, r * 0.09, INK)
+    c.circle(cx - r * 0.55, cy - r * 0.2, r * 0.13, (250, 160, 150))
+    c.circle(cx + r * 0.55, cy - r * 0.2, r * 0.13, (250, 160, 150))
+    if mouth:
+        c.line(c.arc_path(cx, cy - r * 0.15, r * 0.32, 200, 340, 10), (170, 70, 60), 3)
+
+
+def torso(c, x, y, w, h, color, r=None):
+    c.rrect(x, y, w, h, r or w * 0.3, color, outline=darker(color, 0.8), width=2)
+
+
+def legs(c, cx, y_feet, h, gap, color, foot=(90, 60, 40)):
+    for dx in (-gap, gap):
+        c.rrect(cx + dx - 11, y_feet + 6, 22, h, 10, color)
+        c.ellipse(cx + dx + (4 if dx > 0 else -4), y_feet + 6, 16, 8, foot)
+
+
+def hat(c, cx, cy, w, h):
+    c.poly([(cx - w / 2, cy), (cx, cy + h), (cx + w / 2, cy)], (234, 200, 120), outline=(190, 150, 80), width=2)
+    c.line([(cx - w / 2 + 6, cy + 2), (cx + w / 2 - 6, cy + 2)], (200, 160, 90), 5)
+
+
+def rock(c, cx, cy, w, h, color=(160, 160, 170)):
+    c.ellipse(cx, cy, w / 2, h / 2, color, outline=darker(color, 0.8), width=3)
+    c.ellipse(cx - w * 0.15, cy + h * 0.15, w * 0.22, h * 0.14, lighter(color, 0.3))
+
+
+def bush(c, cx, cy, w, h, color=GREEN, seed=0):
+    rnd = random.Random(seed)
+    for i in range(6):
+        t = i / 5
+        c.circle(cx - w / 2 + w * t, cy + rnd.uniform(-h * 0.1, h * 0.15), h * rnd.uniform(0.35, 0.5),
+                 darker(color, rnd.uniform(0.88, 1.0)))
+
+
+def water_band(c, y0, y1, color=WATER, alpha=255, seed=0):
+    pts = [(-200, y0)] + [(x, y1 + 6 * math.sin(x / 40 + seed)) for x in range(-200, 1300, 30)] + [(1300, y0)]
+    c.poly(pts, rgba(color, alpha))
+    rnd = random.Random(seed)
+    for _ in range(12):
+        x, y = rnd.uniform(0, 1024), rnd.uniform(y0 + 10, y1 - 10)
+        c.line([(x - 16, y), (x + 16, y)], rgba(lighter(color, 0.5), min(255, alpha)), 3)
+
+
+def cloud_at(cx, cy, w, h, seed=0, color=WHITE):
+    return lambda c: c.cloud(cx, cy, w, h, color=color, seed=seed)
+
+
+def ground_strip(c, y_top, color=GRASS, seed=0, wave=10):
+    pts = [(-200, -200)] + [(x, y_top + wave * math.sin(x / 70 + seed)) for x in range(-200, 1300, 25)] + \
+          [(1300, -200)]
+    c.poly(pts, color)
+
+
+def full_bg(draw):
+    def d(c):
+        draw(c)
+    return d
+
+
+# ---------------------------------------------------------------- page 1: the riverside
+
+def p1_background1(c):
+    kit.sky(c)
+    kit.sun(c, 640, 690, 40)
+    c.hill(200, 520, 900, HILL_FAR)
+    c.hill(700, 560, 900, HILL_FAR)
+    # waterfall from the far hills on the right
+    c.rect(940, 300, 70, 340, (170, 215, 245))
+    for i in range(6):
+        c.line([(948 + i * 11, 640), (948 + i * 11, 300)], (225, 240, 255), 3)
+    c.hill(300, 470, 1200, HILL)
+    ground_strip(c, 330, GRASS, seed=1)
+    water_band(c, 170, 310, seed=2)
+    ground_strip(c, 175, GRASS_DARK, seed=3, wave=6)
+    c.rect(-200, -200, 560, 380, GRASS)          # the bank where Paruk sits
+    c.ellipse(380, 170, 160, 40, GRASS)
+    # the durian tree above Paruk
+    c.rrect(225, 330, 36, 330, 14, WOOD)
+    for dx, dy, r in ((-90, 630, 90), (60, 640, 100), (-20, 700, 95), (130, 590, 70), (-160, 580, 60)):
+        c.circle(232 + dx, dy, r, darker(GREEN, 0.9))
+    c.flowers(0, 330, 30, 150, seed=4, n=10)
+
+
+def p1_background2(c):
+    # bushes and palms on the far bank, in front of the elephant's back
+    bush(c, 760, 470, 420, 90, GREEN, seed=5)
+    for x in (640, 930):
+        c.rrect(x - 8, 430, 16, 170, 8, WOOD)
+        for a in range(0, 360, 60):
+            c.ellipse(x + 40 * math.cos(math.radians(a)), 605 + 18 * math.sin(math.radians(a)), 44, 14,
+                      darker(GREEN, 0.85))
+
+
+def durian(c, cx, cy, r):
+    c.line([(cx, cy + r), (cx, cy + r + 30)], WOOD_DARK, 5)
+    for i in range(18):
+        a = math.radians(i * 20)
+        c.poly([(cx + r * 0.9 * math.cos(a - 0.15), cy + r * 1.1 * math.sin(a - 0.15)),
+                (cx + r * 1.22 * math.cos(a), cy + r * 1.35 * math.sin(a)),
+                (cx + r * 0.9 * math.cos(a + 0.15), cy + r * 1.1 * math.sin(a + 0.15))], (150, 170, 60))
+    c.ellipse(cx, cy, r, r * 1.2, (180, 200, 80), outline=(130, 150, 50), width=3)
+    for i in range(3):
+        for j in range(4):
+            c.circle(cx - r * 0.5 + i * r * 0.5, cy - r * 0.6 + j * r * 0.4, 3, (130, 150, 50))
+
+
+def p1_paruk_body(c):
+    # sitting on the bank, legs crossed, straw-coloured shirt
+    c.ellipse(205, 270, 80, 22, (110, 80, 60))              # crossed legs
+    c.ellipse(150, 268, 26, 14, SKIN)
+    c.ellipse(262, 268, 26, 14, SKIN)
+    torso(c, 150, 270, 110, 130, (90, 150, 210), r=40)
+
+
+def p1_paruk_bahu(c):
+    c.ellipse(205, 388, 58, 22, (90, 150, 210))             # shoulders
+    c.emoji(MAN, 200, 440, h=86)
+    hat_top = 470
+
+
+def p1_paruk_lengan(c):
+    limb(c, (250, 345), (330, 350), (90, 150, 210), width=24)
+
+
+def p1_paruk_pancing(c):
+    c.line([(325, 340), (560, 500)], WOOD, 7)
+    c.line([(560, 500), (640, 250)], (120, 120, 120), 2)     # the line down to the water
+    c.circle(640, 250, 5, RED)
+
+
+def p1_creature_frames():
+    frames = []
+    for k in range(2):
+        c = Canvas(0, 0, 60, 54)
+        c.emoji("\U0001F41B", 30, 25 + k * 3, h=46 - k * 4, w=56 - k * 6)
+        frames.append(c.sprite((30, 27), size=(60, 54)))
+    return frame_strip(frames, 2)
+
+
+def p1_grass(c):
+    rnd = random.Random(9)
+    for i in range(26):
+        x = rnd.uniform(0, 240)
+        hgt = rnd.uniform(80, 170)
+        col = darker(GRASS_DARK, rnd.uniform(0.8, 1.05))
+        c.poly([(x - 9, 0), (x + rnd.uniform(-20, 20), hgt), (x + 9, 0)], col)
+    c.ellipse(120, 20, 130, 40, GRASS_DARK)
+    c.flowers(20, 220, 40, 110, seed=2, n=6)
+
+
+@page(1, rects=[(812, 328, 129, 100), (684, 209, 132, 100), (833, 82, 100, 76), (185, 521, 102, 123),
+                (79, 139, 158, 100), (68, 257, 290, 250), (1, 9, 237, 124), (244, 108, 71, 75)])
+def page1():
+    g = lambda n: G(1, n)
+    return [
+        Spr(g("Background1"), (512, 384), p1_background1, size=(1024, 768), opaque=True),
+        Spr(g("Gajah"), (887, 368), in_rect("\U0001F418", (812, 328, 129, 100))),
+        Spr(g("Background2"), (791, 526), p1_background2),
+        Spr(g("Ikan"), (700, 250), emo("\U0001F41F", 705, 258, h=62), rot=180),
+        Spr(g("BatuSungai"), (753, 243), lambda c: rock(c, 758, 232, 120, 64)),
+        Spr(g("DaunKering"), (880, 123), in_rect("\U0001F342", (833, 82, 100, 76))),
+        Spr(g("Durian"), (232, 581), lambda c: durian(c, 234, 572, 40)),
+        Spr(g("ParukBadan"), (203, 324), p1_paruk_body),
+        Spr(g("ParukPancing"), (341, 346), p1_paruk_pancing, anchor=(0.1, 0.68)),
+        Spr(g("ParukLengan"), (250, 333), p1_paruk_lengan, anchor=(0.1, 0.4)),
+        Spr(g("ParukBahu"), (178, 376), p1_paruk_bahu, anchor=(0.2, 0.8)),
+        Spr(g("Caping"), (158, 191), lambda c: hat(c, 158, 168, 150, 58)),
+        Spr(g("PongPongan"), (282, 143), build=p1_creature_frames, frame=(0, 0, 60, 54)),
+        Spr(g("ForegroundRumput"), (128, 95), p1_grass),
+    ]
+
+
+# ---------------------------------------------------------------- page 2: the river bank in the evening
+
+EVENING_TOP = (250, 170, 140)
+EVENING_LOW = (255, 220, 170)
+
+
+def p2_background1(c):
+    kit.sky(c, EVENING_TOP, EVENING_LOW)
+    c.circle(180, 560, 60, (255, 200, 110))
+    c.hill(250, 470, 1000, (200, 190, 150))
+    c.hill(800, 500, 900, (180, 180, 140))
+    ground_strip(c, 380, (150, 190, 110), seed=2)
+    water_band(c, 200, 360, (120, 170, 215), seed=3)
+
+
+def p2_clouds(c):
+    for i, (x, y, w) in enumerate(((1000, 700, 230), (1150, 640, 200), (1400, 690, 260), (1800, 650, 300),
+                                   (2150, 700, 220))):
+        c.cloud(x, y, w, w * 0.38, color=(255, 236, 230), seed=i)
+
+
+def p2_foreground2(c):
+    # the near bank under Paruk and the grassy bank where the goat stands
+    c.poly([(-10, -10), (-10, 250), (200, 240), (380, 215), (700, 200), (1034, 215), (1034, -10)], GRASS)
+    c.poly([(700, 370), (780, 382), (1034, 386), (1034, 340), (760, 340)], (150, 190, 110))
+    c.flowers(20, 700, 20, 190, seed=5, n=14)
+
+
+def p2_pot(c):
+    c.ellipse(375, 128, 56, 52, (200, 120, 80), outline=(150, 85, 55), width=3)
+    c.rrect(340, 160, 70, 26, 8, (200, 120, 80), outline=(150, 85, 55), width=3)
+    c.line([(335, 120), (415, 120)], (230, 160, 110), 6)
+
+
+def p2_lid(c):
+    c.ellipse(376, 190, 40, 10, (180, 105, 70), outline=(140, 80, 50), width=2)
+    c.circle(376, 202, 7, (150, 85, 55))
+
+
+def p2_beetle_frames():
+    frames = []
+    for k in range(2):
+        c = Canvas(0, 0, 94, 112)
+        c.emoji("\U0001FAB2", 47, 56, h=96, rot=(8 if k else -8))
+        frames.append(c.sprite((47, 56), size=(94, 112)))
+    return frame_strip(frames, 2)
+
+
+def p2_paruk_body(c):
+    legs(c, 552, 130, 110, 18, (110, 80, 60))
+    torso(c, 505, 230, 100, 170, (200, 120, 90), r=36)
+    c.emoji(MAN, 588, 462, h=84)
+
+
+def p2_rod(c):
+    c.line([(600, 250), (490, 642)], WOOD, 7)
+
+
+def p2_hand_right(c):
+    limb(c, (520, 380), (432, 468), (200, 120, 90), width=24)
+
+
+def p2_hand_left(c):
+    limb(c, (580, 390), (552, 588), (200, 120, 90), width=24)
+    c.line([(490, 642), (530, 600)], (100, 100, 100), 2)
+
+
+def p2_fish_body(c):
+    c.ellipse(522, 500, 42, 82, (120, 170, 230), outline=(70, 120, 190), width=3)
+    for k in range(4):
+        c.line(c.arc_path(522, 520 - k * 30, 30, 200, 340, 8), (90, 140, 210), 3)
+    c.circle(512, 548, 7, WHITE)
+    c.circle(512, 548, 3, INK)
+
+
+def p2_fin(dx):
+    def d(c):
+        c.poly([(547 + dx, 470), (575 + dx, 500), (582 + dx, 456)], (250, 160, 80), outline=(210, 120, 50), width=2)
+    return d
+
+
+def p2_foreground1(c):
+    ground_strip(c, 150, GRASS_DARK, seed=8, wave=14)
+    c.grass_tufts(0, 1024, 150, n=40, hgt=24, seed=2)
+
+
+@page(2, rects=[(846, 384, 100, 100), (800, 255, 200, 100), (52, 503, 105, 128), (313, 73, 112, 163),
+                (428, 125, 184, 500)])
+def page2():
+    g = lambda n: G(2, n)
+    return [
+        Spr(g("Background1"), (512, 384), p2_background1, size=(1024, 768), opaque=True),
+        Spr(g("Awan"), (1655, 645), p2_clouds, region=(800, 400, 2600, 900)),
+        Spr(g("Kambing"), (884, 421), in_rect("\U0001F410", (846, 384, 100, 100))),
+        Spr(g("Foreground2"), (512, 384), p2_foreground2, size=(1024, 768)),
+        Spr(g("BerangBerang"), (900, 310), in_rect("\U0001F9A6", (820, 262, 160, 90))),
+        Spr(g("BatuSungai"), (286, 317), lambda c: rock(c, 286, 317, 110, 56)),
+        Spr(g("Bejana"), (375, 138), p2_pot),
+        Spr(g("BejanaTutup"), (340, 184), p2_lid, anchor=(0.1, 0.1)),
+        Spr(g("Kumbang"), (104, 564), build=p2_beetle_frames, frame=(0, 0, 94, 112)),
+        Spr(g("ParukPancing"), (545, 446), p2_rod),
+        Spr(g("ParukBadan"), (547, 350), p2_paruk_body),
+        Spr(g("ParukTanganKanan"), (427, 469), p2_hand_right),
+        Spr(g("IkanSirip1"), (560, 479), p2_fin(0)),
+        Spr(g("IkanBadan"), (522, 564), p2_fish_body, anchor=(0.6, 0.95)),
+        Spr(g("IkanSirip2"), (534, 473), p2_fin(-50)),
+        Spr(g("ParukTanganKiri"), (552, 591), p2_hand_left),
+        Spr(g("Foreground1"), (511, 100), p2_foreground1),
+    ]
+
+
+# ---------------------------------------------------------------- page 3: inside Paruk's house
+
+def p3_inner_wall(c):
+    c.rect(-100, -30, 1140, 830, (236, 200, 150))
+    for x in range(-90, 1040, 70):
+        c.line([(x, -30), (x, 800)], (215, 175, 125), 4)
+    # a window showing the evening outside
+    c.rrect(380, 470, 240, 190, 16, (250, 190, 150), outline=WOOD_DARK, width=10)
+    c.hill(500, 540, 260, HILL)
+    c.line([(500, 470), (500, 660)], WOOD_DARK, 8)
+
+
+def p3_outer_wall(c):
+    c.rect(0, 66, 40, 702, WOOD)
+    c.rect(984, 66, 40, 702, WOOD)
+    c.rect(0, 728, 1024, 40, WOOD_DARK)
+    c.poly([(40, 728), (140, 728), (40, 660)], WOOD)
+    c.poly([(984, 728), (884, 728), (984, 660)], WOOD)
+
+
+def p3_floor(c):
+    c.rect(-10, -10, 1044, 250, (200, 150, 100))
+    for y in range(20, 230, 40):
+        c.line([(-10, y), (1034, y)], (180, 130, 85), 3)
+    c.ellipse(640, 150, 300, 60, (230, 120, 100))          # a woven mat
+    c.ellipse(640, 150, 270, 48, (245, 160, 120))
+
+
+def p3_vessel(c):
+    c.ellipse(706, 180, 62, 50, (200, 120, 80), outline=(150, 85, 55), width=3)
+    c.rrect(672, 210, 68, 24, 8, (200, 120, 80), outline=(150, 85, 55), width=3)
+    for x in (690, 706, 722):
+        c.circle(x, 232, 9, GOLD, outline=(200, 150, 20), width=2)
+
+
+def torch_stick(x):
+    def d(c):
+        c.rrect(x - 10, 440, 20, 150, 8, WOOD, outline=WOOD_DARK, width=2)
+        c.rrect(x - 22, 590, 44, 18, 6, (150, 150, 160))
+        c.rrect(x - 26, 470, 52, 12, 5, WOOD_DARK)
+    return d
+
+
+def p3_flames():
+    frames = []
+    for k in range(4):
+        c = Canvas(0, 0, 54, 62)
+        sway = (-4, 3, -2, 4)[k]
+        h = (50, 56, 46, 53)[k]
+        c.poly([(10, 10), (27 + sway, 10 + h), (44, 10)], (250, 150, 50))
+        c.ellipse(27, 18, 17, 14, (250, 150, 50))
+        c.poly([(18, 12), (27 + sway / 2, 12 + h * 0.65), (36, 12)], (255, 220, 90))
+        c.ellipse(27, 17, 10, 9, (255, 240, 160))
+        frames.append(c.sprite((27, 31), size=(54, 62)))
+    return frame_strip(frames, 2, 2)
+
+
+def bonsai_trunk(x, flowers=False):
+    def d(c):
+        c.poly([(x - 45, 260), (x + 45, 260), (x + 32, 200), (x - 32, 200)], (190, 100, 70),
+               outline=(150, 75, 50), width=3)
+        c.rect(x - 50, 256, 100, 12, (170, 85, 60))
+        c.line([(x, 268), (x - 10, 320), (x + 10, 360), (x - 20, 400)], WOOD_DARK, 14)
+        c.line([(x - 5, 330), (x + 40, 350)], WOOD_DARK, 8)
+        c.line([(x - 12, 370), (x - 55, 390)], WOOD_DARK, 8)
+    return d
+
+
+def leaf_cluster(cx, cy, r=26):
+    def d(c):
+        for dx, dy in ((-0.5, 0), (0.5, 0), (0, 0.45), (0, -0.3)):
+            c.circle(cx + dx * r, cy + dy * r, r * 0.62, darker(GREEN, 0.9))
+        c.circle(cx - r * 0.2, cy + r * 0.2, r * 0.25, lighter(GREEN, 0.3))
+    return d
+
+
+def p3_vase(c):
+    c.ellipse(780, 392, 26, 26, (120, 170, 230), outline=(70, 120, 190), width=3)
+    c.rrect(770, 410, 20, 20, 5, (120, 170, 230))
+    for dx, h in ((-14, 40), (0, 52), (14, 42)):
+        c.line([(780, 425), (780 + dx, 425 + h)], (80, 150, 80), 3)
+        c.emoji("\U0001F337", 780 + dx, 430 + h, h=24)
+
+
+def p3_woman(c):
+    # the woman who was the fish: a long sea-green dress with scales
+    c.poly([(620, 268), (716, 268), (700, 520), (636, 520)], (90, 190, 180), outline=(60, 150, 140), width=3)
+    for row in range(6):
+        for k in range(4):
+            c.line(c.arc_path(640 + k * 18 + (row % 2) * 9, 300 + row * 34, 8, 200, 340, 6), (60, 160, 150), 2)
+    torso(c, 628, 480, 80, 110, (90, 190, 180), r=30)
+    limb(c, (636, 570), (612, 470), (90, 190, 180), width=18)
+    limb(c, (700, 570), (724, 470), (90, 190, 180), width=18)
+    c.emoji(WOMAN, 668, 646, h=92)
+    c.emoji("\U0001F33A", 700, 690, h=26)
+
+
+def p3_paruk_body(c):
+    torso(c, 316, 230, 110, 170, (200, 120, 90), r=40)
+    c.emoji("\U0001F632", 372, 450, h=90)         # surprised
+    limb(c, (330, 380), (250, 300), (200, 120, 90), width=24)
+    limb(c, (410, 380), (470, 440), (200, 120, 90), width=24)
+
+
+def p3_thigh(c):
+    c.capsule((410, 226), (530, 250), 40, (110, 80, 60), outline=(90, 60, 40))
+
+
+def p3_leg(c):
+    c.capsule((535, 270), (555, 175), 34, (110, 80, 60), outline=(90, 60, 40))
+    c.ellipse(565, 168, 22, 10, SKIN)
+
+
+def coin(x, y):
+    return emo("\U0001FA99", x, y, h=30)
+
+
+@page(3, lines=5, rects=[(835, 438, 107, 229), (24, 438, 107, 229), (805, 183, 200, 220), (31, 183, 157, 220),
+                         (742, 365, 76, 100), (599, 262, 139, 460), (593, 139, 200, 99), (198, 156, 331, 368)])
+def page3():
+    g = lambda n: G(3, n)
+    leaves = [(63, 296), (162, 276), (166, 346), (137, 274), (44, 396), (72, 398)]
+    petals = [(842, 248), (965, 286), (844, 331), (962, 380)]
+    coins = [(612, 160), (641, 166), (649, 154), (676, 160), (720, 154), (738, 166), (766, 170)]
+    sprites = [
+        Spr(g("TembokDalamRumah"), (460, 381), p3_inner_wall, size=(1100, 790), opaque=True),
+        Spr(g("TembokLuarRumah"), (512, 417), p3_outer_wall),
+        Spr(g("Foreground"), (512, 115), p3_floor, size=(1024, 230), opaque=True),
+        Spr(g("BejanaPecahan"), (706, 182), p3_vessel),
+        Spr(g("Obor2"), (71, 525), torch_stick(71)),
+        Spr(g("Api1"), (71, 633), build=p3_flames, frame=(0, 0, 54, 62)),
+        Spr(g("Obor"), (884, 525), torch_stick(886)),
+        Spr(g("ParukKaki"), (549, 257), p3_leg),
+        Spr(g("Api1"), (886, 633), frame=(0, 0, 54, 62)),
+        Spr(g("Bonsai1BatangPot"), (119, 283), bonsai_trunk(110)),
+    ]
+    sprites += [Spr(g("Bonsai1Daun%d" % (i + 1)), p, leaf_cluster(*p)) for i, p in enumerate(leaves)]
+    sprites += [Spr(g("Bonsai2BatangPot"), (895, 283), bonsai_trunk(895))]
+    sprites += [Spr(g("Bonsai2Kelopak%d" % (i + 1)), p, emo("\U0001F338", p[0], p[1], h=46))
+                for i, p in enumerate(petals)]
+    sprites += [
+        Spr(g("Vas"), (779, 411), p3_vase),
+        Spr(g("CewekIkan"), (702, 489), p3_woman),
+        Spr(g("ParukPaha"), (428, 226), p3_thigh, anchor=(0.2, 0.2)),
+        Spr(g("ParukBadan"), (376, 346), p3_paruk_body),
+    ]
+    sprites += [Spr(g("Koin%d" % (i + 1)), p, coin(*p)) for i, p in enumerate(coins)]
+    return sprites
+
+
+# ---------------------------------------------------------------- page 4: the family outdoors
+
+def p4_background1(c):
+    kit.sky(c)
+    kit.sun(c, 90, 690, 40)
+    c.hill(250, 460, 1000, HILL_FAR)
+    c.hill(820, 480, 900, HILL_FAR)
+
+
+def p4_background2(c):
+    c.hill(300, 380, 1200, HILL)
+    c.hill(900, 360, 900, lighter(HILL, 0.1))
+    c.rect(-10, -10, 1044, 300, GRASS)
+    c.flowers(0, 1024, 20, 270, seed=3, n=30)
+
+
+CLOUD_RECTS4 = {1: (758, 405, 122, 78), 2: (560, 430, 150, 70), 3: (236, 453, 159, 72), 4: (150, 404, 130, 45),
+                5: (138, 652, 148, 66), 6: (441, 552, 137, 71), 7: (31, 544, 200, 81)}
+
+
+def cloud_in(rect, seed):
+    x, y, w, h = rect
+    return lambda c: c.cloud(x + w / 2, y + h / 2, w, h, seed=seed)
+
+
+def p4_tree_crown(c):
+    for dx, dy, r in ((0, 0, 120), (-110, -30, 90), (110, -20, 100), (-40, 90, 100), (80, 90, 90),
+                      (190, 40, 80)):
+        c.circle(800 + dx, 620 + dy, r, darker(GREEN, 0.85 + 0.03 * (dx % 3)))
+
+
+def p4_tree_trunk(c):
+    c.poly([(900, 200), (960, 200), (945, 560), (915, 560)], WOOD, outline=WOOD_DARK, width=3)
+    c.line([(930, 480), (860, 560)], WOOD, 18)
+
+
+def p4_paruk_body(c):
+    legs(c, 276, 102, 70, 14, (110, 80, 60))
+    torso(c, 240, 170, 74, 120, (90, 150, 210), r=28)
+    c.emoji(MAN, 276, 300, h=64)
+
+
+def p4_paruk_arm(c):
+    limb(c, (318, 280), (262, 240), (90, 150, 210), width=18)   # around his wife's shoulder side
+
+
+def p4_mother_body(c):
+    c.poly([(118, 96), (200, 96), (186, 200), (132, 200)], (240, 130, 150), outline=(200, 100, 120), width=2)
+    torso(c, 128, 170, 62, 70, (240, 130, 150), r=22)
+    c.emoji(WOMAN, 160, 262, h=62)
+
+
+def p4_mother_arm(a, b):
+    return lambda c: limb(c, a, b, (240, 130, 150), width=16)
+
+
+def p4_samosir_body(c):
+    legs(c, 645, 142, 95, 22, (80, 110, 180))
+    torso(c, 585, 230, 125, 200, (250, 170, 60), r=44)
+    c.emoji(BOY, 610, 468, h=112)
+    c.rrect(556, 470, 110, 16, 6, RED)          # the headband
+
+
+def p4_ribbon(dy):
+    def d(c):
+        c.poly([(626, 442 + dy), (700, 420 + dy), (712, 404 + dy), (640, 426 + dy)], RED, outline=darker(RED), width=2)
+    return d
+
+
+def p4_samosir_arm_r(c):
+    limb(c, (578, 420), (516, 342), (250, 170, 60), width=22)
+
+
+def p4_samosir_arm_l(c):
+    limb(c, (718, 450), (686, 540), (250, 170, 60), width=22)
+
+
+def p4_foreground(c):
+    c.poly([(-10, -10), (-10, 90)] + [(x, 80 + 14 * math.sin(x / 50)) for x in range(0, 1030, 30)] +
+           [(1034, 90), (1034, -10)], GRASS_DARK)
+    bush(c, 80, 70, 200, 60, GREEN, seed=2)
+    bush(c, 960, 60, 160, 60, GREEN, seed=3)
+    c.flowers(200, 800, 10, 70, seed=4, n=14)
+
+
+def p4_wing(a, b):
+    return lambda c: c.ellipse((a[0] + b[0]) / 2, (a[1] + b[1]) / 2, abs(a[0] - b[0]) / 2 + 8, 10,
+                               (250, 200, 80), outline=(210, 160, 50), width=2)
+
+
+def p4_child_body(c):
+    legs(c, 884, 36, 60, 16, (80, 110, 180))
+    torso(c, 840, 100, 90, 110, (120, 200, 120), r=32)
+    limb(c, (850, 190), (820, 140), (120, 200, 120), width=18)
+    limb(c, (920, 190), (945, 240), (120, 200, 120), width=18)
+    face(c, 872, 258, 52, crying=True, mouth=False)
+
+
+def p4_mouth(c):
+    c.ellipse(880, 221, 16, 12, (170, 60, 60), outline=(120, 40, 40), width=2)
+    c.ellipse(880, 216, 9, 5, (240, 120, 120))
+
+
+def p4_snot(c):
+    c.ellipse(872, 246, 6, 10, (190, 230, 160, 230))
+
+
+def p4_bump(c):
+    c.circle(836, 303, 16, (240, 150, 120), outline=(210, 110, 90), width=2)
+    c.circle(832, 308, 5, (255, 200, 180))
+
+
+@page(4, rects=[(759, 598, 100, 100), (769, 31, 230, 300), (758, 405, 122, 78), (236, 453, 159, 72),
+                (150, 404, 130, 45), (138, 652, 148, 66), (441, 552, 137, 71), (31, 544, 200, 81),
+                (882, 337, 142, 439), (224, 101, 100, 227), (103, 94, 100, 200), (510, 139, 230, 390)])
+def page4():
+    g = lambda n: G(4, n)
+    cloud_pos = {1: (1836, 442), 2: (1616, 466), 3: (1336, 488), 4: (1236, 423), 5: (1236, 684), 6: (1536, 584),
+                 7: (1153, 584)}
+    sprites = [Spr(g("Background1"), (512, 385), p4_background1, size=(1024, 770), opaque=True)]
+    sprites += [Spr(g("Awan%d" % i), cloud_pos[i], cloud_in(CLOUD_RECTS4[i], i), region=(-20, 350, 2000, 760))
+                for i in range(1, 8)]
+    sprites += [
+        Spr(g("Background2"), (512, 207), p4_background2, size=(1024, 414)),
+        Spr(g("PohonDaun"), (769, 625), p4_tree_crown),
+        Spr(g("PohonBatang"), (837, 375), p4_tree_trunk),
+        Spr(g("ParukBadan"), (279, 186), p4_paruk_body),
+        Spr(g("ParukTangan"), (323, 287), p4_paruk_arm, anchor=(0.9, 0.1)),
+        Spr(g("IbuBadan"), (158, 168), p4_mother_body),
+        Spr(g("IbuTanganKanan"), (124, 198), p4_mother_arm((130, 200), (150, 236)), anchor=(0.1, 0.1)),
+        Spr(g("IbuTanganKiri"), (175, 200), p4_mother_arm((172, 202), (158, 238)), anchor=(0.9, 0.1)),
+        Spr(g("SamosirIkatKepala2"), (623, 439), p4_ribbon(0), anchor=(0, 1)),
+        Spr(g("SamosirIkatKepala1"), (633, 480), p4_ribbon(38), anchor=(0, 1)),
+        Spr(g("SamosirBadan"), (647, 298), p4_samosir_body),
+        Spr(g("SamosirTanganKanan"), (508, 333), p4_samosir_arm_r, anchor=(0.3, 0.2)),
+        Spr(g("SamosirTanganKiri"), (723, 447), p4_samosir_arm_l, anchor=(0.95, 0.05)),
+        Spr(g("Foreground"), (512, 152), p4_foreground, size=(1024, 304)),
+        Spr(g("BurungSayap2"), (819, 652), p4_wing((822, 656), (850, 680)), anchor=(0.1, 0.1)),
+        Spr(g("BurungBadan"), (811, 667), emo("\U0001F426", 811, 667, h=46)),
+        Spr(g("BurungSarang"), (811, 625), lambda c: (c.ellipse(811, 628, 52, 18, (150, 100, 60)),
+                                                      c.ellipse(811, 636, 44, 8, (110, 70, 40)))),
+        Spr(g("BurungSayap1"), (810, 654), p4_wing((806, 656), (776, 680)), anchor=(0.9, 0.1)),
+        Spr(g("AnakMewekBenjol"), (836, 303), p4_bump),
+        Spr(g("AnakMewekBadan"), (884, 184), p4_child_body),
+        Spr(g("AnakMewekMulut"), (880, 221), p4_mouth),
+        Spr(g("AnakMewekUmble"), (872, 253), p4_snot),
+    ]
+    return sprites
+
+
+# ---------------------------------------------------------------- page 5: the village yard
+
+def p5_background1(c):
+    kit.sky(c)
+    c.hill(200, 520, 900, HILL_FAR)
+    c.hill(800, 500, 900, HILL_FAR)
+
+
+def p5_clouds(c):
+    for i, (x, y, w) in enumerate(((560, 690, 170), (820, 640, 150), (1000, 700, 190), (1400, 660, 220),
+                                   (1900, 690, 200), (2300, 650, 180))):
+        c.cloud(x, y, w, w * 0.38, seed=i + 10)
+
+
+def p5_background2(c):
+    c.hill(500, 420, 1300, HILL)
+    c.rect(-10, -10, 1044, 330, GRASS)
+    # the house on stilts behind the mother
+    c.rect(150, 260, 220, 170, (236, 200, 150), outline=WOOD_DARK, width=4)
+    c.poly([(120, 430), (260, 540), (400, 430)], (200, 110, 80), outline=(150, 80, 60), width=4)
+    c.rrect(200, 300, 50, 90, 6, WOOD_DARK)
+    c.rrect(290, 330, 50, 50, 6, (170, 215, 245), outline=WOOD_DARK, width=4)
+    for x in (160, 360):
+        c.rect(x - 6, 200, 12, 60, WOOD_DARK)
+    c.flowers(400, 1024, 20, 300, seed=6, n=18)
+
+
+def p5_banana_heart(c):
+    c.line([(830, 420), (822, 380)], (120, 150, 60), 5)
+    c.ellipse(819, 348, 20, 34, (150, 60, 110), outline=(110, 40, 80), width=2)
+
+
+def p5_banana_tree(c):
+    c.poly([(852, 218), (888, 218), (880, 470), (860, 470)], (150, 180, 90), outline=(110, 140, 60), width=3)
+    for ang, ln in ((150, 150), (110, 130), (70, 140), (30, 130), (190, 120)):
+        a = math.radians(ang)
+        ex, ey = 870 + ln * math.cos(a), 470 + ln * math.sin(a) * 0.9
+        c.line([(870, 470), (ex, ey)], (110, 170, 70), 30)
+        c.line([(870, 470), (ex, ey)], (80, 140, 50), 4)
+    for k in range(3):
+        c.ellipse(840 - k * 4, 430 - k * 16, 22, 8, YELLOW, outline=(200, 160, 40), width=2)
+
+
+def p5_mother_body(c):
+    c.poly([(250, 115), (336, 115), (318, 250), (268, 250)], (240, 130, 150), outline=(200, 100, 120), width=2)
+    torso(c, 258, 230, 70, 90, (240, 130, 150), r=24)
+
+
+def p5_mother_shoulder(c):
+    c.ellipse(300, 318, 44, 16, (240, 130, 150))
+    c.emoji(WOMAN, 294, 366, h=78)
+
+
+def p5_mother_arm(c):
+    limb(c, (330, 292), (372, 350), (240, 130, 150), width=18)
+    c.emoji("\U0001F35A", 380, 368, h=30)     # the rice
+
+
+def p5_samosir_body(c):
+    c.rrect(438, 160, 22, 120, 10, (80, 110, 180))
+    c.ellipse(452, 160, 16, 8, (90, 60, 40))
+    torso(c, 420, 250, 110, 120, (250, 170, 60), r=36)
+    limb(c, (430, 340), (400, 270), (250, 170, 60), width=20)
+    c.emoji("\U0001F624", 476, 395, h=74)     # a huffy face
+
+
+def p5_samosir_leg(c):
+    c.rrect(548, 178, 24, 135, 10, (80, 110, 180))
+    c.ellipse(566, 178, 18, 9, (90, 60, 40))
+
+
+def p5_foreground(c):
+    c.poly([(-10, -10), (-10, 120)] + [(x, 110 + 16 * math.sin(x / 60 + 1)) for x in range(0, 1030, 30)] +
+           [(1034, 120), (1034, -10)], GRASS_DARK)
+    c.grass_tufts(0, 1024, 118, n=40, hgt=22, seed=5)
+
+
+def p5_stalk(c):
+    c.line([(46, 150), (44, 300)], (80, 150, 80), 7)
+
+
+def p5_leaf(c):
+    c.ellipse(92, 212, 28, 12, (90, 170, 90), outline=(60, 130, 60), width=2)
+
+
+def p5_flower(c):
+    c.emoji("\U0001F33B", 62, 302, h=70)
+
+
+def p5_chicken_frames():
+    frames = []
+    for k in range(2):
+        c = Canvas(0, 0, 216, 176)
+        c.emoji("\U0001F414", 108, 80 + k * 6, h=150, rot=(0 if k == 0 else 8))
+        frames.append(c.sprite((108, 88), size=(216, 176)))
+    return frame_strip(frames, 2)
+
+
+@page(5, rects=[(660, 167, 162, 142), (606, 110, 100, 58), (169, 120, 69, 100), (742, 218, 240, 300),
+                (12, 202, 100, 121), (382, 154, 161, 268), (242, 112, 100, 300)])
+def page5():
+    g = lambda n: G(5, n)
+    return [
+        Spr(g("Background1"), (512, 384), p5_background1, size=(1024, 768), opaque=True),
+        Spr(g("Awan"), (1536, 421), p5_clouds, region=(400, 250, 2700, 800)),
+        Spr(g("Background2"), (512, 218), p5_background2, size=(1024, 436)),
+        Spr(g("PisangJantung"), (819, 345), p5_banana_heart),
+        Spr(g("PisangPohon"), (861, 336), p5_banana_tree),
+        Spr(g("BungaTangkai"), (42, 215), p5_stalk),
+        Spr(g("IbuBahu"), (318, 311), p5_mother_shoulder),
+        Spr(g("IbuBadan"), (283, 241), p5_mother_body),
+        Spr(g("IbuTangan"), (330, 290), p5_mother_arm, anchor=(0.1, 0)),
+        Spr(g("Monyet"), (206, 167), in_rect("\U0001F412", (169, 120, 69, 100))),
+        Spr(g("SamosirBadan"), (489, 310), p5_samosir_body),
+        Spr(g("SamosirKaki"), (560, 313), p5_samosir_leg, anchor=(0.5, 0.9)),
+        Spr(g("Foreground"), (512, 137), p5_foreground, size=(1024, 274)),
+        Spr(g("BungaDaun"), (92, 212), p5_leaf),
+        Spr(g("BungaKelopak"), (59, 298), p5_flower, anchor=(0.2, 0.8)),
+        Spr(g("Ayam"), (741, 237), build=p5_chicken_frames, frame=(0, 0, 216, 176)),
+        Spr(g("Siput"), (654, 145), in_rect("\U0001F40C", (606, 110, 100, 58), flip=True)),
+    ]
+
+
+# ---------------------------------------------------------------- page 6: the flooded rice field
+
+def p6_background(c):
+    kit.sky(c)
+    c.hill(300, 500, 1000, HILL_FAR)
+    c.hill(850, 520, 900, HILL_FAR)
+    c.rect(-10, -10, 1044, 450, (170, 210, 110))
+    for y in range(40, 440, 36):                 # rows of rice
+        for x in range(-20, 1040, 34):
+            c.line([(x + (y % 72) / 4, y), (x + (y % 72) / 4, y + 22)], (110, 170, 70), 4)
+
+
+def p6_water(c):
+    c.ellipse(346, 288, 300, 110, (120, 180, 230, 150))
+    c.line(c.arc_path(346, 288, 290, 20, 160, 30), (200, 230, 250, 180), 4)
+
+
+def p6_duck_body(c):
+    c.ellipse(818, 372, 48, 28, WHITE, outline=(190, 190, 200), width=3)
+    c.poly([(858, 378), (880, 396), (862, 364)], WHITE, outline=(190, 190, 200), width=2)
+    c.ellipse(822, 376, 24, 12, (235, 235, 240))
+
+
+def p6_duck_head(c):
+    c.line([(792, 400), (792, 440)], WHITE, 18)
+    c.circle(792, 448, 17, WHITE, outline=(190, 190, 200), width=2)
+    c.circle(786, 452, 3, INK)
+    c.poly([(776, 446), (760, 442), (776, 438)], ORANGE)
+
+
+def p6_samosir_body(c):
+    c.ellipse(500, 170, 60, 30, (80, 110, 180))            # sitting legs
+    torso(c, 450, 180, 110, 190, (250, 170, 60), r=38)
+    face(c, 497, 445, 48, mouth=False)
+
+
+def p6_mouth(c):
+    c.ellipse(480, 424, 12, 8, (170, 60, 60), outline=(120, 40, 40), width=2)
+
+
+def p6_chicken(c):
+    c.emoji("\U0001F357", 452, 436, h=48, rot=30)
+
+
+def p6_hand_r(c):
+    limb(c, (420, 392), (452, 420), (250, 170, 60), width=20)
+
+
+def p6_hand_l(c):
+    limb(c, (548, 340), (520, 360), (250, 170, 60), width=20)
+    c.emoji("\U0001F371", 528, 345, h=34)       # the lunch
+
+
+def p6_boat(c):
+    c.poly([(272, 200)] + c.arc_path(312, 200, 40, 180, 360, 16)[1:], ORANGE, outline=(210, 120, 30), width=3)
+    c.line([(312, 200), (312, 258)], WOOD_DARK, 3)
+    c.poly([(314, 256), (314, 214), (346, 222)], WHITE, outline=(200, 200, 200), width=2)
+
+
+def shadow_at(x, y, w=28, h=8):
+    return lambda c: c.ellipse(x + 4, y - 20, w, h, (40, 60, 30, 90))
+
+
+@page(6, rects=[(270, 174, 84, 90), (373, 263, 74, 89), (599, 184, 59, 100), (666, 214, 84, 92),
+                (880, 108, 100, 100), (764, 338, 100, 132), (450, 131, 124, 380)])
+def page6():
+    g = lambda n: G(6, n)
+    return [
+        Spr(g("Background"), (512, 384), p6_background, size=(1024, 768), opaque=True),
+        Spr(g("Ikan"), (412, 304), emo("\U0001F41F", 410, 306, h=56, rot=-30)),
+        Spr(g("AirSawah"), (346, 288), p6_water),
+        Spr(g("BayanganApel"), (624, 239), shadow_at(624, 239)),
+        Spr(g("BayanganTulang"), (696, 259), shadow_at(696, 259, 38)),
+        Spr(g("Apel"), (624, 239), emo("\U0001F34E", 626, 236, h=54)),
+        Spr(g("ItikBadan"), (812, 380), p6_duck_body),
+        Spr(g("ItikKepala"), (792, 405), p6_duck_head, anchor=(0.5, 0.1)),
+        Spr(g("SamosirBadan"), (500, 302), p6_samosir_body),
+        Spr(g("SamosirAyam"), (466, 427), p6_chicken, anchor=(0.8, 0.4)),
+        Spr(g("SamosirMulut"), (478, 428), p6_mouth),
+        Spr(g("SamosirTanganKanan"), (416, 389), p6_hand_r, anchor=(0.1, 0.8)),
+        Spr(g("SamosirTanganKiri"), (526, 355), p6_hand_l),
+        Spr(g("Tulang"), (696, 259), emo("\U0001F9B4", 702, 260, h=44)),
+        Spr(g("Kodok"), (932, 163), in_rect("\U0001F438", (880, 108, 100, 100), fill=0.85)),
+        Spr(g("KapalKulitJeruk"), (312, 213), p6_boat),
+    ]
+
+
+# ---------------------------------------------------------------- page 7: the field at the hut
+
+def p7_background(c):
+    kit.sky(c)
+    c.hill(250, 420, 1000, HILL_FAR)
+    c.hill(800, 440, 1000, HILL)
+    c.rect(-10, -10, 1044, 300, GRASS)
+    c.line([(60, 120), (60, 285)], WOOD_DARK, 6)          # the pinwheel's pole
+    c.flowers(380, 1024, 60, 260, seed=7, n=16)
+
+
+def p7_bird_frames():
+    frames = []
+    for k in range(2):
+        c = Canvas(0, 0, 38, 48)
+        up = k == 1
+        c.ellipse(19, 22, 9, 6, (90, 90, 110))
+        for s in (-1, 1):
+            c.line([(19, 24), (19 + s * 9, 24 + (12 if up else -6)), (19 + s * 17, 24 + (16 if up else -10))],
+                   (90, 90, 110), 4)
+        frames.append(c.sprite((19, 24), size=(38, 48)))
+    return frame_strip(frames, 2)
+
+
+def p7_pinwheel(c):
+    for k, col in enumerate((RED, YELLOW, BLUE, GREEN)):
+        a = math.radians(k * 90)
+        b = math.radians(k * 90 + 60)
+        c.poly([(60, 285), (60 + 32 * math.cos(a), 285 + 32 * math.sin(a)),
+                (60 + 30 * math.cos(b), 285 + 30 * math.sin(b))], col)
+    c.circle(60, 285, 5, WHITE)
+
+
+def p7_paruk_body(c):
+    legs(c, 292, 60, 150, 22, (110, 80, 60))
+    torso(c, 238, 200, 110, 260, (200, 120, 90), r=40)
+    limb(c, (330, 440), (350, 330), (200, 120, 90), width=24)
+    c.emoji("\U0001F621", 290, 520, h=96)               # angry
+
+
+def p7_paruk_arm(c):
+    limb(c, (226, 440), (256, 330), (200, 120, 90), width=26)
+
+
+def p7_samosir_body(c):
+    c.ellipse(700, 100, 90, 30, (80, 110, 180))
+    torso(c, 630, 110, 130, 160, (250, 170, 60), r=44)
+    c.emoji("\U0001F62D", 696, 310, h=100)              # crying
+    limb(c, (750, 240), (810, 180), (250, 170, 60), width=22)
+
+
+def p7_samosir_arm(c):
+    limb(c, (650, 230), (660, 296), (250, 170, 60), width=22)
+
+
+def p7_ground(c):
+    c.poly([(-10, -10), (-10, 70)] + [(x, 66 + 8 * math.sin(x / 40)) for x in range(0, 1030, 30)] +
+           [(1034, 70), (1034, -10)], SOIL)
+
+
+def p7_grass(c):
+    c.grass_tufts(-10, 1034, 0, n=70, hgt=60, seed=3, color=GRASS_DARK)
+    c.grass_tufts(-10, 1034, 0, n=50, hgt=40, seed=4, color=GRASS)
+
+
+def p7_lunchbox(c):
+    for k, col in enumerate(((120, 170, 230), (250, 170, 60), (120, 170, 230))):
+        c.rrect(910, 72 + k * 36, 74, 34, 10, col, outline=darker(col), width=2)
+    c.line([(914, 180), (914, 200), (980, 200), (980, 180)], (150, 150, 160), 5)
+
+
+def p7_beetle_frames():
+    frames = []
+    for k in range(2):
+        c = Canvas(0, 0, 114, 102)
+        c.emoji("\U0001FAB2", 57, 51, h=84, rot=(6 if k else -6), flip=True)
+        frames.append(c.sprite((57, 51), size=(114, 102)))
+    return frame_strip(frames, 2)
+
+
+@page(7, rects=[(594, 446, 337, 292), (896, 62, 100, 145), (-2, 123, 82, 100), (19, 256, 85, 67),
+                (377, 84, 100, 100), (217, 56, 150, 526), (492, 63, 378, 300)])
+def page7():
+    g = lambda n: G(7, n)
+    birds = [((912, 466), "R"), ((612, 584), "L"), ((666, 563), "R"), ((732, 536), "L"), ((792, 516), "R"),
+             ((848, 482), "L"), ((668, 637), "R"), ((733, 660), "L"), ((792, 691), "R"), ((847, 711), "L")]
+    sprites = [Spr(g("Background"), (512, 384), p7_background, size=(1024, 768), opaque=True)]
+    for i, (p, f) in enumerate(birds):
+        sprites.append(Spr(g("Burung10"), p, build=p7_bird_frames if i == 0 else None,
+                           frame=(0 if f == "L" else 38, 0, 38, 48)))
+    sprites += [
+        Spr(g("Sapi"), (342, 108), in_rect("\U0001F404", (350, 74, 150, 110), flip=True)),
+        Spr(g("Kitiran"), (60, 285), p7_pinwheel),
+        Spr(g("Gubug"), (130, 159), emo("\U0001F6D6", 130, 165, h=210)),
+        Spr(g("ParukBadan"), (286, 291), p7_paruk_body),
+        Spr(g("ParukTangan"), (217, 440), p7_paruk_arm, anchor=(0.2, 0.9)),
+        Spr(g("SamosirBadan"), (693, 197), p7_samosir_body),
+        Spr(g("SamosirTangan"), (634, 209), p7_samosir_arm, anchor=(0.3, 0.2)),
+        Spr(g("Foreground2Tanah"), (512, 43), p7_ground, size=(1024, 86)),
+        Spr(g("Rantang"), (947, 126), p7_lunchbox),
+        Spr(g("Foreground1Rumput"), (512, 70), p7_grass, size=(1024, 140)),
+        Spr(g("Kumbang"), (56, 172), build=p7_beetle_frames, frame=(0, 0, 114, 102)),
+    ]
+    return sprites
+
+
+# ---------------------------------------------------------------- page 8: the yard under the clouds
+
+def p8_background1(c):
+    kit.sky(c, (150, 170, 220), (220, 225, 245))
+
+
+CLOUDS8 = [(369, 449, 190), (712, 403, 170), (682, 484, 200), (412, 582, 210), (217, 513, 170), (550, 684, 230),
+           (125, 639, 180), (310, 705, 170), (213, 388, 150)]
+
+
+def p8_background2(c):
+    c.hill(700, 330, 1100, (150, 200, 120))
+    c.rect(-10, -10, 1044, 260, GRASS)
+    # the house on the left and the swing's branch above
+    c.rect(-10, 150, 200, 260, (236, 200, 150), outline=WOOD_DARK, width=4)
+    c.poly([(-40, 410), (90, 520), (230, 410)], (200, 110, 80), outline=(150, 80, 60), width=4)
+    c.line([(560, 718), (900, 718)], WOOD, 22)
+    c.rrect(880, 150, 44, 600, 16, WOOD, outline=WOOD_DARK, width=3)
+    for dx, dy, r in ((900, 740, 90), (820, 760, 70), (980, 700, 80)):
+        c.circle(dx, dy, r, darker(GREEN, 0.9))
+
+
+def p8_mother_and_son(c):
+    c.poly([(250, 114), (360, 114), (340, 350), (270, 350)], (240, 130, 150), outline=(200, 100, 120), width=2)
+    torso(c, 262, 330, 86, 100, (240, 130, 150), r=28)
+    c.emoji("\U0001F61F", 305, 460, h=74)              # worried mother
+    legs(c, 392, 114, 80, 12, (80, 110, 180))
+    torso(c, 350, 190, 86, 130, (250, 170, 60), r=30)
+    c.emoji("\U0001F622", 392, 360, h=70)              # sad boy
+
+
+def p8_mother_hand(c):
+    limb(c, (312, 344), (352, 380), (240, 130, 150), width=18)
+
+
+def p8_samosir_hand(c):
+    limb(c, (366, 318), (338, 280), (250, 170, 60), width=18)
+
+
+def p8_foreground2(c):
+    for x in range(420, 1040, 46):                    # a picket fence
+        c.rrect(x, 150, 26, 110, 8, (250, 240, 220), outline=(200, 180, 150), width=2)
+    c.rect(410, 180, 640, 14, (240, 225, 200))
+    bush(c, 560, 170, 160, 50, GREEN, seed=8)
+
+
+def p8_foreground1(c):
+    c.poly([(-10, -10), (-10, 200)] + [(x, 190 + 12 * math.sin(x / 45)) for x in range(0, 1030, 30)] +
+           [(1034, 200), (1034, -10)], GRASS_DARK)
+    c.flowers(200, 700, 20, 170, seed=9, n=14)
+
+
+def p8_swing(c):
+    for x in (666, 758):
+        c.line([(x, 710), (x, 318)], (150, 110, 70), 4)
+    c.rrect(652, 300, 120, 20, 6, WOOD, outline=WOOD_DARK, width=2)
+
+
+def fly(x, y):
+    return emo("\U0001FAB0", x, y, h=30)
+
+
+def p8_hibiscus(c):
+    c.line([(880, 140), (870, 200)], (80, 150, 80), 8)
+    c.emoji("\U0001F33A", 865, 236, h=150)
+
+
+def pollen(x, y):
+    return lambda c: c.circle(x, y, 5, YELLOW, outline=(220, 170, 40), width=1)
+
+
+@page(8, rects=[(0, 0, 170, 230), (785, 140, 167, 175), (657, 296, 109, 415), (241, 112, 200, 370),
+                (673, 97, 140, 100)])
+def page8():
+    g = lambda n: G(8, n)
+    sprites = [Spr(g("Background1"), (512, 384), p8_background1, size=(1024, 768), opaque=True)]
+    sprites += [Spr(g("Awan%d" % (i + 1)), (x, y), cloud_at(x, y, w, w * 0.4, seed=i, color=(245, 245, 250)))
+                for i, (x, y, w) in enumerate(CLOUDS8)]
+    sprites += [
+        Spr(g("Background2"), (512, 429), p8_background2, size=(1024, 858)),
+        Spr(g("IbuSamosirBadan"), (341, 297), p8_mother_and_son),
+        Spr(g("IbuSamosirTanganIbu"), (308, 340), p8_mother_hand, anchor=(0.1, 0.1)),
+        Spr(g("IbuSamosirTanganSamosir"), (373, 333), p8_samosir_hand, anchor=(0.9, 0.8)),
+        Spr(g("Serigala"), (743, 147), in_rect("\U0001F43A", (673, 97, 140, 100), flip=True)),
+        Spr(g("Foreground2"), (512, 384), p8_foreground2, size=(1024, 768)),
+        Spr(g("Foreground1"), (512, 116), p8_foreground1, size=(1024, 232)),
+        Spr(g("Ayunan"), (712, 710), p8_swing, anchor=(0.5, 1)),
+        Spr(g("Lalat1"), (63, 228), fly(63, 228)),
+        Spr(g("Lalat2"), (60, 151), fly(60, 151)),
+        Spr(g("Lalat3"), (169, 140), fly(169, 140)),
+        Spr(g("Lalat4"), (142, 130), fly(142, 130)),
+        Spr(g("BungaSepatuKelopak"), (865, 232), p8_hibiscus),
+    ]
+    for i, p in enumerate([(802, 300), (795, 307), (799, 305), (797, 318), (790, 320), (803, 309)]):
+        sprites.append(Spr(g("BungaSepatuSerbuk%d" % (i + 1)), p, pollen(*p)))
+    return sprites
+
+
+# ---------------------------------------------------------------- page 9: the flood
+
+def p9_background1(c):
+    kit.sky(c, (110, 140, 190), (190, 205, 230))
+    c.line([(840, 720), (800, 650), (830, 640), (790, 560)], (255, 240, 150), 6)   # lightning
+
+
+def p9_background2(c):
+    c.hill(512, 500, 520, (140, 190, 110), depth=600)        # the hill that becomes the island
+    c.emoji("\U0001F466\U0001F3FD", 512, 520, h=40)             # Samosir safe on the top
+    c.hill(100, 330, 600, HILL)
+    c.hill(930, 320, 600, HILL)
+    c.rect(-10, -10, 1044, 240, (150, 190, 120))
+
+
+CLOUDS9 = {1: (145, 506, 180), 2: (477, 581, 220), 3: (802, 594, 200), 4: (712, 450, 170), 6: (280, 410, 170)}
+
+
+def p9_eel(c):
+    pts = [(180 + k * 12, 150 + 14 * math.sin(k / 2.2)) for k in range(15)]
+    c.line(pts, (150, 120, 90), 22)
+    c.circle(pts[-1][0], pts[-1][1], 14, (150, 120, 90))
+    c.circle(pts[-1][0] + 4, pts[-1][1] + 4, 3, WHITE)
+
+
+def p9_fish(c):
+    c.emoji("\U0001F420", 681, 161, h=86, w=220, flip=True)
+
+
+def p9_leaf(x, y, r):
+    def d(c):
+        c.circle(x, y, r, (90, 170, 90), outline=(60, 130, 60), width=2)
+        c.poly([(x, y), (x + r, y + r * 0.3), (x + r, y - r * 0.3)], (0, 0, 0, 0))
+    return d
+
+
+def p9_water(c):
+    # translucent flood water; its surface sits at about y 385 once risen
+    c.rect(-40, -20, 1100, 400, (90, 150, 210, 120))
+    pts = [(x, 380 + 8 * math.sin(x / 35)) for x in range(-40, 1070, 20)]
+    c.line(pts, (200, 230, 250, 200), 8)
+
+
+def bird9(x, y):
+    return lambda c: (c.line([(x - 12, y + 6), (x - 4, y), (x, y + 3), (x + 4, y), (x + 12, y + 6)], (60, 60, 80), 3))
+
+
+BIRDS9 = {10: (512, 481), 11: (612, 508), 12: (712, 384), 13: (660, 346), 14: (662, 584), 15: (873, 584),
+          16: (566, 384), 17: (512, 446), 18: (750, 489), 19: (555, 629), 1: (287, 342), 20: (552, 384),
+          2: (167, 434), 3: (246, 422), 4: (377, 364), 5: (296, 394), 6: (334, 434), 7: (212, 342),
+          8: (336, 367), 9: (112, 373)}
+
+
+def _erase(c, fn):
+    fn(c)
+
+
+def p9_leaf_sprite(x, y, r):
+    def d(c):
+        c.circle(x, y, r, (90, 170, 90), outline=(60, 130, 60), width=2)
+        c.line([(x, y), (x + r * 0.9, y + r * 0.25)], (60, 130, 60), 2)
+    return d
+
+
+@page(9, rects=[(561, 111, 240, 100), (174, 112, 189, 88), (25, 58, 137, 125), (63, 343, 900, 400)])
+def page9():
+    g = lambda n: G(9, n)
+    sprites = [
+        Spr(g("Background1"), (512, 384), p9_background1, size=(1024, 768), opaque=True),
+        Spr(g("Background2"), (512, 220), p9_background2, size=(1024, 440)),
+    ]
+    sprites += [Spr(g("Awan%d" % i), (x, y), cloud_at(x, y, w, w * 0.42, seed=i, color=(230, 232, 240)))
+                for i, (x, y, w) in CLOUDS9.items()]
+    # the eel and the fish are drawn where they rest after swimming in
+    sprites += [Spr(g("Belut"), (-154, 152), p9_eel), ]
+    sprites[-1].pos = (212, 152)
+    sprites += [
+        Spr(g("BungaDaun1"), (61, 125), p9_leaf_sprite(61, 125, 30)),
+        Spr(g("BungaDaun3"), (120, 130), p9_leaf_sprite(120, 130, 26)),
+        Spr(g("BungaDaun2"), (86, 99), p9_leaf_sprite(86, 99, 30)),
+        Spr(g("BungaDaun4"), (131, 126), p9_leaf_sprite(131, 126, 22)),
+        Spr(g("BungaKelopak"), (101, 121), emo("\U0001FAB7", 101, 128, h=56)),
+    ]
+    sprites += [Spr(g("Burung%d" % i), p, bird9(*p)) for i, p in BIRDS9.items()]
+    sprites += [Spr(g("Ikan"), (707, 159), p9_fish), Spr(g("Air"), (512, 185), p9_water, size=(1100, 420))]
+    return sprites
+
+
+# Sprites drawn at their resting place start elsewhere when the page is built.
+BUILT_AT = {G(9, "Belut"): (-154, 152), G(9, "Ikan"): (1174, 159), G(9, "Air"): (512, -146)}

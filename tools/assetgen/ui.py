@@ -566,3 +566,24 @@ def poin_plus(name):
 @asset("gfx/PoinMinus2.png")
 def poin_minus(name):
     return out(words("-2", 110, 76, 64, (230, 80, 70)), 110, 76)
+
+
+@asset(*["gfx/PreviewScene%d.png" % i for i in range(1, 10)])
+def preview_scene(name):
+    """A thumbnail of the story page, in a rounded white frame."""
+    from .sheet import compose_page
+    from PIL import Image, ImageDraw
+    page = int(name[-5])
+    w, h = 230, 174
+    shot = compose_page(page, with_ui=False, fresh=True).convert("RGB").resize((w - 16, h - 16),
+                                                                              Image.Resampling.LANCZOS)
+    mask = Image.new("L", shot.size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle([0, 0, shot.width - 1, shot.height - 1], radius=18, fill=255)
+    c = small(w, h)
+    c.rrect(0, 0, w, h, 26, WHITE, outline=(240, 170, 100), width=4)
+    img = c.sprite((w / 2, h / 2), size=(w, h))
+    img.paste(shot, (8, 8), mask)
+    ImageDraw.Draw(img).text((w - 22, h - 24), str(page), fill=(240, 120, 80), anchor="mm",
+                             font=__import__("assetgen.draw", fromlist=["font"]).font(MARKER_FONT, 30),
+                             stroke_width=3, stroke_fill=(255, 255, 255))
+    return png_bytes(img)
