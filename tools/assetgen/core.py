@@ -53,6 +53,8 @@ def png_bytes(img, opaque=False, colors=256):
         img = img.convert("RGB")
     elif img.mode != "RGBA":
         img = img.convert("RGBA")
+    if colors and not opaque and _translucent(img):
+        colors = 0  # the palette quantiser would flatten see-through parts (water, shadows)
     if colors:
         if opaque:
             img = img.quantize(colors=colors, method=Image.Quantize.MEDIANCUT,
@@ -63,6 +65,14 @@ def png_bytes(img, opaque=False, colors=256):
     out = io.BytesIO()
     img.save(out, format="PNG", optimize=True)
     return out.getvalue()
+
+
+def _translucent(img):
+    """True when a fair share of the visible pixels is partly transparent."""
+    hist = img.getchannel("A").histogram()
+    visible = sum(hist[16:])
+    partial = sum(hist[16:240])
+    return visible and partial > 0.05 * visible
 
 
 def out_path(name):

@@ -44,7 +44,10 @@ GREEN = (100, 190, 110)
 GOLD = (250, 200, 40)
 
 
-def rgba(c, a=255):
+def rgba(c, a=None):
+    """A colour with alpha: `a` if given, else the colour's own alpha, else opaque."""
+    if a is None:
+        a = c[3] if len(c) > 3 else 255
     return tuple(c[:3]) + (a,)
 
 

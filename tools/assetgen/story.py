@@ -157,12 +157,6 @@ def ground_strip(c, y_top, color=GRASS, seed=0, wave=10):
     c.poly(pts, color)
 
 
-def full_bg(draw):
-    def d(c):
-        draw(c)
-    return d
-
-
 # ---------------------------------------------------------------- page 1: the riverside
 
 def p1_background1(c):
@@ -211,17 +205,16 @@ def durian(c, cx, cy, r):
 
 
 def p1_paruk_body(c):
-    # sitting on the bank, legs crossed, straw-coloured shirt
-    c.ellipse(205, 270, 80, 22, (110, 80, 60))              # crossed legs
-    c.ellipse(150, 268, 26, 14, SKIN)
-    c.ellipse(262, 268, 26, 14, SKIN)
-    torso(c, 150, 270, 110, 130, (90, 150, 210), r=40)
+    # sitting on the bank, legs crossed
+    c.ellipse(205, 276, 84, 24, (110, 80, 60))              # crossed legs
+    c.ellipse(132, 270, 22, 12, SKIN)
+    c.ellipse(278, 270, 22, 12, SKIN)
+    torso(c, 160, 280, 90, 110, (90, 150, 210), r=34)
 
 
 def p1_paruk_bahu(c):
-    c.ellipse(205, 388, 58, 22, (90, 150, 210))             # shoulders
+    c.ellipse(205, 384, 50, 18, (90, 150, 210))             # shoulders
     c.emoji(MAN, 200, 440, h=86)
-    hat_top = 470
 
 
 def p1_paruk_lengan(c):
@@ -327,7 +320,7 @@ def p2_beetle_frames():
 def p2_paruk_body(c):
     legs(c, 552, 130, 110, 18, (110, 80, 60))
     torso(c, 505, 230, 100, 170, (200, 120, 90), r=36)
-    c.emoji(MAN, 588, 462, h=84)
+    c.emoji(MAN, 604, 446, h=80)
 
 
 def p2_rod(c):
@@ -358,8 +351,8 @@ def p2_fin(dx):
 
 
 def p2_foreground1(c):
-    ground_strip(c, 150, GRASS_DARK, seed=8, wave=14)
-    c.grass_tufts(0, 1024, 150, n=40, hgt=24, seed=2)
+    ground_strip(c, 60, GRASS_DARK, seed=8, wave=10)
+    c.grass_tufts(0, 1024, 60, n=40, hgt=24, seed=2)
 
 
 @page(2, rects=[(846, 384, 100, 100), (800, 255, 200, 100), (52, 503, 105, 128), (313, 73, 112, 163),
@@ -473,20 +466,20 @@ def p3_vase(c):
 
 def p3_woman(c):
     # the woman who was the fish: a long sea-green dress with scales
-    c.poly([(620, 268), (716, 268), (700, 520), (636, 520)], (90, 190, 180), outline=(60, 150, 140), width=3)
-    for row in range(6):
+    c.poly([(620, 268), (716, 268), (700, 460), (636, 460)], (90, 190, 180), outline=(60, 150, 140), width=3)
+    for row in range(5):
         for k in range(4):
-            c.line(c.arc_path(640 + k * 18 + (row % 2) * 9, 300 + row * 34, 8, 200, 340, 6), (60, 160, 150), 2)
-    torso(c, 628, 480, 80, 110, (90, 190, 180), r=30)
-    limb(c, (636, 570), (612, 470), (90, 190, 180), width=18)
-    limb(c, (700, 570), (724, 470), (90, 190, 180), width=18)
-    c.emoji(WOMAN, 668, 646, h=92)
-    c.emoji("\U0001F33A", 700, 690, h=26)
+            c.line(c.arc_path(640 + k * 18 + (row % 2) * 9, 300 + row * 32, 8, 200, 340, 6), (60, 160, 150), 2)
+    torso(c, 628, 430, 80, 100, (90, 190, 180), r=30)
+    limb(c, (636, 510), (612, 420), (90, 190, 180), width=18)
+    limb(c, (700, 510), (724, 420), (90, 190, 180), width=18)
+    c.emoji(WOMAN, 668, 572, h=90)
+    c.emoji("\U0001F33A", 700, 612, h=26)
 
 
 def p3_paruk_body(c):
     torso(c, 316, 230, 110, 170, (200, 120, 90), r=40)
-    c.emoji("\U0001F632", 372, 450, h=90)         # surprised
+    c.emoji(MAN, 372, 450, h=90)
     limb(c, (330, 380), (250, 300), (200, 120, 90), width=24)
     limb(c, (410, 380), (470, 440), (200, 120, 90), width=24)
 
@@ -1043,16 +1036,17 @@ def p8_samosir_hand(c):
 
 
 def p8_foreground2(c):
-    for x in range(420, 1040, 46):                    # a picket fence
-        c.rrect(x, 150, 26, 110, 8, (250, 240, 220), outline=(200, 180, 150), width=2)
-    c.rect(410, 180, 640, 14, (240, 225, 200))
-    bush(c, 560, 170, 160, 50, GREEN, seed=8)
+    for x in range(420, 1040, 46):                    # a picket fence behind the wolf's path
+        c.rrect(x, 205, 26, 100, 8, (250, 240, 220), outline=(200, 180, 150), width=2)
+    c.rect(410, 235, 640, 14, (240, 225, 200))
+    bush(c, 520, 225, 160, 50, GREEN, seed=8)
 
 
 def p8_foreground1(c):
-    c.poly([(-10, -10), (-10, 200)] + [(x, 190 + 12 * math.sin(x / 45)) for x in range(0, 1030, 30)] +
-           [(1034, 200), (1034, -10)], GRASS_DARK)
-    c.flowers(200, 700, 20, 170, seed=9, n=14)
+    c.poly([(-10, -10), (-10, 80)] + [(x, 70 + 10 * math.sin(x / 45)) for x in range(0, 1030, 30)] +
+           [(1034, 80), (1034, -10)], GRASS_DARK)
+    c.grass_tufts(0, 1024, 74, n=50, hgt=26, seed=9)
+    c.flowers(200, 700, 10, 60, seed=9, n=10)
 
 
 def p8_swing(c):
@@ -1130,13 +1124,6 @@ def p9_fish(c):
     c.emoji("\U0001F420", 681, 161, h=86, w=220, flip=True)
 
 
-def p9_leaf(x, y, r):
-    def d(c):
-        c.circle(x, y, r, (90, 170, 90), outline=(60, 130, 60), width=2)
-        c.poly([(x, y), (x + r, y + r * 0.3), (x + r, y - r * 0.3)], (0, 0, 0, 0))
-    return d
-
-
 def p9_water(c):
     # translucent flood water; its surface sits at about y 385 once risen
     c.rect(-40, -20, 1100, 400, (90, 150, 210, 120))
@@ -1154,10 +1141,6 @@ BIRDS9 = {10: (512, 481), 11: (612, 508), 12: (712, 384), 13: (660, 346), 14: (6
           8: (336, 367), 9: (112, 373)}
 
 
-def _erase(c, fn):
-    fn(c)
-
-
 def p9_leaf_sprite(x, y, r):
     def d(c):
         c.circle(x, y, r, (90, 170, 90), outline=(60, 130, 60), width=2)
@@ -1170,7 +1153,7 @@ def page9():
     g = lambda n: G(9, n)
     sprites = [
         Spr(g("Background1"), (512, 384), p9_background1, size=(1024, 768), opaque=True),
-        Spr(g("Background2"), (512, 220), p9_background2, size=(1024, 440)),
+        Spr(g("Background2"), (512, 220), p9_background2, size=(1024, 600)),
     ]
     sprites += [Spr(g("Awan%d" % i), (x, y), cloud_at(x, y, w, w * 0.42, seed=i, color=(230, 232, 240)))
                 for i, (x, y, w) in CLOUDS9.items()]
