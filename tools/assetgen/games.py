@@ -167,6 +167,7 @@ def puzzle_picture():
     """The picture the pieces are cut from: Paruk fishing by the river, in screen units."""
     c = Canvas(0, 0, 1024, 768)
     x, y, w, h = PIC
+    c.rect(x, y, w, h, HILL)
     c.gradient(x, y + h * 0.45, w, h * 0.55, (120, 190, 240), (210, 235, 250))
     kit.sun(c, x + w - 80, y + h - 80, 40)
     c.cloud(x + 150, y + h - 70, 160, 60, seed=1)

@@ -95,7 +95,8 @@ def lulo_figure(w, h, mouth_open=False, wave=False):
               (250, 150, 80))
     c.circle(cx - w * 0.34, arm_y + (h * 0.22 if wave else -h * 0.14), w * 0.055, SKIN)
     c.emoji("\U0001F4D6", cx + w * 0.12, h * 0.32, h=h * 0.26)
-    c.emoji("\U0001F9D2\U0001F3FD" if not mouth_open else "\U0001F604", cx, h * 0.74, h=h * 0.42)
+    # the second frame tilts the head, as if Lulo were talking
+    c.emoji("\U0001F9D2\U0001F3FD", cx, h * 0.74, h=h * 0.42, rot=10 if mouth_open else 0)
     c.shadow(blur=4, alpha=60)
     return c
 
@@ -511,7 +512,7 @@ def nenek_frame(open_mouth):
     c.line([(250, 20), (240, 200)], WOOD, 9)                     # walking stick
     c.capsule((210, 180), (240, 150), 30, (170, 110, 170))
     c.circle(240, 150, 17, SKIN)
-    c.emoji("\U0001F475\U0001F3FD" if not open_mouth else "\U0001F604", 150, 255, h=150)
+    c.emoji("\U0001F475\U0001F3FD", 150, 255, h=150, rot=-10 if open_mouth else 0)
     return c.sprite((w / 2, h / 2), size=(w, h))
 
 

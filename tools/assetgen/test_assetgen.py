@@ -1,0 +1,106 @@
+#!/usr/bin/python3
+"""Tests of the generator's geometry and file writing.
+
+Run: /usr/bin/python3 -m unittest discover -s tools -p '*test*.py'
+"""
+import io
+import os
+import sys
+import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from PIL import Image, ImageChops  # noqa: E402
+
+from assetgen import core, games, voices  # noqa: E402
+from assetgen.draw import Canvas  # noqa: E402
+from assetgen.sheet import place  # noqa: E402
+
+
+class SpriteGeometryTest(unittest.TestCase):
+    def test_cut_sprite_shows_its_picture_where_it_was_drawn(self):
+        # (position, anchor, rotation) as the pages use them
+        for pos, anchor, rot in [((320, 210), (0.5, 0.5), 0), ((320, 210), (0.2, 0.8), 0),
+                                 ((250, 333), (0.1, 0.4), 0), ((700, 250), (0.5, 0.5), 180),
+                                 ((1836, 442), (0.5, 0.5), 0)]:
+            c = Canvas(-100, -100, 2000, 900)
+            c.rect(300, 200, 40, 20, (255, 0, 0))
+            img = c.sprite(pos, anchor, rot=rot)
+            screen = Image.new("RGBA", (1024, 768), (0, 0, 0, 0))
+            place(screen, img, pos, anchor, rot)
+            box = screen.getchannel("A").getbbox()
+            # red block from x 300..340, y 200..220 (y up) -> image rows 548..568
+            self.assertIsNotNone(box, (pos, anchor))
+            for got, want in zip(box, (300, 548, 340, 568)):
+                self.assertLessEqual(abs(got - want), 2, (pos, anchor, rot, box))
+
+
+class PuzzleTest(unittest.TestCase):
+    def test_pieces_tile_the_picture_without_overlap(self):
+        x, y, w, h = games.PIC
+        for level, n in games.PIECES.items():
+            masks = games.piece_masks(level)
+            self.assertEqual(len(masks), n)
+            total = sum(sum(1 for v in m.getdata() if v) for m in masks)
+            union = masks[0]
+            for m in masks[1:]:
+                union = ImageChops.lighter(union, m)
+            covered = sum(1 for v in union.getdata() if v)
+            self.assertEqual(covered, w * h, "level %d leaves gaps" % level)
+            self.assertEqual(total, covered, "level %d pieces overlap" % level)
+
+    def test_each_piece_is_centred_on_its_target(self):
+        for level in games.PIECES:
+            for p, (tx, ty) in enumerate(games._targets(level)):
+                img = games._piece_image(level, p)
+                screen = Image.new("RGBA", (1024, 768), (0, 0, 0, 0))
+                place(screen, img, (tx, ty))
+                mask = games.piece_masks(level)[p]
+                diff = ImageChops.difference(screen.getchannel("A").point(lambda v: 255 if v > 127 else 0),
+                                             mask)
+                wrong = sum(1 for v in diff.getdata() if v)
+                self.assertLess(wrong, 0.02 * sum(1 for v in mask.getdata() if v), (level, p))
+
+
+class PngTest(unittest.TestCase):
+    def test_png_modes_and_repeatability(self):
+        solid = Image.new("RGBA", (64, 32), (10, 200, 30, 255))
+        glass = Image.new("RGBA", (64, 32), (10, 200, 30, 120))
+        cut = Image.new("RGBA", (64, 32), (0, 0, 0, 0))
+        cut.paste((200, 20, 20, 255), (0, 0, 32, 32))
+        for img, opaque, mode, alpha in [(solid, True, "P", None), (glass, False, "RGBA", 120),
+                                         (cut, False, "P", 0)]:
+            data = core.png_bytes(img, opaque=opaque)
+            self.assertEqual(data, core.png_bytes(img, opaque=opaque))
+            back = Image.open(io.BytesIO(data))
+            self.assertEqual(back.mode, mode)
+            self.assertNotIn(b"tIME", data)
+            if alpha is not None:
+                self.assertEqual(back.convert("RGBA").getpixel((63, 0))[3], alpha)
+            else:
+                self.assertNotIn("transparency", back.info)
+
+
+class StoryTextTest(unittest.TestCase):
+    def test_table_parses_and_matches_the_voice_steps(self):
+        rows = voices.read_story_text()
+        files = [f for _, _, f, _ in rows]
+        self.assertEqual(sorted(files), sorted(voices.slots()))
+        self.assertEqual(len(voices.story_lines()[9]), 7)
+        self.assertEqual(len(voices.story_lines()[3]), 5)
+        self.assertTrue(all(len(t) <= voices.MAX_LABEL_CHARS for ls in voices.story_lines().values() for t in ls))
+
+    def test_escapes_in_the_table(self):
+        import tempfile
+        with tempfile.NamedTemporaryFile("w", suffix=".cpp", delete=False) as f:
+            f.write('{4, 4, "voice_id/4_4.mp3", "She said \\"hello\\" to him,"},\n')
+        try:
+            self.assertEqual(voices.read_story_text(f.name),
+                             [(4, 4, "voice_id/4_4.mp3", 'She said "hello" to him,')])
+        finally:
+            os.unlink(f.name)
+
+
+if __name__ == "__main__":
+    unittest.main()
