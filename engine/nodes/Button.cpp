@@ -27,6 +27,7 @@ std::unique_ptr<ImageButton> ImageButton::create(const std::string& normal, cons
 
 void ImageButton::select() {
     Button::select();
+    if (!normal_ || !selectedImg_) return;
     bool distinct = selectedImg_->textureFile() != normal_->textureFile();
     normal_->setVisible(!distinct);
     selectedImg_->setVisible(distinct);
@@ -34,6 +35,7 @@ void ImageButton::select() {
 
 void ImageButton::unselect() {
     Button::unselect();
+    if (!normal_ || !selectedImg_) return;
     normal_->setVisible(true);
     selectedImg_->setVisible(false);
 }

@@ -1,0 +1,77 @@
+// The texture store: real PNG sizes, one texture per name, missing and broken
+// files as empty textures, reloading.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Runtime.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/resources/PngImage.h"
+
+using namespace kite;
+namespace fs = std::filesystem;
+
+namespace {
+
+class TextureStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / "pb-textures";
+        fs::remove_all(dir);
+        fs::create_directories(dir / "gfx");
+        std::vector<std::uint8_t> px(30 * 20 * 4, 200);
+        for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;  // opaque
+        ASSERT_TRUE(writePng((dir / "gfx/box.png").string(), 30, 20, px));
+        Runtime::reset().setAssetRoot(dir.string());
+    }
+    void TearDown() override {
+        Runtime::reset();
+        fs::remove_all(dir);
+    }
+    TextureStore& store() { return Runtime::get().textures(); }
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(TextureStoreTest, SpriteFromFileHasTheImagesSize) {
+    auto sprite = Sprite::fromFile("gfx/box.png");
+    EXPECT_EQ(sprite->contentSize(), (Vec2{30, 20}));
+    EXPECT_EQ(sprite->textureFile(), "gfx/box.png");
+    EXPECT_TRUE(store().contains("gfx/box.png"));
+    EXPECT_EQ(store().add("gfx/box.png").get(), sprite->texture());
+    EXPECT_FALSE(sprite->texture()->hasTranslucency());
+}
+
+TEST_F(TextureStoreTest, MissingAndBrokenFilesGiveEmptyTexturesWithoutCrashing) {
+    std::ofstream(dir / "gfx/broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\nnot really";
+    std::vector<std::uint8_t> px(64 * 64 * 4, 9);
+    ASSERT_TRUE(writePng((dir / "gfx/cut.png").string(), 64, 64, px));
+    fs::resize_file(dir / "gfx/cut.png", fs::file_size(dir / "gfx/cut.png") / 2);
+    for (const char* name : {"gfx/none.png", "gfx/broken.png"}) {
+        auto sprite = Sprite::fromFile(name);
+        EXPECT_EQ(sprite->contentSize(), (Vec2{0, 0})) << name;
+        EXPECT_TRUE(sprite->texture()->pixels().empty()) << name;
+    }
+    // A file whose header is fine but whose data is cut off is found out when
+    // its pixels are decoded: then it draws nothing.
+    auto cut = store().add("gfx/cut.png");
+    EXPECT_TRUE(cut->pixels().empty());
+    EXPECT_FALSE(cut->valid());
+}
+
+TEST_F(TextureStoreTest, RemoveLeavesTheSpritesPictureAndReloadReadsTheFileAgain) {
+    auto sprite = Sprite::fromFile("gfx/box.png");
+    store().remove("gfx/box.png");
+    EXPECT_FALSE(store().contains("gfx/box.png"));
+    EXPECT_EQ(sprite->texture()->width(), 30);
+
+    auto again = store().add("gfx/box.png");
+    auto generation = again->generation();
+    std::vector<std::uint8_t> px(50 * 10 * 4, 255);
+    ASSERT_TRUE(writePng((dir / "gfx/box.png").string(), 50, 10, px));
+    store().reloadAll();
+    EXPECT_GT(again->generation(), generation);
+    EXPECT_EQ(again->width(), 50);
+}
