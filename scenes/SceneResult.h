@@ -1,10 +1,46 @@
 #pragma once
+#include <array>
 #include <memory>
 
 #include "engine/core/Screen.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
-// Not built yet: an empty screen that only exists so that moves to it work.
+// The screen after a mini-game: the game's icon, up to five gold stars that
+// fill one by one with a sound each, then the rating picture or the score, a
+// final sound that matches the stars, and two buttons: play the same game
+// again, or back to the menu. It only reads the result that the game wrote
+// into GlobalVar.
 class SceneResult : public kite::Screen {
 public:
+    static constexpr int kGameCount = 4;
+    static constexpr int kStarCount = 5;
+
     static std::unique_ptr<kite::Scene> scene();
+
+    ~SceneResult() override;
+    bool build() override;
+    void backPressed() override;
+    void touchesBegan(const kite::TouchSet& touches) override;
+
+    void playOpening();
+    void showFinal();
+    void afterClosing();
+    void sStar();
+    void sStarAll();
+
+private:
+    kite::Sprite* backgroundResult = nullptr;
+    kite::Sprite* resultsDialogBox = nullptr;
+    kite::Sprite* resultsTitle = nullptr;
+    std::array<kite::Sprite*, kGameCount> buttonPermainan{};
+    kite::Sprite* panelSkor = nullptr;
+    kite::Sprite* panelBintang = nullptr;
+    std::array<kite::Sprite*, kStarCount> bintangAbu{};
+    std::array<kite::Sprite*, kStarCount> bintangGold{};
+    kite::Sprite* buttonMainLagi = nullptr;
+    kite::Sprite* buttonMenuResult = nullptr;
+    std::array<kite::Sprite*, kStarCount> resultsHasil{};
+    kite::Label* labelScore = nullptr;
+    int closingTarget = 0;
 };

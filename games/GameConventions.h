@@ -1,0 +1,45 @@
+#pragma once
+// What the mini-games share: the home button in its menu, the clock and score
+// labels on their panels, and the way a game stops and leaves (to the menu, or
+// to the result screen after writing the shared result).
+#include <memory>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/nodes/Button.h"
+#include "engine/nodes/ButtonGroup.h"
+#include "engine/nodes/Label.h"
+#include "engine/stage/Transition.h"
+
+namespace games {
+
+inline constexpr const char* kHomeButtonFile = "gfx/ButtonHome.png";
+inline constexpr const char* kPanelFont = "fonts/MarkerFelt.ttf";
+
+// Adds to `layer` a menu at (0, 0) holding the home button at `at`; pressing
+// it calls `onPress` with the button. The menu belongs to the layer; the
+// returned button is an observer.
+kite::ImageButton* addHomeButton(kite::Node& layer, kite::Vec2 at, int z, kite::Button::Callback onPress);
+
+// A black label for the timer or score panel: size 40 in a 120 x 96 box,
+// vertically centred, aligned as asked.
+std::unique_ptr<kite::Label> makePanelLabel(const std::string& text, kite::HAlign align);
+
+// The score with at least four digits: 7 -> "0007", 1234 -> "1234".
+std::string scoreText(int score);
+// Seconds left as the clock shows them: 59 -> "00:59", 5 -> "00:05".
+std::string clockText(int secondsLeft);
+
+// Silences and freezes a game that is about to leave: every effect and the
+// music (kept loaded) stop, and so do the layer's actions and its scheduled
+// callbacks (the clock), which would otherwise go on during the transition.
+void stopGame(kite::Node& layer);
+
+// Writes the shared result that the result screen reads.
+void writeResult(int game, int stars, int score, int type);
+
+// Replaces the running scene with the main menu, or with the result screen.
+void goToMenu(double fadeSeconds);
+void goToResult(kite::TransitionKind kind, double seconds);
+
+}  // namespace games
