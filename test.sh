@@ -15,6 +15,7 @@ cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
 
-if [[ -f tools/check_assets.py ]]; then
-  /usr/bin/python3 tools/check_assets.py
-fi
+# The content: every file the screens name exists, and the generator's own tests.
+/usr/bin/python3 tools/check_assets.py --expected
+/usr/bin/python3 tools/check_assets.py
+/usr/bin/python3 -m unittest discover -s tools -p '*test*.py'

@@ -1,0 +1,104 @@
+// The app's life cycle: start-up, background and foreground with the music,
+// the GL context made again, and the host closing the app.
+#include <gtest/gtest.h>
+
+#include "app/AppDelegate.h"
+#include "app/GlobalVar.h"
+#include "app/NativeEntry.h"
+#include "support/AppFixture.h"
+
+using Lifecycle = AppFixture;
+
+TEST_F(Lifecycle, StartUpSetsTheStageUpAndRunsTheSplashWithoutATransition) {
+    startApp();
+    EXPECT_EQ(stage().designSize(), (kite::Vec2{1024, 768}));
+    EXPECT_FALSE(stage().statsShown());
+    EXPECT_NEAR(stage().animationInterval(), 1.0 / 60.0, 1e-12);
+    auto scene = first("scene", "to", "SceneSplash");
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->text("transition"), "none");
+    EXPECT_EQ(runningName(), "SceneSplash");
+}
+
+TEST_F(Lifecycle, MusicAcrossBackgroundAndForeground) {
+    struct Case {
+        const char* name;
+        bool musicPlaying;
+        int backgrounds;
+        bool resumed;
+    } cases[] = {
+        {"music on resumes where it paused", true, 1, true},
+        {"music off stays off", false, 1, false},
+        {"two backgrounds in a row keep the flag", true, 2, true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        startOn("SceneBye");  // a quiet screen that starts no music itself at once
+        runFor(0.1);
+        if (c.musicPlaying) GlobalVar::playBackgroundMusic("sfx/theme", true);
+        for (int i = 0; i < c.backgrounds; ++i) native::enterBackground();
+        EXPECT_FALSE(stage().animating()) << c.name;
+        EXPECT_EQ(events("music", "action", "pause").size(), c.musicPlaying ? 1u : 0u) << c.name;
+        EXPECT_EQ(events("effect", "action", "pause-all").size(), static_cast<std::size_t>(c.backgrounds)) << c.name;
+        native::enterForeground();
+        EXPECT_TRUE(stage().animating()) << c.name;
+        EXPECT_EQ(!events("music", "action", "resume").empty(), c.resumed) << c.name;
+        EXPECT_EQ(rt().audio().isMusicPlaying(), c.musicPlaying) << c.name;
+        EXPECT_TRUE(events("music", "action", "play").size() <= 1u) << c.name << ": music was started again";
+        TearDown();
+    }
+}
+
+TEST_F(Lifecycle, BackgroundStopsTheScreensTimeWhileTheRunsClockGoesOn) {
+    startApp();
+    runFor(1.0);
+    native::enterBackground();
+    runFor(10.0);
+    native::enterForeground();
+    runFor(4.9);
+    EXPECT_TRUE(events("scene", "to", "SceneMenu").empty()) << "the splash ran on in the background";
+    runFor(0.2);
+    auto menu = first("scene", "to", "SceneMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_NEAR(menu->t, 16.0, 0.02);
+}
+
+TEST_F(Lifecycle, GlContextMadeAgainKeepsTheSceneAndPostsTheNoticeOnce) {
+    startApp();
+    runFor(1.0);
+    kite::Scene* before = stage().runningScene();
+    const auto textures = rt().textures().size();
+    int heard = 0;
+    rt().notices().listen(this, "event_come_to_foreground", [&] { ++heard; });
+    native::init(1024, 768);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(rt().notices().postCount("event_come_to_foreground"), 1);
+    EXPECT_EQ(stage().runningScene(), before);
+    EXPECT_EQ(rt().textures().size(), textures);
+    EXPECT_EQ(events("scene").size(), 1u) << "a scene was run again";
+    native::init(1024, 768);
+    EXPECT_EQ(heard, 2);
+    rt().notices().stopListening(this);
+    // The splash goes on as if nothing happened.
+    runFor(5.1);
+    EXPECT_TRUE(first("scene", "to", "SceneMenu"));
+}
+
+TEST_F(Lifecycle, HostClosingTheAppShutsAudioAndEndsTheStage) {
+    startApp();
+    runFor(0.5);
+    native::closeApp();
+    EXPECT_TRUE(rt().audio().isShutDown());
+    EXPECT_TRUE(stage().ended());
+    frame();
+    EXPECT_EQ(stage().runningScene(), nullptr);
+    EXPECT_EQ(rt().audio().playEffect("sfx/touch.mp3"), 0u) << "audio plays after shut-down";
+}
+
+TEST_F(Lifecycle, VolumeCallbackIsDroppedOffTheMenu) {
+    startApp();
+    runFor(1.0);
+    GlobalVar::volume = 0.3f;
+    native::updateVolume(0.9f);
+    EXPECT_FLOAT_EQ(GlobalVar::volume, 0.3f);
+}
