@@ -1,6 +1,522 @@
 #include "scenes/SceneMenu.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "app/GlobalVar.h"
+#include "games/SceneGame01.h"
+#include "games/SceneGame02.h"
+#include "games/SceneGame03.h"
+#include "games/SceneGame04.h"
+#include "scenes/SceneBye.h"
 #include "scenes/SceneConventions.h"
+#include "story/SceneRead1.h"
+#include "story/SceneRead2.h"
+#include "story/SceneRead3.h"
+#include "story/SceneRead4.h"
+#include "story/SceneRead5.h"
+#include "story/SceneRead6.h"
+#include "story/SceneRead7.h"
+#include "story/SceneRead8.h"
+#include "story/SceneRead9.h"
 
-std::unique_ptr<kite::Scene> SceneMenu::scene() { return scenes::makeScene<SceneMenu>(scenes::kLayerTag); }
+using namespace kite;
 
+namespace {
+
+using SceneFactory = std::unique_ptr<Scene> (*)();
+
+constexpr SceneFactory kStoryPages[] = {&SceneRead1::scene, &SceneRead2::scene, &SceneRead3::scene,
+                                        &SceneRead4::scene, &SceneRead5::scene, &SceneRead6::scene,
+                                        &SceneRead7::scene, &SceneRead8::scene, &SceneRead9::scene};
+constexpr SceneFactory kGames[] = {&SceneGame01::scene, &SceneGame02::scene, &SceneGame03::scene,
+                                   &SceneGame04::scene};
+
+// The slider: the knob sits at kSliderLeft + offset, offset 0 to kSliderLength.
+constexpr float kSliderLeft = 202;
+constexpr float kSliderLength = 620;
+constexpr float kSliderY = 242;
+
+// Panels wait one and a half screen heights up and drop by one screen height.
+constexpr float kPanelDrop = 768;
+
+// The story panel's preview grid, in reading order.
+constexpr float kPreviewX[] = {116, 375, 634};
+constexpr float kPreviewY[] = {650, 440, 230};
+
+constexpr Vec2 kGameButtons[] = {{153, 385}, {390, 385}, {627, 385}, {864, 385}};
+constexpr int kGameButtonZ = 6;
+
+constexpr const char* kMusicOn = "gfx/ButtonMusikOn.png";
+constexpr const char* kMusicOff = "gfx/ButtonMusikOff.png";
+
+// One sprite of a table: the member that observes it, its file, its position.
+struct Placed {
+    Sprite*& member;
+    const char* file;
+    Vec2 at;
+};
+
+Sprite* addSprite(Node* parent, const std::string& file, Vec2 at, int z = 0) {
+    auto sprite = Sprite::fromFile(file);
+    sprite->setPosition(at);
+    return parent->add(std::move(sprite), z);
+}
+
+// Adds the rows to `parent` in table order (later rows are drawn on top).
+void addAll(Node* parent, std::initializer_list<Placed> rows) {
+    for (const Placed& row : rows) row.member = addSprite(parent, row.file, row.at);
+}
+
+bool hit(const Node* sprite, Vec2 p) { return scenes::isTouches(sprite, p); }
+
+void openPanel(Node* panel) { panel->runAction(bounceOut(moveBy({0, -kPanelDrop}, 1.0))); }
+// Relative, so a panel sent up while it still drops ends where it started.
+void closePanel(Node* panel) { panel->runAction(easeOut(moveBy({0, kPanelDrop}, 0.8), 0.5)); }
+
+void playTheme() { GlobalVar::playBackgroundMusic("sfx/theme", true); }
+bool musicPlaying() { return Runtime::get().audio().isMusicPlaying(); }
+
+}  // namespace
+
+std::unique_ptr<Scene> SceneMenu::scene() { return scenes::makeScene<SceneMenu>(scenes::kLayerTag); }
+
+SceneMenu::~SceneMenu() = default;
+
+// Build ---------------------------------------------------------------------
+
+bool SceneMenu::build() {
+    if (!Screen::build()) return false;
+    GlobalVar::jniLogEvent("Menu");
+
+    buildMainScreen();
+    buildSettingPanel();
+    buildStoryPanel();
+    buildGamesPanel();
+    buildExitPanel();
+
+    setBackKeyEnabled(true);
+    setTouchEnabled(true);
+    changeBtnAktif(0);
+
+    title->runAction(forever(sequence(moveBy({50, -40}, 2.5), moveBy({-100, 0}, 5.0), moveBy({50, 40}, 2.5))));
+
+    // The title sound at 0.5 s; at 3 s the title can be touched again, the
+    // host shows its ad and the theme starts.
+    titleReady = false;
+    runAction(sequence(wait(0.5), call([this] { sTitle(); }), wait(2.5), call([this] { bTitleFinish(); }),
+                       call([this] { sBg(); })));
+
+    changeSelectedStory(0);
+    glowPreview1->runAction(forever(rotateBy(360, 10.0)));
+    glowPreview2->runAction(forever(rotateBy(-360, 5.0)));
+
+    // The characters' idle cycle of 9 s.
+    charaAReady = true;
+    charaCReady = true;
+    backgroundMenu->runAction(forever(sequence(wait(3.0), call([this] { playAnimCharaA(); }), wait(1.5),
+                                               call([this] { playAnimCharaB(); }), wait(1.5),
+                                               call([this] { playAnimCharaC(); }), wait(3.0))));
+    return true;
+}
+
+void SceneMenu::buildMainScreen() {
+    addAll(this, {
+                     {backgroundMenu, "gfx/BackgroundMenu.png", {512, 384}},
+                     {charaA, "gfx/CharaA.png", {77, 256}},
+                     {charaB, "gfx/CharaB.png", {46, 398}},
+                     {charaC, "gfx/CharaC.png", {872, 256}},
+                     {title, "gfx/Title.png", {512, 600}},
+                     {logoLulo, "gfx/LogoLulo.png", {90, 712}},
+                     {logoQuelo, "gfx/LogoQuelo.png", {956, 712}},
+                     {buttonBermain, "gfx/ButtonBermain.png", {662, 270}},
+                     {buttonCerita, "gfx/ButtonCerita.png", {362, 270}},
+                     {buttonMenu, "gfx/ButtonMenu.png", {960, 64}},
+                 });
+    // Swings about its top.
+    charaB->setAnchor({0.5f, 1.0f});
+
+    const Vec2 waiting{Runtime::get().stage().visibleSize().x / 2, Runtime::get().stage().visibleSize().y * 1.5f};
+    addAll(this, {
+                     {panelGames, "gfx/BackgroundNotif.png", waiting},
+                     {panelSetting, "gfx/BackgroundNotif.png", waiting},
+                     {panelStory, "gfx/BackgroundNotif.png", waiting},
+                     {panelExit, "gfx/BackgroundNotif.png", waiting},
+                 });
+}
+
+void SceneMenu::buildSettingPanel() {
+    speaker = addSprite(panelSetting, "gfx/Speaker.png", {128, kSliderY});
+    barAudio = addSprite(panelSetting, "gfx/BarAudio.png", {512, kSliderY});
+
+    auto bar = ProgressBar::create(Sprite::fromFile("gfx/BarAudioFull.png"));
+    bar->setMidpoint({0, 0});
+    bar->setChangeRate({1, 0});
+    bar->setPosition(512, kSliderY);
+    barAudioFull = panelSetting->add(std::move(bar));
+    soundCursor = addSprite(panelSetting, "gfx/SoundCursor.png", {kSliderLeft, kSliderY});
+
+    GlobalVar::volume = GlobalVar::jniGetVolume();
+    updateVolume();
+
+    addAll(panelSetting, {
+                             {buttonCloseSetting, "gfx/ButtonClose.png", {970, 714}},
+                             {buttonMusik, GlobalVar::isMusicEnable() ? kMusicOn : kMusicOff, {281, 360}},
+                             {buttonRate, "gfx/ButtonRate.png", {435, 360}},
+                             {buttonMail, "gfx/ButtonMail.png", {589, 360}},
+                             {buttonMore, "gfx/ButtonMore.png", {743, 360}},
+                             {titleSetting, "gfx/Title.png", {512, 645}},
+                             {teksQueloCom, "gfx/TeksQueloCom.png", {512, 170}},
+                             {teksSetting, "gfx/TeksSetting.png", {512, 492}},
+                         });
+    titleSetting->setScale(0.75f);
+}
+
+void SceneMenu::buildStoryPanel() {
+    glowPreview1 = addSprite(panelStory, "gfx/GlowPreviewScene.png", {});
+    glowPreview2 = addSprite(panelStory, "gfx/GlowPreviewScene.png", {});
+
+    previewScenes.clear();
+    for (int i = 0; i < GlobalVar::numScene; ++i) {
+        const Vec2 at{kPreviewX[i % 3], kPreviewY[(i / 3) % 3]};
+        previewScenes.push_back(addSprite(panelStory, "gfx/PreviewScene" + std::to_string(i + 1) + ".png", at));
+    }
+
+    addAll(panelStory, {
+                           {panelButtonStory, "gfx/PanelButtonStory.png", {902, 437}},
+                           {buttonHomeStory, "gfx/ButtonHomeStory.png", {905, 629}},
+                           {buttonOtomatis, "gfx/ButtonOtomatis.png", {905, 437}},
+                           {buttonBacaSendiri, "gfx/ButtonBacaSendiri.png", {905, 244}},
+                       });
+}
+
+void SceneMenu::buildGamesPanel() {
+    for (std::size_t i = 0; i < buttonPermainan.size(); ++i)
+        buttonPermainan[i] =
+            addSprite(panelGames, "gfx/ButtonPermainan" + std::to_string(i + 1) + ".png", kGameButtons[i], kGameButtonZ);
+    addAll(panelGames, {
+                           {titlePermainan, "gfx/TitlePermainan.png", {512, 582}},
+                           {buttonCloseGames, "gfx/ButtonClose.png", {970, 714}},
+                       });
+}
+
+void SceneMenu::buildExitPanel() {
+    addAll(panelExit, {
+                          {titleExit, "gfx/Title.png", {512, 580}},
+                          {teksReview, "gfx/TeksReview.png", {512, 350}},
+                          {buttonCloseExit, "gfx/ButtonClose.png", {970, 714}},
+                          {buttonReview, "gfx/ButtonReview.png", {712, 210}},
+                          {buttonKeluar, "gfx/ButtonKeluar.png", {312, 210}},
+                      });
+}
+
+void SceneMenu::registerTouch() { useTargetedTouch(touchPriority() + 2, true); }
+
+// State -----------------------------------------------------------------------
+
+void SceneMenu::changeBtnAktif(int state) {
+    if (state < 0 || state > 4) return;
+    mainActive = state == 0;
+    settingActive = state == 1;
+    gamesActive = state == 2;
+    storyActive = state == 3;
+    exitActive = state == 4;
+}
+
+Sprite* SceneMenu::activePanel() const {
+    if (settingActive) return panelSetting;
+    if (storyActive) return panelStory;
+    if (gamesActive) return panelGames;
+    if (exitActive) return panelExit;
+    return nullptr;
+}
+
+void SceneMenu::changeSelectedStory(int index) {
+    if (index < 0 || index >= static_cast<int>(previewScenes.size())) return;
+    selectedStory = index;
+    for (Sprite* preview : previewScenes) {
+        preview->stopAllActions();
+        preview->setScale(1.0f);
+    }
+    Sprite* chosen = previewScenes[index];
+    chosen->runAction(forever(sequence(scaleTo(0.75f, 0.5), scaleTo(1.0f, 0.5))));
+    glowPreview1->setPosition(chosen->position());
+    glowPreview2->setPosition(chosen->position());
+}
+
+// Touches -----------------------------------------------------------------------
+
+bool SceneMenu::touchBegan(const Touch& touch) {
+    const Vec2 p = scenes::getTouchPoint(touch);
+    lastTouch = p;
+    if (mainActive) touchBeganMain(p);
+    else if (gamesActive) touchBeganGames(p);
+    else if (settingActive) touchBeganSetting(p);
+    else if (storyActive) touchBeganStory(p);
+    else if (exitActive) touchBeganExit(p);
+    return true;
+}
+
+void SceneMenu::armButton(Node* button) {
+    GlobalVar::playEffect("sfx/touch");
+    scenes::playPressAnimation(button);
+    touchArmed = true;
+}
+
+void SceneMenu::touchBeganMain(Vec2 p) {
+    if (hit(buttonBermain, p)) {
+        Runtime::get().audio().stopAllEffects();
+        armButton(buttonBermain);
+        GlobalVar::playEffect("sfx/general_pilih_permainan");
+    } else if (hit(buttonCerita, p)) {
+        // A tap on the story button always starts on page 1.
+        changeSelectedStory(0);
+        armButton(buttonCerita);
+    } else if (hit(buttonMenu, p)) {
+        armButton(buttonMenu);
+    } else if (titleReady && hit(title, p)) {
+        titleReady = false;
+        title->runAction(sequence(call([this] { sTitle(); }), wait(3.1), call([this] { bTitleFinish(); })));
+        touchArmed = true;
+    } else if (charaA->boundingBox().contains(p)) {
+        playAnimCharaA();
+    } else if (charaB->boundingBox().contains(p)) {
+        playAnimCharaB();
+    } else if (charaC->boundingBox().contains(p)) {
+        playAnimCharaC();
+    }
+}
+
+void SceneMenu::touchBeganGames(Vec2 p) {
+    if (hit(buttonCloseGames, p)) armButton(buttonCloseGames);
+    // A game button leaves from the touch's beginning; its end is not needed.
+    for (std::size_t i = 0; i < buttonPermainan.size(); ++i) {
+        if (!hit(buttonPermainan[i], p)) continue;
+        selectedGame = static_cast<int>(i);
+        GlobalVar::playEffect("sfx/touch");
+        scenes::playPressAnimation(buttonPermainan[i]);
+        buttonBermain->runAction(sequence(wait(0.5), call([this] { playGames(); })));
+        break;
+    }
+}
+
+void SceneMenu::touchBeganSetting(Vec2 p) {
+    draggingVolume = false;
+    for (Sprite* button : {buttonMusik, buttonRate, buttonMore, buttonMail}) {
+        if (!hit(button, p)) continue;
+        armButton(button);
+        break;
+    }
+    if (hit(buttonCloseSetting, p)) {
+        armButton(buttonCloseSetting);
+    } else if (hit(soundCursor, p)) {
+        draggingVolume = true;
+        touchArmed = true;
+    }
+}
+
+void SceneMenu::touchBeganStory(Vec2 p) {
+    for (Sprite* button : {buttonHomeStory, buttonOtomatis, buttonBacaSendiri}) {
+        if (!hit(button, p)) continue;
+        armButton(button);
+        return;
+    }
+    for (std::size_t i = 0; i < previewScenes.size(); ++i) {
+        if (!hit(previewScenes[i], p)) continue;
+        changeSelectedStory(static_cast<int>(i));
+        GlobalVar::playEffect("sfx/touch");
+        touchArmed = true;
+    }
+}
+
+void SceneMenu::touchBeganExit(Vec2 p) {
+    for (Sprite* button : {buttonCloseExit, buttonReview, buttonKeluar}) {
+        if (!hit(button, p)) continue;
+        armButton(button);
+        return;
+    }
+}
+
+void SceneMenu::touchMoved(const Touch& touch) {
+    if (settingActive && draggingVolume) moveBtnSound(scenes::getTouchPoint(touch));
+}
+
+void SceneMenu::touchEnded(const Touch& touch) {
+    if (!touchArmed) return;
+    const Vec2 p = scenes::getTouchPoint(touch);
+    if (mainActive) touchEndedMain(p);
+    else if (gamesActive) {
+        if (hit(buttonCloseGames, p)) returnToMain(panelGames);
+    } else if (settingActive) touchEndedSetting(p);
+    else if (storyActive) touchEndedStory(p);
+    else if (exitActive) touchEndedExit(p);
+}
+
+void SceneMenu::returnToMain(Node* panel) {
+    changeBtnAktif(0);
+    closePanel(panel);
+    touchArmed = false;
+}
+
+void SceneMenu::touchEndedMain(Vec2 p) {
+    if (hit(buttonBermain, p)) {
+        changeBtnAktif(2);
+        openPanel(panelGames);
+        touchArmed = false;
+    } else if (hit(buttonMenu, p)) {
+        changeBtnAktif(1);
+        updateVolume();
+        openPanel(panelSetting);
+        touchArmed = false;
+    } else if (hit(buttonCerita, p)) {
+        changeBtnAktif(3);
+        openPanel(panelStory);
+        touchArmed = false;
+    }
+}
+
+void SceneMenu::touchEndedSetting(Vec2 p) {
+    if (hit(buttonMusik, p)) {
+        switchMusic();
+    } else if (hit(buttonCloseSetting, p)) {
+        returnToMain(panelSetting);
+    } else if (hit(buttonRate, p)) {
+        rate();
+        touchArmed = false;
+    } else if (hit(buttonMail, p)) {
+        email();
+        touchArmed = false;
+    } else if (hit(buttonMore, p)) {
+        more();
+        touchArmed = false;
+    }
+    draggingVolume = false;
+}
+
+// The switch keeps the touch armed, as an end off every button does.
+void SceneMenu::switchMusic() {
+    GlobalVar::setMusicEnable(!GlobalVar::isMusicEnable());
+    if (GlobalVar::isMusicEnable()) {
+        buttonMusik->setImage(kMusicOn);
+        if (!musicPlaying()) playTheme();
+    } else {
+        buttonMusik->setImage(kMusicOff);
+        if (musicPlaying()) Runtime::get().audio().stopMusic();
+    }
+}
+
+void SceneMenu::touchEndedStory(Vec2 p) {
+    auto startStory = [this](bool automatic) {
+        GlobalVar::autoPlay = automatic;
+        GlobalVar::showNaration = !automatic;
+        GlobalVar::playVoice = true;
+        touchArmed = false;
+        buttonCerita->runAction(sequence(wait(0.5), call([this] { playStory(); })));
+    };
+    if (hit(buttonHomeStory, p)) returnToMain(panelStory);
+    else if (hit(buttonOtomatis, p)) startStory(true);
+    else if (hit(buttonBacaSendiri, p)) startStory(false);
+}
+
+void SceneMenu::touchEndedExit(Vec2 p) {
+    if (hit(buttonCloseExit, p)) {
+        returnToMain(panelExit);
+    } else if (hit(buttonReview, p)) {
+        rate();
+        touchArmed = false;
+    } else if (hit(buttonKeluar, p)) {
+        touchArmed = false;
+        exit();
+    }
+}
+
+void SceneMenu::backPressed() {
+    GlobalVar::playEffect("sfx/touch");
+    if (Sprite* panel = activePanel()) {
+        closePanel(panel);
+        changeBtnAktif(0);
+    } else if (mainActive) {
+        changeBtnAktif(4);
+        openPanel(panelExit);
+    }
+}
+
+// Volume ------------------------------------------------------------------------
+
+void SceneMenu::moveBtnSound(Vec2 point) {
+    sliderOffset = std::clamp(sliderOffset + (point.x - lastTouch.x), 0.0f, kSliderLength);
+    GlobalVar::volume = sliderOffset / kSliderLength;
+    soundCursor->setPosition(sliderOffset + kSliderLeft, soundCursor->position().y);
+    barAudioFull->setPercentage(GlobalVar::volume * 100);
+    changeVolume();
+    // Follows the finger even while the knob is pinned, so dragging back
+    // moves the knob at once.
+    lastTouch = point;
+}
+
+void SceneMenu::updateVolume() {
+    if (!soundCursor || !barAudioFull) return;
+    barAudioFull->setPercentage(GlobalVar::volume * 100);
+    sliderOffset = GlobalVar::volume * kSliderLength;
+    soundCursor->setPosition(sliderOffset + kSliderLeft, kSliderY);
+}
+
+void SceneMenu::changeVolume() { GlobalVar::jniSetVolume(); }
+
+// Host links and leaving -----------------------------------------------------------
+
+void SceneMenu::rate() { GlobalVar::jniShowRate(); }
+void SceneMenu::email() { GlobalVar::jniShowMail(); }
+void SceneMenu::more() { GlobalVar::jniShowMore(); }
+
+void SceneMenu::exit() { scenes::goTo(SceneBye::scene(), TransitionKind::None, 0); }
+
+void SceneMenu::playStory() {
+    if (selectedStory < 0 || selectedStory >= static_cast<int>(std::size(kStoryPages))) return;
+    stopAllActions();
+    Runtime::get().audio().stopMusic();
+    Runtime::get().audio().stopAllEffects();
+    scenes::goTo(kStoryPages[selectedStory](), TransitionKind::Fade, 1.0);
+}
+
+void SceneMenu::playGames() {
+    if (selectedGame < 0 || selectedGame >= static_cast<int>(std::size(kGames))) return;
+    stopAllActions();
+    Runtime::get().audio().stopAllEffects();
+    scenes::goTo(kGames[selectedGame](), TransitionKind::Fade, 1.0);
+}
+
+// Characters and title ----------------------------------------------------------------
+
+void SceneMenu::playAnimCharaA() {
+    if (!mainActive || !charaAReady) return;
+    charaAReady = false;
+    GlobalVar::playEffect("sfx/s02Paruk");
+    charaA->runAction(sequence(moveBy({0, 5}, 0.1), moveBy({0, -10}, 0.4), moveBy({0, 5}, 0.4),
+                               call([this] { bCharaAFinish(); })));
+    charaB->runAction(sequence(wait(0.1), rotateBy(-30, 0.4), rotateBy(30, 0.4)));
+}
+
+// charaB only swings along with charaA.
+void SceneMenu::playAnimCharaB() {}
+
+void SceneMenu::playAnimCharaC() {
+    if (!mainActive || !charaCReady) return;
+    charaCReady = false;
+    GlobalVar::playEffect("sfx/s03periketawa");
+    charaC->runAction(sequence(moveBy({0, -20}, 0.4), moveBy({0, 20}, 0.15), moveBy({0, -10}, 0.15),
+                               moveBy({0, 10}, 0.15), moveBy({0, -10}, 0.1), moveBy({0, 10}, 0.1),
+                               call([this] { bCharaCFinish(); })));
+}
+
+void SceneMenu::bCharaAFinish() { charaAReady = true; }
+void SceneMenu::bCharaCFinish() { charaCReady = true; }
+void SceneMenu::bTitleFinish() { titleReady = true; }
+
+void SceneMenu::sTitle() { GlobalVar::playEffect("sfx/title"); }
+
+void SceneMenu::sBg() {
+    GlobalVar::jniShowInterstitialAds();
+    if (!musicPlaying() && GlobalVar::isMusicEnable()) playTheme();
+}
