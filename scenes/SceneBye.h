@@ -2,9 +2,20 @@
 #include <memory>
 
 #include "engine/core/Screen.h"
+#include "engine/nodes/Sprite.h"
 
-// Not built yet: an empty screen that only exists so that moves to it work.
+// The goodbye screen: the narrator grows in and says goodbye, and two
+// seconds later the host is asked to close the app. Touches and the back key
+// do nothing; if the host never closes the app, the screen simply stays.
 class SceneBye : public kite::Screen {
 public:
     static std::unique_ptr<kite::Scene> scene();
+
+    bool build() override;
+    void playOpening();
+    void exitApp();
+
+private:
+    kite::Sprite* backgroundBye = nullptr;
+    kite::Sprite* byeLulo = nullptr;
 };

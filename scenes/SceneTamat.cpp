@@ -1,6 +1,147 @@
 #include "scenes/SceneTamat.h"
 
+#include <vector>
+
+#include "app/GlobalVar.h"
 #include "scenes/SceneConventions.h"
+#include "scenes/SceneMenu.h"
 
-std::unique_ptr<kite::Scene> SceneTamat::scene() { return scenes::makeScene<SceneTamat>(scenes::kLayerTag); }
+using namespace kite;
 
+namespace {
+
+constexpr const char* kMoral =
+    "Promises are meant to be kept.\nOnce we break our promises,\nno one will trust us again.";
+constexpr Vec2 kMoralTitleAt{498, 550};
+constexpr Vec2 kMoralBox{600, 400};
+
+// Frames of a two-picture strip, in the order given (0 = left, 1 = right).
+std::vector<SpriteFrame> strip(const std::string& file, float w, float h, std::initializer_list<int> order) {
+    std::vector<SpriteFrame> frames;
+    for (int i : order) frames.push_back(frameOf(file, {i * w, 0, w, h}));
+    return frames;
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> SceneTamat::scene() { return scenes::makeScene<SceneTamat>(scenes::kLayerTag); }
+
+void SceneTamat::registerTouch() { useTargetedTouch(0, true); }
+
+bool SceneTamat::build() {
+    if (!Screen::build()) return false;
+    GlobalVar::jniLogEvent("SceneTamat");
+    luloReady = nenekReady = true;
+
+    auto background = Sprite::fromFile("gfx/BackgroundNotif.png");
+    background->setPosition(512, 384);
+    auto panel = Sprite::fromFile("gfx/PanelTamat.png");
+    panel->setPosition(512, 384);
+    auto teks = Sprite::fromFile("gfx/Tamat.png");
+    teks->setPosition(512, 700);
+    panelTamat = background->add(std::move(panel));
+    teksTamat = background->add(std::move(teks));
+    auto close = Sprite::fromFile("gfx/ButtonClose.png");
+    close->setPosition(970, 714);
+
+    auto lulo = Sprite::fromFrame(frameOf("gfx/TamatLulo.png", {0, 0, 196, 233}));
+    lulo->setPosition(130, 200);
+    lulo->runAction(forever(together(
+        animateFrames(strip("gfx/TamatLulo.png", 196, 233, {0, 0, 0, 0, 0, 1}), 0.2),
+        sequence(moveBy({0, 30}, 0.4), bounceOut(moveBy({0, -30}, 0.4)), wait(0.2)))));
+
+    auto nenek = Sprite::fromFrame(frameOf("gfx/TamatNenek.png", {0, 0, 303, 345}));
+    nenek->setPosition(866, 143);
+    nenek->setAnchor({0.5f, 0.2f});
+    nenek->setRotation(7);
+    nenek->runAction(forever(together(
+        animateFrames(strip("gfx/TamatNenek.png", 303, 345, {0, 0, 1, 0, 0, 0, 0, 0}), 0.2),
+        sequence(rotateBy(-14, 0.5), wait(0.3), rotateBy(14, 0.5)))));
+
+    auto title = Label::create("Moral Value", "fonts/ARLRDBD.TTF", 60, {600, 70}, HAlign::Center, VAlign::Center);
+    title->setColor({0, 68, 110});
+    title->setPosition(kMoralTitleAt);
+    auto moral = Label::create(kMoral, "fonts/MarkerFelt.ttf", 30, kMoralBox, HAlign::Center, VAlign::Center);
+    moral->setColor({0, 117, 191});
+    // The moral's box hangs 50 units below the title's centre line.
+    moral->setPosition(kMoralTitleAt.x, kMoralTitleAt.y - moral->contentSize().y / 2 - 50);
+
+    backgroundTamat = add(std::move(background));
+    labelMoralTitle = add(std::move(title));
+    labelMoral = add(std::move(moral));
+    tamatLulo = add(std::move(lulo));
+    tamatNenek = add(std::move(nenek));
+    buttonCloseTamat = add(std::move(close));
+
+    setTouchEnabled(true);
+    setBackKeyEnabled(true);
+    playOpening();
+    return true;
+}
+
+void SceneTamat::playOpening() {
+    songPlaying = true;
+    GlobalVar::playBackgroundMusic("sfx/tamat", false);
+    runAction(sequence(wait(9.0), call([this] { afterOpening(); })));
+}
+
+void SceneTamat::afterOpening() {
+    if (GlobalVar::autoPlay) {
+        closeScene();
+        return;
+    }
+    songPlaying = false;
+    if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme", true);
+    backgroundTamat->runAction(forever(sequence(wait(2.0), call([this] { playAnimCeri(); }), wait(2.0),
+                                                call([this] { playAnimNenek(); }), wait(2.5))));
+}
+
+bool SceneTamat::touchBegan(const Touch& touch) {
+    const Vec2 p = touch.location;
+    if (buttonCloseTamat->boundingBox().contains(p)) {
+        GlobalVar::playEffect("sfx/touch");
+        scenes::playPressAnimation(buttonCloseTamat, [this] { closeScene(); });
+    } else if (tamatLulo->boundingBox().contains(p)) {
+        playAnimCeri();
+    } else if (tamatNenek->boundingBox().contains(p)) {
+        playAnimNenek();
+    }
+    return true;
+}
+
+void SceneTamat::backPressed() {
+    GlobalVar::playEffect("sfx/touch");
+    scenes::playPressAnimation(buttonCloseTamat);
+    runAction(sequence(wait(0.5), call([this] { closeScene(); })));
+}
+
+void SceneTamat::playAnimCeri() {
+    if (!luloReady) return;
+    GlobalVar::playEffect("sfx/tamat_bye");
+    luloReady = false;
+    tamatLulo->runAction(sequence(wait(1.2), call([this] { bCeriFinish(); })));
+}
+
+void SceneTamat::bCeriFinish() { luloReady = true; }
+
+void SceneTamat::playAnimNenek() {
+    if (!nenekReady) return;
+    GlobalVar::playEffect("sfx/tamat_nenek");
+    nenekReady = false;
+    tamatNenek->runAction(sequence(wait(1.2), call([this] { bNenekFinish(); })));
+}
+
+void SceneTamat::bNenekFinish() { nenekReady = true; }
+
+void SceneTamat::closeScene() {
+    if (closing) return;
+    closing = true;
+    AudioPlayer& audio = Runtime::get().audio();
+    if (songPlaying) {
+        audio.stopMusic(true);
+        if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme", true);
+    }
+    stopAllActions();
+    audio.stopAllEffects();
+    scenes::goTo(SceneMenu::scene(), TransitionKind::Fade, 1.0);
+}

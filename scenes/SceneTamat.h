@@ -2,9 +2,42 @@
 #include <memory>
 
 #include "engine/core/Screen.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
-// Not built yet: an empty screen that only exists so that moves to it work.
+// The end of the story: the ending song, the moral of the legend and two
+// characters who speak in turn; it leads back to the main menu (by itself
+// after the song in automatic reading).
 class SceneTamat : public kite::Screen {
 public:
     static std::unique_ptr<kite::Scene> scene();
+
+    bool build() override;
+    void registerTouch() override;
+    bool touchBegan(const kite::Touch& touch) override;
+    void backPressed() override;
+
+    void playOpening();
+    void afterOpening();
+    void closeScene();
+    void playAnimCeri();
+    void bCeriFinish();
+    void playAnimNenek();
+    void bNenekFinish();
+
+private:
+    kite::Sprite* backgroundTamat = nullptr;
+    kite::Sprite* panelTamat = nullptr;
+    kite::Sprite* teksTamat = nullptr;
+    kite::Label* labelMoralTitle = nullptr;
+    kite::Label* labelMoral = nullptr;
+    kite::Sprite* tamatLulo = nullptr;
+    kite::Sprite* tamatNenek = nullptr;
+    kite::Sprite* buttonCloseTamat = nullptr;
+
+    bool luloReady = false;
+    bool nenekReady = false;
+    bool songPlaying = false;
+    // Set when the screen begins to leave, so that it leaves once.
+    bool closing = false;
 };
