@@ -42,6 +42,8 @@ constexpr float kTileRise = 250;
 constexpr int kSeconds = 60;
 constexpr int kGame = 2;
 constexpr int kResultShowsScore = 1;
+// Tags the layer's wait for the next question.
+constexpr int kNextQuestionAction = 1;
 
 // Slot i: a drop rectangle of 78 x 100 from (308 + 79i, 300); its bar sits at
 // (347 + 79i, 309).
@@ -258,7 +260,10 @@ void SceneGame02::updateScoreLabel() { labelScore->setText(games::scoreText(scor
 void SceneGame02::cekReset() {
     for (int j = 0; j < wordLength; ++j)
         if (tileFree[j]) return;
-    runAction(sequence(wait(0.4), call([this] { resetSoal(); })));
+    // Tiles dropped in quick succession each end their glide here once the
+    // word is whole; the next question comes once, 0.4 s after the last.
+    stopActionsByTag(kNextQuestionAction);
+    runAction(sequence(wait(0.4), call([this] { resetSoal(); })), kNextQuestionAction);
 }
 
 // --- Clock and leaving -------------------------------------------------------
