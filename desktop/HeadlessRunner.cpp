@@ -22,7 +22,8 @@ struct PendingInput {
 
 }  // namespace
 
-int runScripted(const Options& options, const std::vector<ScriptLine>& script, kite::Renderer* renderer) {
+int runScripted(const Options& options, const std::vector<ScriptLine>& script, kite::Renderer* renderer,
+                const std::function<void()>& loseContext) {
     kite::Runtime& rt = kite::Runtime::get();
     kite::Stage& stage = rt.stage();
     stage.setRenderer(renderer);
@@ -72,6 +73,7 @@ int runScripted(const Options& options, const std::vector<ScriptLine>& script, k
             } else if (c == "foreground") {
                 native::enterForeground();
             } else if (c == "gl-reset") {
+                if (loseContext) loseContext();
                 native::init(options.width, options.height);
             } else if (c == "host-volume") {
                 native::updateVolume(l.value);

@@ -8,8 +8,10 @@
 #include "app/AppDelegate.h"
 #include "app/HostBridge.h"
 #include "desktop/HeadlessRunner.h"
+#include "desktop/OffscreenRunner.h"
 #include "desktop/Options.h"
 #include "desktop/Script.h"
+#include "desktop/WindowRunner.h"
 #include "engine/Runtime.h"
 #include "scenes/SceneRegistry.h"
 
@@ -60,8 +62,15 @@ int main(int argc, char** argv) {
         AppDelegate::firstScene = [start] { return scenes::makeSceneNamed(start); };
     }
 
-    // Until the window player exists every run is a scripted one.
-    int status = runScripted(*options, script, nullptr);
+    int status = 0;
+    if (options->headless) {
+        status = runScripted(*options, script, nullptr);
+    } else if (options->offscreen) {
+        status = runOffscreen(*options, script);
+    } else {
+        if (!script.empty()) std::fprintf(stderr, "picturebook: the window plays on the wall clock; --script is ignored\n");
+        status = runWindow(*options);
+    }
     if (!options->trace.empty()) std::fprintf(stderr, "picturebook: trace written to %s\n", options->trace.c_str());
     rt.trace().closeFile();
     return status;

@@ -32,6 +32,8 @@ public:
     bool finished() const { return !emitting() && petals_.empty(); }
     const std::vector<Petal>& petals() const { return petals_; }
     Texture* texture() const { return texture_.get(); }
+    // The shared texture, for renderers that track its lifetime.
+    const std::shared_ptr<Texture>& textureRef() const { return texture_; }
     double duration() const { return duration_; }
     float speed() const { return speed_; }
 

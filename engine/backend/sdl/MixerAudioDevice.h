@@ -1,0 +1,59 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/audio/AudioDevice.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace kite {
+
+// Sound through SDL2_mixer: the music on the mixer's music channel, effects
+// on its sample channels. Files that are missing or cannot be decoded play
+// nothing. Without an audio device (none on the machine) it keeps the state
+// that the player's questions need, like the silent device. The device owns
+// every chunk and track it loaded.
+class MixerAudioDevice final : public AudioDevice {
+public:
+    MixerAudioDevice();
+    ~MixerAudioDevice() override;
+    MixerAudioDevice(const MixerAudioDevice&) = delete;
+    MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+    // True when a sound device was opened.
+    bool isOpen() const { return open_; }
+
+    void playMusic(const std::string& path, bool loop) override;
+    void stopMusic(bool release) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool musicPlaying() const override;
+    void playEffect(unsigned id, const std::string& path, bool loop) override;
+    void stopEffect(unsigned id) override;
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void preloadEffect(const std::string& path) override;
+    void unloadEffect(const std::string& path) override;
+    void setMasterVolume(float volume) override;
+    void shutdown() override;
+
+private:
+    struct Playing {
+        int channel;
+        Mix_Chunk* chunk;
+    };
+    Mix_Chunk* chunk(const std::string& path);
+    void releaseMusic();
+
+    bool open_ = false;
+    bool startedAudio_ = false;
+    SilentAudioDevice fallback_;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<unsigned, Playing> playing_;
+    Mix_Music* music_ = nullptr;
+    std::string musicPath_;
+};
+
+}  // namespace kite
