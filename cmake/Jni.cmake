@@ -1,2 +1,104 @@
-# The native library as a Java VM loads it, and the tests that run it in a
-# real Java VM.
+# The native library as a Java VM loads it (libpicturebook.so, through
+# System.loadLibrary("picturebook")), and the tests that run it in a real
+# Java VM with -Xcheck:jni. Needs a JDK; without one nothing here is built.
+
+# CMake's own JDK search misses newer Debian JDKs: look again from the javac
+# on PATH, and give the book library what the root's search would have.
+if(NOT JNI_FOUND)
+  find_program(PB_JAVAC javac)
+  if(PB_JAVAC)
+    file(REAL_PATH "${PB_JAVAC}" _pb_javac)
+    cmake_path(GET _pb_javac PARENT_PATH _pb_jdk_bin)
+    cmake_path(GET _pb_jdk_bin PARENT_PATH JAVA_HOME)
+    foreach(var JAVA_INCLUDE_PATH JAVA_INCLUDE_PATH2 JAVA_AWT_INCLUDE_PATH JAVA_AWT_LIBRARY JAVA_JVM_LIBRARY)
+      unset(${var} CACHE)
+    endforeach()
+    find_package(JNI QUIET)
+    if(JNI_FOUND)
+      target_include_directories(book PUBLIC ${JNI_INCLUDE_DIRS})
+      target_compile_definitions(book PUBLIC PB_HAVE_JNI=1)
+    endif()
+  endif()
+endif()
+if(NOT JNI_FOUND)
+  message(STATUS "No JDK found: the JNI library and its tests are not built")
+  return()
+endif()
+if(JAVA_HOME)
+  set(_pb_java_hint HINTS "${JAVA_HOME}/bin" NO_DEFAULT_PATH)
+endif()
+find_program(PB_JAVA java ${_pb_java_hint})
+find_program(PB_JAVAC javac ${_pb_java_hint})
+
+# The shared object: every object of the book library (whole archive, so the
+# exported entries that nothing in the library calls are kept), with no
+# undefined symbol left for the VM to trip over at load time.
+set(_pb_jni_stub ${CMAKE_BINARY_DIR}/jni/library.cpp)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/jni)
+file(CONFIGURE OUTPUT ${_pb_jni_stub} CONTENT "// The JNI library's code is in the book library.\n")
+add_library(book_jni SHARED ${_pb_jni_stub})
+set_target_properties(book_jni PROPERTIES OUTPUT_NAME picturebook LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/jni)
+target_link_libraries(book_jni PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,book>")
+target_link_options(book_jni PRIVATE -Wl,--no-undefined)
+
+if(NOT PB_TESTS OR NOT PB_JAVA OR NOT PB_JAVAC)
+  return()
+endif()
+
+# The Java side of the tests: the classes a host declares (the activity, the
+# engine's renderer, the host's wrapper) and the harness, compiled twice: with
+# the complete wrapper, and with one that lacks some methods.
+set(_pb_jni_java ${CMAKE_SOURCE_DIR}/tests/jni/java)
+file(GLOB_RECURSE _pb_java_common CONFIGURE_DEPENDS ${_pb_jni_java}/common/*.java)
+set(_pb_class_sets host host-missing)
+set(_pb_class_outputs)
+foreach(set IN LISTS _pb_class_sets)
+  file(GLOB_RECURSE _pb_java_set CONFIGURE_DEPENDS ${_pb_jni_java}/${set}/*.java)
+  set(_pb_classes ${CMAKE_BINARY_DIR}/jni/classes-${set})
+  add_custom_command(
+    OUTPUT ${_pb_classes}.stamp
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${_pb_classes}
+    COMMAND ${PB_JAVAC} -Xlint:all -Werror -encoding UTF-8 -d ${_pb_classes} ${_pb_java_common} ${_pb_java_set}
+    COMMAND ${CMAKE_COMMAND} -E touch ${_pb_classes}.stamp
+    DEPENDS ${_pb_java_common} ${_pb_java_set}
+    COMMENT "Compiling the JNI test classes (${set})"
+    VERBATIM)
+  list(APPEND _pb_class_outputs ${_pb_classes}.stamp)
+endforeach()
+add_custom_target(jni_classes ALL DEPENDS ${_pb_class_outputs})
+
+# What -Xcheck:jni prints when native code misuses JNI (a warning, a fatal
+# error, a local reference count past its capacity): any of it fails a test.
+set(_pb_jni_warnings "WARNING in native method;FATAL ERROR in native method;WARNING: JNI;JNI call made")
+
+# The ASan build's library needs the ASan runtime first in the process, and
+# the VM's own signal use and allocations kept out of ASan's way.
+set(_pb_jni_env)
+if(PB_SANITIZE)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
+                  OUTPUT_VARIABLE _pb_libasan OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(_pb_jni_env
+      "LD_PRELOAD=${_pb_libasan}"
+      "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:use_sigaltstack=0:abort_on_error=1"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
+
+# One VM per case, so that every case starts the app afresh.
+set(_pb_jni_cases
+  host:menu-analytics host:menu-slider host:update-volume host:bye-close-ads host:close-app
+  host:gl-recreate host:lifecycle host:bad-arguments
+  host-missing:missing-methods)
+foreach(entry IN LISTS _pb_jni_cases)
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 set)
+  list(GET parts 1 case)
+  add_test(NAME jni.${case}
+           COMMAND ${PB_JAVA} -Xcheck:jni -Djava.library.path=${CMAKE_BINARY_DIR}/jni
+                   -cp ${CMAKE_BINARY_DIR}/jni/classes-${set} com.zovozavizur.kite.test.JniHarness ${case}
+                   ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/jni/settings-${case}.txt)
+  set_tests_properties(jni.${case} PROPERTIES
+                       SKIP_RETURN_CODE 77
+                       FAIL_REGULAR_EXPRESSION "${_pb_jni_warnings}"
+                       ENVIRONMENT "${_pb_jni_env}"
+                       TIMEOUT 120)
+endforeach()
