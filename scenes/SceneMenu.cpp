@@ -264,6 +264,15 @@ void SceneMenu::armButton(Node* button) {
     touchArmed = true;
 }
 
+bool SceneMenu::armFirstHit(std::initializer_list<Sprite*> buttons, Vec2 p) {
+    for (Sprite* button : buttons) {
+        if (!hit(button, p)) continue;
+        armButton(button);
+        return true;
+    }
+    return false;
+}
+
 void SceneMenu::touchBeganMain(Vec2 p) {
     if (hit(buttonBermain, p)) {
         Runtime::get().audio().stopAllEffects();
@@ -289,7 +298,7 @@ void SceneMenu::touchBeganMain(Vec2 p) {
 }
 
 void SceneMenu::touchBeganGames(Vec2 p) {
-    if (hit(buttonCloseGames, p)) armButton(buttonCloseGames);
+    armFirstHit({buttonCloseGames}, p);
     // A game button leaves from the touch's beginning; its end is not needed.
     for (std::size_t i = 0; i < buttonPermainan.size(); ++i) {
         if (!hit(buttonPermainan[i], p)) continue;
@@ -303,25 +312,16 @@ void SceneMenu::touchBeganGames(Vec2 p) {
 
 void SceneMenu::touchBeganSetting(Vec2 p) {
     draggingVolume = false;
-    for (Sprite* button : {buttonMusik, buttonRate, buttonMore, buttonMail}) {
-        if (!hit(button, p)) continue;
-        armButton(button);
-        break;
-    }
-    if (hit(buttonCloseSetting, p)) {
-        armButton(buttonCloseSetting);
-    } else if (hit(soundCursor, p)) {
+    armFirstHit({buttonMusik, buttonRate, buttonMore, buttonMail}, p);
+    // Then, whatever was hit above: the close button, else the knob.
+    if (!armFirstHit({buttonCloseSetting}, p) && hit(soundCursor, p)) {
         draggingVolume = true;
         touchArmed = true;
     }
 }
 
 void SceneMenu::touchBeganStory(Vec2 p) {
-    for (Sprite* button : {buttonHomeStory, buttonOtomatis, buttonBacaSendiri}) {
-        if (!hit(button, p)) continue;
-        armButton(button);
-        return;
-    }
+    if (armFirstHit({buttonHomeStory, buttonOtomatis, buttonBacaSendiri}, p)) return;
     for (std::size_t i = 0; i < previewScenes.size(); ++i) {
         if (!hit(previewScenes[i], p)) continue;
         changeSelectedStory(static_cast<int>(i));
@@ -330,13 +330,7 @@ void SceneMenu::touchBeganStory(Vec2 p) {
     }
 }
 
-void SceneMenu::touchBeganExit(Vec2 p) {
-    for (Sprite* button : {buttonCloseExit, buttonReview, buttonKeluar}) {
-        if (!hit(button, p)) continue;
-        armButton(button);
-        return;
-    }
-}
+void SceneMenu::touchBeganExit(Vec2 p) { armFirstHit({buttonCloseExit, buttonReview, buttonKeluar}, p); }
 
 void SceneMenu::touchMoved(const Touch& touch) {
     if (settingActive && draggingVolume) moveBtnSound(scenes::getTouchPoint(touch));

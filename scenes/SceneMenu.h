@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,8 @@ private:
 
     // "sfx/touch", the press animation, and the touch armed.
     void armButton(kite::Node* button);
+    // Arms the first of `buttons` that `p` hits; false when none is hit.
+    bool armFirstHit(std::initializer_list<kite::Sprite*> buttons, kite::Vec2 p);
     // Back to the main screen, sending `panel` up again.
     void returnToMain(kite::Node* panel);
     void switchMusic();

@@ -80,6 +80,18 @@ protected:
             if (e.text("file") == "sfx/theme.mp3" || action == "stop") ++n;
         return n;
     }
+    // What the menu does as it leaves at time t: the music and effect events
+    // up to its stop of all effects, which comes before the next screen is
+    // built (whatever that screen then does with the music is its own).
+    std::string leavingSteps(double t) {
+        std::string out;
+        for (const auto& e : rt().trace().events()) {
+            if (std::abs(e.t - t) > 1e-9 || (e.type != "music" && e.type != "effect")) continue;
+            out += (out.empty() ? "" : " ") + e.type + ":" + e.text("action");
+            if (e.type == "effect" && e.text("action") == "stop-all") break;
+        }
+        return out;
+    }
     int hostCalls(const std::string& method) { return static_cast<int>(events("host", "method", method).size()); }
     bool panelDown(Node* panel) { return std::abs(panel->position().y - 384) < 0.5f; }
     bool panelUp(Node* panel) { return std::abs(panel->position().y - 1152) < 0.5f; }
@@ -381,8 +393,7 @@ TEST_F(MenuTest, ReadingModesStartTheSelectedPage) {
         EXPECT_NEAR(move->t, ended + 0.5, 1e-6);
         EXPECT_EQ(move->text("transition"), "fade");
         EXPECT_EQ(move->number("duration"), 1.0);
-        EXPECT_EQ(musicEvents("stop"), 1);
-        EXPECT_FALSE(rt().audio().isMusicPlaying());
+        EXPECT_EQ(leavingSteps(move->t), "music:stop effect:stop-all");
     }
 }
 
@@ -406,8 +417,7 @@ TEST_F(MenuTest, GameButtonsLeaveFromTheTouchBegin) {
         EXPECT_NEAR(move->t, began + 0.5, 1e-6);
         EXPECT_EQ(move->text("transition"), "fade");
         EXPECT_EQ(move->number("duration"), 1.0);
-        EXPECT_EQ(musicEvents("stop"), 0);
-        EXPECT_TRUE(rt().audio().isMusicPlaying());
+        EXPECT_EQ(leavingSteps(move->t), "effect:stop-all") << "the music keeps playing";
     }
 }
 
