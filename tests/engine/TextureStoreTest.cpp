@@ -17,7 +17,9 @@ namespace {
 class TextureStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / "pb-textures";
+        // Each case has its own folder: ctest runs cases side by side.
+        dir = fs::temp_directory_path() /
+              ("pb-textures-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir / "gfx");
         std::vector<std::uint8_t> px(30 * 20 * 4, 200);
