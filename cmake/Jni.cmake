@@ -71,17 +71,34 @@ add_custom_target(jni_classes ALL DEPENDS ${_pb_class_outputs})
 # error, a local reference count past its capacity): any of it fails a test.
 set(_pb_jni_warnings "WARNING in native method;FATAL ERROR in native method;WARNING: JNI;JNI call made")
 
-# The ASan build's library needs the ASan runtime first in the process, and
-# the VM's own signal use and allocations kept out of ASan's way.
-set(_pb_jni_env)
+# Under the sanitizers the VM keeps its own signals (it uses SIGSEGV for its
+# own checks) and its allocations are not leak-checked; a library loaded by
+# java also needs the ASan runtime first in the process.
+set(_pb_vm_env)
+set(_pb_java_env)
 if(PB_SANITIZE)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
                   OUTPUT_VARIABLE _pb_libasan OUTPUT_STRIP_TRAILING_WHITESPACE)
-  set(_pb_jni_env
-      "LD_PRELOAD=${_pb_libasan}"
+  set(_pb_vm_env
       "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:use_sigaltstack=0:abort_on_error=1"
       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  set(_pb_java_env "LD_PRELOAD=${_pb_libasan}" ${_pb_vm_env})
 endif()
+
+# The host bridge in a VM of the test's own, once per test host.
+add_executable(jni_host_tests ${CMAKE_SOURCE_DIR}/tests/jni/JniHostTest.cpp)
+target_link_libraries(jni_host_tests PRIVATE book GTest::gtest_main ${JAVA_JVM_LIBRARY})
+add_dependencies(jni_host_tests jni_classes)
+foreach(suite IN ITEMS CompleteHost:host HostMissingMethods:host-missing)
+  string(REPLACE ":" ";" parts "${suite}")
+  list(GET parts 0 name)
+  list(GET parts 1 set)
+  add_test(NAME jni.${name} COMMAND jni_host_tests --gtest_filter=${name}.*)
+  set_tests_properties(jni.${name} PROPERTIES
+                       FAIL_REGULAR_EXPRESSION "${_pb_jni_warnings}"
+                       ENVIRONMENT "PB_JNI_CLASSPATH=${CMAKE_BINARY_DIR}/jni/classes-${set};${_pb_vm_env}"
+                       TIMEOUT 120)
+endforeach()
 
 # One VM per case, so that every case starts the app afresh.
 set(_pb_jni_cases
@@ -99,6 +116,6 @@ foreach(entry IN LISTS _pb_jni_cases)
   set_tests_properties(jni.${case} PROPERTIES
                        SKIP_RETURN_CODE 77
                        FAIL_REGULAR_EXPRESSION "${_pb_jni_warnings}"
-                       ENVIRONMENT "${_pb_jni_env}"
+                       ENVIRONMENT "${_pb_java_env}"
                        TIMEOUT 120)
 endforeach()
