@@ -24,8 +24,10 @@ if(TARGET render_tests)
 endif()
 
 # The frame-time benchmark: the reference page replayed through the engine.
+# It reads the workload with cJSON (libcjson-dev), and is left out without it.
+pkg_check_modules(CJSON QUIET IMPORTED_TARGET libcjson)
 file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS bench/*.cpp)
-if(BENCH_SOURCES)
+if(BENCH_SOURCES AND CJSON_FOUND)
   add_executable(page_bench ${BENCH_SOURCES})
-  target_link_libraries(page_bench PRIVATE kite_gles2 kite_sdl)
+  target_link_libraries(page_bench PRIVATE book kite_gles2 kite_sdl PkgConfig::CJSON)
 endif()
