@@ -1,10 +1,84 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Screen.h"
+#include "engine/math/Rect.h"
+#include "engine/nodes/Sprite.h"
+#include "story/StoryPage.h"
 
-// Not built yet: an empty screen that only exists so that moves to it work.
-class SceneRead1 : public kite::Screen {
+// Page 1: the riverside where Paruk fishes, with his hat, an elephant, a fish
+// by a stone, a durian, a dry leaf, a two-frame creature and the grass.
+class SceneRead1 : public story::StoryPage {
 public:
     static std::unique_ptr<kite::Scene> scene();
+    bool build() override;
+
+    void sVoice1();
+    void sVoice2();
+    void sVoice3();
+    void sVoice4();
+
+    void playAnimGajah();
+    void playAnimBatuIkan();
+    void playAnimDaunKering();
+    void playAnimDurian();
+    void playAnimCaping();
+    void playAnimPongpongan();
+    void playAnimParuk();
+    void playAnimRumput();
+
+    void bGajahFinish();
+    void bBatuIkanFinish();
+    void bDaunKeringFinish();
+    void bDurianFinish();
+    void bCapingFinish();
+    void bPongponganFinish();
+    void bParukFinish();
+    void bRumputFinish();
+
+    void sGajah();
+    void sIkan();
+    void sDaun();
+    void sDurian1();
+    void sDurian2();
+    void sCaping();
+    void sKepompong();
+    void sParuk();
+
+private:
+    static const story::Picture<SceneRead1> kPicture[];
+    static const story::Touchable<SceneRead1> kTouchables[];
+    static const story::VoiceCue<SceneRead1> kVoices[];
+
+    kite::Sprite* background1 = nullptr;
+    kite::Sprite* gajah = nullptr;
+    kite::Sprite* background2 = nullptr;
+    kite::Sprite* ikan = nullptr;
+    kite::Sprite* batuSungai = nullptr;
+    kite::Sprite* daunKering = nullptr;
+    kite::Sprite* durian = nullptr;
+    kite::Sprite* parukBadan = nullptr;
+    kite::Sprite* parukPancing = nullptr;
+    kite::Sprite* parukLengan = nullptr;
+    kite::Sprite* parukBahu = nullptr;
+    kite::Sprite* caping = nullptr;
+    kite::Sprite* pongPongan = nullptr;
+    kite::Sprite* foregroundRumput = nullptr;
+
+    bool gajahReady = false;
+    bool batuIkanReady = false;
+    bool daunKeringReady = false;
+    bool durianReady = false;
+    bool capingReady = false;
+    bool pongponganReady = false;
+    bool parukReady = false;
+    bool rumputReady = false;
+
+    kite::Rect gajahRect;
+    kite::Rect batuIkanRect;
+    kite::Rect daunKeringRect;
+    kite::Rect durianRect;
+    kite::Rect capingRect;
+    kite::Rect pongponganRect;
+    kite::Rect parukRect;
+    kite::Rect rumputRect;
 };

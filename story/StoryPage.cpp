@@ -1,0 +1,329 @@
+#include "story/StoryPage.h"
+
+#include <iterator>
+
+#include "app/GlobalVar.h"
+#include "engine/Runtime.h"
+#include "engine/actions/Tweens.h"
+#include "scenes/SceneConventions.h"
+#include "scenes/SceneMenu.h"
+#include "scenes/SceneTamat.h"
+#include "story/SceneRead1.h"
+#include "story/SceneRead2.h"
+#include "story/SceneRead3.h"
+#include "story/SceneRead4.h"
+#include "story/SceneRead5.h"
+#include "story/SceneRead6.h"
+#include "story/SceneRead7.h"
+#include "story/SceneRead8.h"
+#include "story/SceneRead9.h"
+#include "story/StoryText.h"
+
+using namespace kite;
+
+namespace story {
+
+// Four lines: the panel at its own size.
+const NarrationLayout kFourLines = {
+    4,
+    1.0f,
+    {704, 704, 833, 833},
+    {{747, 747, 876, 876}, {721, 721, 850, 850}, {695, 695, 824, 824}, {669, 669, 798, 798}, {}},
+    {590, 590, 710, 710},
+};
+
+// Five lines: the panel stretched to 1.17 of its height. The hidden lines are
+// built two units below where the hide move takes them, and the toggles three
+// units above; the moves go to the targets.
+const NarrationLayout kFiveLines = {
+    5,
+    1.17f,
+    {694, 694, 843, 843},
+    {{747, 747, 894, 896}, {721, 721, 868, 870}, {695, 695, 842, 844}, {669, 669, 816, 818}, {643, 643, 790, 792}},
+    {571, 568, 713, 710},
+};
+
+namespace {
+
+constexpr float kPanelX = 558;
+constexpr float kVoiceX = 870;
+constexpr float kNarationX = 970;
+constexpr const char* kFont = "Arial";
+constexpr float kFontSize = 20;
+constexpr double kTurnSeconds = 1.0;
+constexpr double kNarrationMoveSeconds = 1.0;
+constexpr const char* kTouchSound = "sfx/touch.mp3";
+
+// The pages in reading order; the one after the last is the ending.
+using SceneFactory = std::unique_ptr<Scene> (*)();
+constexpr SceneFactory kPages[] = {&SceneRead1::scene, &SceneRead2::scene, &SceneRead3::scene,
+                                   &SceneRead4::scene, &SceneRead5::scene, &SceneRead6::scene,
+                                   &SceneRead7::scene, &SceneRead8::scene, &SceneRead9::scene};
+constexpr int kPageCount = static_cast<int>(std::size(kPages));
+
+float builtY(const LayoutY& y) { return GlobalVar::showNaration ? y.shownBuilt : y.hiddenBuilt; }
+
+// A page turn needs the depth test; a fade must not have it.
+void turnTo(std::unique_ptr<Scene> next, TransitionKind kind) {
+    bool curl = kind == TransitionKind::PageTurnForward || kind == TransitionKind::PageTurnBackward;
+    Runtime::get().stage().setDepthTest(curl);
+    scenes::goTo(std::move(next), kind, kTurnSeconds);
+}
+
+}  // namespace
+
+// Build ---------------------------------------------------------------------
+
+Sprite* StoryPage::addPicture(const char* file, Rect frame, Vec2 at, Vec2 anchor, float rotation, float scale) {
+    auto sprite = frame.width > 0 && frame.height > 0 ? Sprite::fromFrame(frameOf(file, frame)) : Sprite::fromFile(file);
+    sprite->setPosition(at);
+    sprite->setAnchor(anchor);
+    sprite->setRotation(rotation);
+    sprite->setScale(scale);
+    return add(std::move(sprite));
+}
+
+void StoryPage::buildReader(int page, const NarrationLayout& layout, const char* ambience) {
+    page_ = page;
+    layout_ = &layout;
+    ambience_ = ambience;
+
+    auto panel = Sprite::fromFile("gfx/PanelStory.png");
+    panel->setScale(1.0f, layout.panelScaleY);
+    panel->setPosition(kPanelX, builtY(layout.panel));
+    narrationPanel = add(std::move(panel));
+
+    Label** slots[] = {&labelLine1, &labelLine2, &labelLine3, &labelLine4, &labelLine5};
+    for (int i = 0; i < layout.lineCount; ++i) {
+        auto label = Label::create(story::lineText(page_, i + 1), kFont, kFontSize);
+        label->setColor(kBlack);
+        label->setPosition(kPanelX, builtY(layout.lines[i]));
+        *slots[i] = add(std::move(label));
+    }
+    voiceEffectIds.assign(layout.lineCount, 0);
+
+    buildButtons();
+    setTouchEnabled(true);
+    setBackKeyEnabled(true);
+    closingTarget = kToMenu;
+}
+
+void StoryPage::buildButtons() {
+    auto pressed = [this](Button* sender) { defaultButtonCallback(sender); };
+    auto image = [&](const char* file) { return ImageButton::create(file, file, pressed); };
+    auto item = [](const char* file) { return ImageButton::create(file, file); };
+
+    auto home = image("gfx/ButtonHome.png");
+    auto prev = image("gfx/ButtonPrev.png");
+    auto next = image("gfx/ButtonNext.png");
+    auto voice1 = item("gfx/ButtonVoice1.png");
+    auto voice2 = item("gfx/ButtonVoice2.png");
+    auto naration1 = item("gfx/ButtonNaration1.png");
+    auto naration2 = item("gfx/ButtonNaration2.png");
+    std::vector<std::unique_ptr<Button>> voiceItems;
+    voiceItems.push_back(std::move(voice1));
+    voiceItems.push_back(std::move(voice2));
+    std::vector<std::unique_ptr<Button>> narationItems;
+    narationItems.push_back(std::move(naration1));
+    narationItems.push_back(std::move(naration2));
+    auto voice = ToggleButton::create(std::move(voiceItems), pressed);
+    auto naration = ToggleButton::create(std::move(narationItems), pressed);
+
+    home->setPosition(47, 710);
+    prev->setPosition(50, 50);
+    next->setPosition(974, 50);
+    const float toggleY = builtY(layout_->toggles);
+    voice->setPosition(kVoiceX, toggleY);
+    naration->setPosition(kNarationX, toggleY);
+    naration->setSelectedIndex(GlobalVar::showNaration ? 1 : 0);
+
+    buttonHome = home.get();
+    buttonPrev = prev.get();
+    buttonNext = next.get();
+    buttonVoice = voice.get();
+    buttonNaration = naration.get();
+    std::vector<std::unique_ptr<Button>> buttons;
+    buttons.push_back(std::move(home));
+    buttons.push_back(std::move(prev));
+    buttons.push_back(std::move(next));
+    buttons.push_back(std::move(voice));
+    buttons.push_back(std::move(naration));
+    auto group = ButtonGroup::create(std::move(buttons));
+    group->setPosition(0, 0);
+    menu = add(std::move(group), 1);
+}
+
+// Opening ---------------------------------------------------------------------
+
+void StoryPage::playOpening() {
+    AudioPlayer& audio = Runtime::get().audio();
+    // Leaving a page stops the music, so each page starts its own ambience;
+    // a track that still plays is left alone.
+    if (!audio.isMusicPlaying() && GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic(ambience_, true);
+
+    if (GlobalVar::playVoice) {
+        sVoice();
+    } else {
+        buttonVoice->setSelectedIndex(1);
+    }
+
+    if (GlobalVar::autoPlay) {
+        if (firstAnimation_) firstAnimation_();
+        buttonVoice->setVisible(false);
+    }
+}
+
+// Voice-over --------------------------------------------------------------------
+
+void StoryPage::sVoice() {
+    TweenList steps;
+    for (const Cue& cue : cues_) {
+        steps.push_back(wait(cue.wait));
+        steps.push_back(call(cue.step));
+    }
+    runAction(sequence(std::move(steps)));
+}
+
+void StoryPage::speak(int line, const char* file, int firstSentence) {
+    if (!GlobalVar::playVoice) return;
+    if (firstSentence > 0) showSentences(firstSentence);
+    highlight(line);
+    unsigned id = Runtime::get().audio().playEffect(file);
+    if (line >= 1 && line <= static_cast<int>(voiceEffectIds.size())) voiceEffectIds[line - 1] = id;
+}
+
+void StoryPage::cekOtomatis() {
+    if (GlobalVar::autoPlay && beginClosing(kToNext)) afterClosing();
+    buttonVoice->setSelectedIndex(1);
+    std::vector<Label*> labels = lineLabels();
+    if (!labels.empty()) labels.back()->setColor(kBlack);
+    showSentences(1);
+}
+
+std::vector<Label*> StoryPage::lineLabels() const {
+    std::vector<Label*> out;
+    for (Label* l : {labelLine1, labelLine2, labelLine3, labelLine4, labelLine5})
+        if (l) out.push_back(l);
+    return out;
+}
+
+// The labels show sentences first, first + 1, ...: a page with more
+// sentences than lines scrolls them while its voice plays.
+void StoryPage::showSentences(int first) {
+    if (first == firstSentence_) return;
+    firstSentence_ = first;
+    std::vector<Label*> labels = lineLabels();
+    for (int i = 0; i < static_cast<int>(labels.size()); ++i) labels[i]->setText(story::lineText(page_, first + i));
+}
+
+void StoryPage::highlight(int line) {
+    std::vector<Label*> labels = lineLabels();
+    for (int i = 0; i < static_cast<int>(labels.size()); ++i) labels[i]->setColor(i + 1 == line ? kRed : kBlack);
+}
+
+void StoryPage::stopVoices() {
+    AudioPlayer& audio = Runtime::get().audio();
+    for (unsigned id : voiceEffectIds)
+        if (id != 0) audio.stopEffect(id);
+    highlight(0);
+    showSentences(1);
+}
+
+// Objects -----------------------------------------------------------------------
+
+void StoryPage::playSound(const char* file) { Runtime::get().audio().playEffect(file); }
+
+void StoryPage::finishObject(bool& ready, const std::function<void()>& next) {
+    ready = true;
+    if (GlobalVar::autoPlay && next) next();
+}
+
+void StoryPage::touchesBegan(const TouchSet& touches) {
+    if (touches.empty() || GlobalVar::autoPlay) return;
+    const Vec2 point = touches.front().location;
+    // The first ready object under the point; a busy one lets the touch
+    // through to the next in the order.
+    for (const Area& area : areas_) {
+        if (!area.rect->contains(point) || !*area.ready) continue;
+        if (area.alsoReady && !*area.alsoReady) continue;
+        if (area.start) area.start();
+        return;
+    }
+}
+
+// Buttons -------------------------------------------------------------------------
+
+void StoryPage::backPressed() { defaultButtonCallback(buttonHome); }
+
+void StoryPage::defaultButtonCallback(Button* sender) {
+    int target = -1;
+    if (sender == buttonHome) target = kToMenu;
+    if (sender == buttonPrev) target = kToPrevious;
+    if (sender == buttonNext) target = kToNext;
+    // The page leaves once, where the first navigation press pointed.
+    if (target >= 0 && !beginClosing(target)) return;
+
+    playSound(kTouchSound);
+    if (target >= 0) {
+        scenes::playPressAnimation(sender, [this] { afterClosing(); });
+    } else if (sender == buttonNaration) {
+        for (Node* n : std::initializer_list<Node*>{narrationPanel, buttonVoice, buttonNaration}) n->stopAllActions();
+        for (Label* l : lineLabels()) l->stopAllActions();
+        const int index = buttonNaration->selectedIndex();
+        if (index == 0 && GlobalVar::showNaration) {
+            moveNarration(false);
+            GlobalVar::showNaration = false;
+        } else if (index == 1 && !GlobalVar::showNaration) {
+            moveNarration(true);
+            GlobalVar::showNaration = true;
+        }
+    } else if (sender == buttonVoice) {
+        if (buttonVoice->selectedIndex() == 0) {
+            stopAllActions();
+            GlobalVar::playVoice = true;
+            sVoice();
+        } else {
+            GlobalVar::playVoice = false;
+            stopVoices();
+        }
+    }
+}
+
+void StoryPage::moveNarration(bool shown) {
+    auto target = [shown](const LayoutY& y) { return shown ? y.shownTarget : y.hiddenTarget; };
+    auto moveY = [](Node* n, float x, float y) { n->runAction(moveTo({x, y}, kNarrationMoveSeconds)); };
+    moveY(narrationPanel, kPanelX, target(layout_->panel));
+    std::vector<Label*> labels = lineLabels();
+    for (int i = 0; i < static_cast<int>(labels.size()); ++i) moveY(labels[i], kPanelX, target(layout_->lines[i]));
+    moveY(buttonVoice, kVoiceX, target(layout_->toggles));
+    moveY(buttonNaration, kNarationX, target(layout_->toggles));
+}
+
+// Leaving ---------------------------------------------------------------------------
+
+bool StoryPage::beginClosing(int target) {
+    if (closing_) return false;
+    closing_ = true;
+    closingTarget = target;
+    return true;
+}
+
+void StoryPage::afterClosing() {
+    AudioPlayer& audio = Runtime::get().audio();
+    audio.stopAllEffects();
+    audio.stopMusic(false);
+    stopAllActions();
+
+    if (closingTarget == kToPrevious && page_ > 1) {
+        turnTo(kPages[page_ - 2](), TransitionKind::PageTurnBackward);
+    } else if (closingTarget == kToNext && page_ < kPageCount) {
+        turnTo(kPages[page_](), TransitionKind::PageTurnForward);
+    } else if (closingTarget == kToNext) {
+        turnTo(SceneTamat::scene(), TransitionKind::Fade);
+    } else {
+        // Home, and previous from the first page.
+        turnTo(SceneMenu::scene(), TransitionKind::Fade);
+    }
+}
+
+}  // namespace story

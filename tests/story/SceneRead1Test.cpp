@@ -1,0 +1,408 @@
+// Page 1 on simulated time: its voice-over and highlighting, the automatic
+// reading, the buttons and the back key, and its objects under the finger.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/GlobalVar.h"
+#include "story/SceneRead1.h"
+#include "story/StoryText.h"
+#include "story/StoryTestKit.h"
+#include "support/AppFixture.h"
+
+using namespace storytest;
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+constexpr const char* kHat = "gfx/SceneRead1/CapingScene1.png";
+constexpr const char* kGrass = "gfx/SceneRead1/ForegroundRumputScene1.png";
+constexpr const char* kHatSound = "sfx/s01Caping.mp3";
+}  // namespace
+
+class Read1 : public AppFixture {
+protected:
+    void open(bool autoPlay, bool showNaration, bool playVoice) {
+        GlobalVar::autoPlay = autoPlay;
+        GlobalVar::showNaration = showNaration;
+        GlobalVar::playVoice = playVoice;
+        startOn("SceneRead1");
+        ASSERT_NE(page(), nullptr);
+    }
+    SceneRead1* page() { return screen<SceneRead1>(); }
+    void press(Btn which) {
+        kite::Vec2 at = button(page(), which)->position();
+        tap(at.x, at.y);
+    }
+    std::vector<kite::TraceEvent> voices() {
+        std::vector<kite::TraceEvent> out;
+        for (const auto& e : events("effect", "action", "play"))
+            if (isVoice(e)) out.push_back(e);
+        return out;
+    }
+    std::vector<kite::TraceEvent> plays(const std::string& file) {
+        std::vector<kite::TraceEvent> out;
+        for (const auto& e : events("effect", "file", file))
+            if (e.text("action") == "play") out.push_back(e);
+        return out;
+    }
+};
+
+TEST_F(Read1, ReadsTheFourSentencesWithTheLineBeingReadInRed) {
+    open(false, true, true);
+    auto ls = labels(page());
+    ASSERT_EQ(ls.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ls[i]->text(), story::lineText(1, i + 1));
+    EXPECT_EQ(redLine(page()), 0);
+
+    struct Step {
+        double at;
+        const char* file;
+        int red;
+    };
+    const Step steps[] = {{0.5, "voice_id/1_1.mp3", 1},
+                          {6.0, "voice_id/1_2.mp3", 2},
+                          {8.8, "voice_id/1_3.mp3", 3},
+                          {12.8, "voice_id/1_4.mp3", 4}};
+    for (const Step& s : steps) {
+        runUntil(s.at - kFrame);
+        EXPECT_NE(redLine(page()), s.red) << s.file << " before its time";
+        runUntil(s.at);
+        ASSERT_FALSE(voices().empty());
+        EXPECT_EQ(voices().back().text("file"), s.file);
+        EXPECT_NEAR(voices().back().t, s.at, 1e-6);
+        EXPECT_EQ(redLine(page()), s.red) << s.file;
+    }
+    // At the end the last line turns black and the voice button shows "stopped".
+    runUntil(19.4);
+    EXPECT_EQ(redLine(page()), 0);
+    EXPECT_EQ(toggleIndex(page(), Btn::Voice), 1);
+    EXPECT_EQ(runningName(), "SceneRead1");
+}
+
+TEST_F(Read1, AutomaticModeTurnsToPage2At19_4DuringTheHatsAnimation) {
+    open(true, false, true);
+    EXPECT_FALSE(button(page(), Btn::Voice)->visible());
+    tap(158, 189);  // touches are ignored in automatic mode
+    runUntil(19.4 - kFrame);
+    EXPECT_TRUE(events("scene").size() == 1u);
+    runUntil(19.4);
+
+    auto scenes = events("scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1].text("to"), "SceneRead2");
+    EXPECT_EQ(scenes[1].text("transition"), "page-turn-forward");
+    EXPECT_DOUBLE_EQ(scenes[1].number("duration"), 1.0);
+    EXPECT_NEAR(scenes[1].t, 19.4, 1e-6);
+    auto depth = events("depth-test");
+    ASSERT_FALSE(depth.empty());
+    EXPECT_TRUE(depth.back().flag("on"));
+
+    // The chain so far: elephant, fish, leaf, durian, and the hat once (from
+    // the chain at 15.0 s, not from the touch), which has not ended yet.
+    std::vector<std::string> sounds;
+    for (const auto& e : events("effect", "action", "play"))
+        if (!isVoice(e)) sounds.push_back(e.text("file"));
+    const std::vector<std::string> expected = {"sfx/s01Gajah.mp3",   "sfx/s01Ikan.mp3",    "sfx/s01Daun.mp3",
+                                               "sfx/s01Durian1.mp3", "sfx/s01Durian2.mp3", kHatSound};
+    EXPECT_EQ(sounds, expected);
+    // A sound that opens an animation plays when the animation first advances,
+    // one frame after it was started.
+    EXPECT_NEAR(plays(kHatSound).front().t, 15.0, kFrame + 1e-6);
+}
+
+TEST_F(Read1, VoicesOffAtOpeningThenAPressReadsFromLine1) {
+    open(false, true, false);
+    EXPECT_EQ(toggleIndex(page(), Btn::Voice), 1);
+    runFor(20);
+    EXPECT_TRUE(voices().empty());
+    EXPECT_EQ(runningName(), "SceneRead1");
+
+    press(Btn::Voice);
+    const double pressed = now();
+    EXPECT_EQ(toggleIndex(page(), Btn::Voice), 0);
+    EXPECT_TRUE(GlobalVar::playVoice);
+    runFor(0.5);
+    ASSERT_EQ(voices().size(), 1u);
+    EXPECT_EQ(voices()[0].text("file"), "voice_id/1_1.mp3");
+    EXPECT_NEAR(voices()[0].t, pressed + 0.5, 1e-6);
+    EXPECT_EQ(redLine(page()), 1);
+}
+
+TEST_F(Read1, StoppingTheVoicesSilencesThemAndRestartingBeginsAtLine1) {
+    open(false, true, true);
+    runUntil(7.0);
+    ASSERT_EQ(redLine(page()), 2);
+    const auto started = voices();
+    ASSERT_EQ(started.size(), 2u);
+
+    press(Btn::Voice);
+    EXPECT_FALSE(GlobalVar::playVoice);
+    EXPECT_EQ(redLine(page()), 0);
+    std::vector<double> stopped;
+    for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
+    EXPECT_EQ(stopped, (std::vector<double>{started[0].number("id"), started[1].number("id")}));
+
+    // Silent until switched on again, although the sequence runs on.
+    runUntil(10.0);
+    EXPECT_EQ(voices().size(), 2u);
+    press(Btn::Voice);
+    const double restarted = now();
+    runFor(8.8);
+    auto heard = voices();
+    ASSERT_EQ(heard.size(), 5u);
+    EXPECT_EQ(heard[2].text("file"), "voice_id/1_1.mp3");
+    EXPECT_NEAR(heard[2].t, restarted + 0.5, 1e-6);
+    EXPECT_EQ(heard[3].text("file"), "voice_id/1_2.mp3");
+    EXPECT_NEAR(heard[3].t, restarted + 6.0, 1e-6);
+    EXPECT_EQ(heard[4].text("file"), "voice_id/1_3.mp3");
+    EXPECT_NEAR(heard[4].t, restarted + 8.8, 1e-6);
+}
+
+TEST_F(Read1, APressAfterTheEndReplaysTheWholeVoiceOver) {
+    open(false, true, true);
+    runUntil(19.5);
+    ASSERT_EQ(toggleIndex(page(), Btn::Voice), 1);
+    press(Btn::Voice);
+    const double pressed = now();
+    runFor(19.4);
+    auto heard = voices();
+    ASSERT_EQ(heard.size(), 8u);
+    EXPECT_EQ(heard[4].text("file"), "voice_id/1_1.mp3");
+    EXPECT_NEAR(heard[4].t, pressed + 0.5, 1e-6);
+    EXPECT_EQ(heard[7].text("file"), "voice_id/1_4.mp3");
+    EXPECT_EQ(toggleIndex(page(), Btn::Voice), 1);
+    EXPECT_EQ(runningName(), "SceneRead1");
+}
+
+TEST_F(Read1, HidingMovesThePanelLinesAndTogglesUpInOneSecond) {
+    open(false, true, false);
+    EXPECT_EQ(toggleIndex(page(), Btn::Naration), 1);
+    press(Btn::Naration);
+    EXPECT_EQ(toggleIndex(page(), Btn::Naration), 0);
+    EXPECT_FALSE(GlobalVar::showNaration);
+    runFor(1.0);
+    const float lineY[] = {876, 850, 824, 798};
+    auto ls = labels(page());
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(ls[i]->position().y, lineY[i], 1e-2) << "line " << i + 1;
+    EXPECT_NEAR(spriteOf(page(), "gfx/PanelStory.png")->position().y, 833, 1e-2);
+    EXPECT_NEAR(button(page(), Btn::Voice)->position().y, 710, 1e-2);
+    EXPECT_NEAR(button(page(), Btn::Naration)->position().y, 710, 1e-2);
+}
+
+TEST_F(Read1, NarrationPressedAgainWithinASecondComesBackOneSecondAfterThatPress) {
+    open(false, true, false);
+    kite::Sprite* panel = spriteOf(page(), "gfx/PanelStory.png");
+    press(Btn::Naration);
+    runFor(0.5);
+    ASSERT_GT(panel->position().y, 720);
+    ASSERT_LT(panel->position().y, 820);
+    press(Btn::Naration);
+    const double second = now();
+    EXPECT_TRUE(GlobalVar::showNaration);
+    EXPECT_EQ(toggleIndex(page(), Btn::Naration), 1);
+
+    runUntil(second + 1.0 - 6 * kFrame);
+    EXPECT_GT(panel->position().y, 704.5);
+    runUntil(second + 1.0);
+    EXPECT_NEAR(panel->position().y, 704, 1e-2);
+    EXPECT_NEAR(labels(page())[0]->position().y, 747, 1e-2);
+    EXPECT_NEAR(button(page(), Btn::Naration)->position().y, 590, 1e-2);
+}
+
+struct LeaveCase {
+    const char* name;
+    Btn button;
+    bool backKey;
+    const char* to;
+    const char* transition;
+    bool depthTest;
+};
+
+TEST_F(Read1, EveryWayOutLeavesHalfASecondAfterThePress) {
+    const LeaveCase cases[] = {
+        {"home", Btn::Home, false, "SceneMenu", "fade", false},
+        {"back key", Btn::Home, true, "SceneMenu", "fade", false},
+        {"previous", Btn::Prev, false, "SceneMenu", "fade", false},
+        {"next", Btn::Next, false, "SceneRead2", "page-turn-forward", true},
+    };
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        open(false, true, true);
+        runFor(1.0);
+        kite::Node* pressedButton = button(page(), c.button);
+        if (c.backKey) {
+            back();
+            frame();
+        } else {
+            press(c.button);
+        }
+        const double pressed = now();
+        ASSERT_EQ(plays("sfx/touch.mp3").size(), 1u);
+        runFor(0.25);
+        EXPECT_NE(pressedButton->scale(), 1.0f);  // the press animation runs
+        runUntil(pressed + 0.5 - kFrame);
+        EXPECT_EQ(events("scene").size(), 1u);
+        runUntil(pressed + 0.5);
+
+        auto scenes = events("scene");
+        ASSERT_EQ(scenes.size(), 2u);
+        EXPECT_EQ(scenes[1].text("to"), c.to);
+        EXPECT_EQ(scenes[1].text("transition"), c.transition);
+        EXPECT_DOUBLE_EQ(scenes[1].number("duration"), 1.0);
+        auto depth = events("depth-test");
+        ASSERT_FALSE(depth.empty());
+        EXPECT_EQ(depth.back().flag("on"), c.depthTest);
+        EXPECT_FALSE(events("effect", "action", "stop-all").empty());
+        auto music = events("music", "action", "stop");
+        ASSERT_FALSE(music.empty());
+        EXPECT_FALSE(music.back().flag("release"));
+    }
+}
+
+TEST_F(Read1, OnlyTheFirstNavigationPressCounts) {
+    open(false, true, true);
+    press(Btn::Next);
+    runFor(0.2);
+    press(Btn::Home);
+    back();
+    frame();
+    runFor(2.0);
+
+    EXPECT_EQ(plays("sfx/touch.mp3").size(), 1u);
+    auto scenes = events("scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1].text("to"), "SceneRead2");
+    EXPECT_EQ(runningName(), "SceneRead2");
+}
+
+TEST_F(Read1, ATouchOnTheButtonOverTheGrassPressesOnlyTheButton) {
+    open(false, true, false);
+    kite::Sprite* grass = spriteOf(page(), kGrass);
+    const kite::Vec2 home = grass->position();
+    tap(50, 50);  // buttonPrev, inside the grass's rectangle
+    runFor(0.4);
+    EXPECT_EQ(grass->position(), home);
+    EXPECT_EQ(plays("sfx/touch.mp3").size(), 1u);
+    runFor(0.2);
+    EXPECT_EQ(events("scene").back().text("to"), "SceneMenu");
+}
+
+TEST_F(Read1, TheBusyHatIgnoresTouchesAndStartsAgainFromItsPlaceUpright) {
+    open(false, true, false);
+    kite::Sprite* hat = spriteOf(page(), kHat);
+    // A tap's touch goes down one frame after the tap begins.
+    const double first = now() + kFrame;
+    tap(158, 189);
+    runFor(1.0);
+    tap(158, 189);
+    EXPECT_EQ(plays(kHatSound).size(), 1u);
+
+    runUntil(first + 5.5);
+    EXPECT_EQ(hat->position(), kite::Vec2(158, 191));
+    EXPECT_FLOAT_EQ(hat->rotation(), 0);
+    EXPECT_EQ(hat->opacity(), 255);
+
+    const double second = now() + kFrame;
+    tap(158, 189);
+    EXPECT_EQ(plays(kHatSound).size(), 2u);
+    // 1.4 s into the flight it is 390 up and 10 right of its place, turned -30.
+    runUntil(second + 1.4);
+    EXPECT_NEAR(hat->position().x, 168, 0.5);
+    EXPECT_NEAR(hat->position().y, 581, 0.5);
+    EXPECT_NEAR(hat->rotation(), -30, 0.5);
+}
+
+namespace {
+struct Pose {
+    kite::Vec2 at;
+    float rotation;
+    float scaleX, scaleY;
+    int opacity;
+    bool flipX;
+    kite::Rect frame;
+};
+Pose poseOf(const kite::Sprite* s) {
+    return {s->position(), std::fmod(s->rotation() + 720.0f, 360.0f), s->scaleX(), s->scaleY(), s->opacity(),
+            s->flipX(), s->frame().rect};
+}
+}  // namespace
+
+TEST_F(Read1, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
+    struct ObjectCase {
+        const char* name;
+        kite::Vec2 touch;
+        double seconds;
+        std::vector<std::string> sounds;
+    };
+    const ObjectCase objects[] = {
+        {"elephant", {876, 378}, 6.1, {"sfx/s01Gajah.mp3"}},
+        {"fish", {750, 259}, 2.0, {"sfx/s01Ikan.mp3"}},
+        {"leaf", {883, 120}, 4.3, {"sfx/s01Daun.mp3"}},
+        {"durian", {236, 582}, 2.6, {"sfx/s01Durian1.mp3", "sfx/s01Durian2.mp3"}},
+        {"hat", {158, 189}, 5.5, {kHatSound}},
+        {"paruk", {213, 382}, 2.0, {"sfx/s01Paruk.mp3", "sfx/s01Paruk.mp3"}},
+        {"grass", {120, 71}, 6.0, {}},
+        {"creature", {279, 145}, 3.5, {"sfx/s01PongPongan.mp3", "sfx/s01PongPongan.mp3"}},
+    };
+    open(false, true, false);
+    std::vector<kite::Sprite*> picture = sprites(page());
+    std::vector<Pose> built;
+    for (auto* s : picture) built.push_back(poseOf(s));
+
+    for (const ObjectCase& o : objects) {
+        SCOPED_TRACE(o.name);
+        const std::size_t before = rt().trace().events().size();
+        tap(o.touch.x, o.touch.y);
+        runFor(o.seconds + kFrame);
+        std::vector<std::string> heard;
+        for (std::size_t i = before; i < rt().trace().events().size(); ++i) {
+            const auto& e = rt().trace().events()[i];
+            if (e.type == "effect" && e.text("action") == "play") heard.push_back(e.text("file"));
+        }
+        EXPECT_EQ(heard, o.sounds);
+        bool moved = false;
+        for (std::size_t i = 0; i < picture.size(); ++i) {
+            Pose now = poseOf(picture[i]);
+            EXPECT_NEAR(now.at.x, built[i].at.x, 1e-2) << picture[i]->textureFile();
+            EXPECT_NEAR(now.at.y, built[i].at.y, 1e-2) << picture[i]->textureFile();
+            EXPECT_NEAR(now.rotation, built[i].rotation, 1e-2) << picture[i]->textureFile();
+            EXPECT_NEAR(now.scaleX, built[i].scaleX, 1e-4) << picture[i]->textureFile();
+            EXPECT_NEAR(now.scaleY, built[i].scaleY, 1e-4) << picture[i]->textureFile();
+            EXPECT_EQ(now.opacity, built[i].opacity) << picture[i]->textureFile();
+            EXPECT_EQ(now.flipX, built[i].flipX) << picture[i]->textureFile();
+            EXPECT_EQ(now.frame, built[i].frame) << picture[i]->textureFile();
+            moved = moved || picture[i]->runningActionCount() > 0;
+        }
+        EXPECT_FALSE(moved) << "an animation is still running";
+    }
+}
+
+TEST_F(Read1, TheAmbienceStartsOnlyWhenNoMusicPlaysAndMusicIsOn) {
+    struct AmbienceCase {
+        const char* name;
+        bool musicOn;
+        bool alreadyPlaying;
+        bool expectAmbience;
+    };
+    const AmbienceCase cases[] = {
+        {"music on, silence", true, false, true},
+        {"music off", false, false, false},
+        {"another track plays", true, true, false},
+    };
+    for (const AmbienceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        GlobalVar::setMusicEnable(c.musicOn);
+        if (c.alreadyPlaying) rt().audio().playMusic("sfx/other.mp3", true);
+        open(false, true, false);
+        auto music = events("music", "file", "sfx/bsAirTerjun.mp3");
+        ASSERT_EQ(music.size(), c.expectAmbience ? 1u : 0u);
+        if (c.expectAmbience) {
+            EXPECT_EQ(music[0].text("action"), "play");
+            EXPECT_TRUE(music[0].flag("loop"));
+        }
+    }
+}
