@@ -77,12 +77,20 @@ set(_pb_jni_warnings "WARNING in native method;FATAL ERROR in native method;WARN
 set(_pb_vm_env)
 set(_pb_java_env)
 if(PB_SANITIZE)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libasan.so
-                  OUTPUT_VARIABLE _pb_libasan OUTPUT_STRIP_TRAILING_WHITESPACE)
+  # The C++ runtime goes in with it: ASan looks up the real __cxa_throw when
+  # it starts, before the VM has loaded anything that brings libstdc++ in.
+  set(_pb_preload)
+  foreach(file libasan.so libstdc++.so)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${file}
+                    OUTPUT_VARIABLE _pb_lib OUTPUT_STRIP_TRAILING_WHITESPACE)
+    file(REAL_PATH "${_pb_lib}" _pb_lib)
+    list(APPEND _pb_preload "${_pb_lib}")
+  endforeach()
+  list(JOIN _pb_preload ":" _pb_preload)
   set(_pb_vm_env
       "ASAN_OPTIONS=detect_leaks=0:handle_segv=0:allow_user_segv_handler=1:use_sigaltstack=0:abort_on_error=1"
       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
-  set(_pb_java_env "LD_PRELOAD=${_pb_libasan}" ${_pb_vm_env})
+  set(_pb_java_env "LD_PRELOAD=${_pb_preload}" ${_pb_vm_env})
 endif()
 
 # The host bridge in a VM of the test's own, once per test host.
