@@ -467,7 +467,8 @@ void SceneMenu::more() { GlobalVar::jniShowMore(); }
 void SceneMenu::exit() { scenes::goTo(SceneBye::scene(), TransitionKind::None, 0); }
 
 void SceneMenu::playStory() {
-    if (selectedStory < 0 || selectedStory >= static_cast<int>(std::size(kStoryPages))) return;
+    if (leaving || selectedStory < 0 || selectedStory >= static_cast<int>(std::size(kStoryPages))) return;
+    leaving = true;
     stopAllActions();
     Runtime::get().audio().stopMusic();
     Runtime::get().audio().stopAllEffects();
@@ -475,7 +476,8 @@ void SceneMenu::playStory() {
 }
 
 void SceneMenu::playGames() {
-    if (selectedGame < 0 || selectedGame >= static_cast<int>(std::size(kGames))) return;
+    if (leaving || selectedGame < 0 || selectedGame >= static_cast<int>(std::size(kGames))) return;
+    leaving = true;
     stopAllActions();
     Runtime::get().audio().stopAllEffects();
     scenes::goTo(kGames[selectedGame](), TransitionKind::Fade, 1.0);

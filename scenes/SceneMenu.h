@@ -160,4 +160,8 @@ private:
     bool charaCReady = false;
     int selectedStory = 0;
     int selectedGame = 0;
+    // Set by the first playStory or playGames. A second choice made within
+    // the 0.5 s before leaving (a double tap) would otherwise build a second
+    // next screen and replace the first one once its fade has ended.
+    bool leaving = false;
 };

@@ -421,6 +421,39 @@ TEST_F(MenuTest, GameButtonsLeaveFromTheTouchBegin) {
     }
 }
 
+TEST_F(MenuTest, SecondChoiceBeforeLeavingBuildsNoSecondScreen) {
+    // A double tap on a game, and a second reading button after the first.
+    struct Case {
+        const char* name;
+        const char* panelButton;
+        const char* first;
+        const char* second;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"games", "gfx/ButtonBermain.png", "gfx/ButtonPermainan2.png", "gfx/ButtonPermainan2.png", "SceneGame02"},
+        // The choice is read when the menu leaves, so the later game is the one.
+        {"games, another game", "gfx/ButtonBermain.png", "gfx/ButtonPermainan2.png", "gfx/ButtonPermainan3.png",
+         "SceneGame03"},
+        {"story", "gfx/ButtonCerita.png", "gfx/ButtonOtomatis.png", "gfx/ButtonBacaSendiri.png", "SceneRead1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        startMenu();
+        openWith(c.panelButton);
+        tapOn(c.first);
+        runFor(0.2);
+        tapOn(c.second);
+        runFor(3.0);
+        auto moves = events("scene");
+        ASSERT_EQ(moves.size(), 2u);
+        EXPECT_EQ(moves[1].text("to"), c.to);
+        EXPECT_EQ(runningName(), c.to);
+    }
+}
+
 // Music switch ------------------------------------------------------------------------------
 
 TEST_F(MenuTest, MusicSwitchPersistsAndStartsOrStopsTheTheme) {
