@@ -1,0 +1,83 @@
+// Sound through SDL2_mixer on SDL's dummy audio driver: the music channel's
+// states, effects by id, and files that are missing or not sound at all.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/backend/sdl/MixerAudioDevice.h"
+
+using kite::MixerAudioDevice;
+
+namespace {
+
+std::string asset(const std::string& name) { return std::string(PB_SOURCE_DIR) + "/assets/" + name; }
+
+class MixerAudioDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        device = std::make_unique<MixerAudioDevice>();
+        corrupt = (std::filesystem::temp_directory_path() / "pb-corrupt.mp3").string();
+        std::ofstream(corrupt) << "this is not a sound";
+    }
+    void TearDown() override {
+        device.reset();
+        std::filesystem::remove(corrupt);
+    }
+    std::unique_ptr<MixerAudioDevice> device;
+    std::string corrupt;
+};
+
+}  // namespace
+
+TEST_F(MixerAudioDeviceTest, MusicPlaysPausesResumesAndStops) {
+    ASSERT_TRUE(device->isOpen());
+    const std::string music = asset("sfx/BacksoundRead.mp3");
+    if (!std::filesystem::exists(music)) GTEST_SKIP() << "no music asset";
+    device->playMusic(music, true);
+    EXPECT_TRUE(device->musicPlaying());
+    device->pauseMusic();
+    EXPECT_FALSE(device->musicPlaying());
+    device->resumeMusic();
+    EXPECT_TRUE(device->musicPlaying());
+    device->stopMusic(false);
+    EXPECT_FALSE(device->musicPlaying());
+    // Kept without release: plays again at once.
+    device->playMusic(music, false);
+    EXPECT_TRUE(device->musicPlaying());
+    device->stopMusic(true);
+    EXPECT_FALSE(device->musicPlaying());
+}
+
+TEST_F(MixerAudioDeviceTest, MissingOrCorruptFilesPlayNothing) {
+    for (const std::string& file : {asset("sfx/no-such-file.mp3"), corrupt}) {
+        device->playMusic(file, true);
+        EXPECT_FALSE(device->musicPlaying()) << file;
+        device->preloadEffect(file);
+        device->playEffect(7, file, false);
+        device->stopEffect(7);
+        device->unloadEffect(file);
+    }
+}
+
+TEST_F(MixerAudioDeviceTest, EffectsStopByIdAndAllTogether) {
+    const std::string touch = asset("sfx/touch.mp3");
+    if (!std::filesystem::exists(touch)) GTEST_SKIP() << "no effect asset";
+    device->preloadEffect(touch);
+    device->playEffect(1, touch, true);
+    device->playEffect(2, touch, true);
+    device->stopEffect(1);
+    device->stopEffect(99);  // unknown: nothing happens
+    device->pauseAllEffects();
+    device->resumeAllEffects();
+    device->stopAllEffects();
+    // Unloading an effect that plays stops it first, then frees it.
+    device->playEffect(3, touch, true);
+    device->unloadEffect(touch);
+    device->stopEffect(3);
+    device->shutdown();
+    device->playEffect(4, touch, false);
+    EXPECT_FALSE(device->musicPlaying());
+}
