@@ -1,6 +1,305 @@
 #include "games/SceneGame04.h"
 
+#include <cstdlib>
+
+#include "app/GlobalVar.h"
+#include "engine/actions/Tweens.h"
+#include "games/GameConventions.h"
 #include "scenes/SceneConventions.h"
 
-std::unique_ptr<kite::Scene> SceneGame04::scene() { return scenes::makeScene<SceneGame04>(kite::Node::kNoTag); }
+using namespace kite;
 
+namespace {
+
+constexpr const char* kBasketFile = "gfx/SceneGame04/Keranjang.png";
+constexpr const char* kAppleFile = "gfx/SceneGame04/ApelUtuh.png";
+
+constexpr Vec2 kDropPoints[SceneGame04::kColumnCount] = {{172, 625}, {342, 625}, {512, 625}, {682, 625}, {852, 625}};
+constexpr Vec2 kBasketStart{512, 130};
+constexpr float kDesignWidth = 1024;
+
+// An apple pops up, then falls from y = 625 to y = 105.
+constexpr Vec2 kFall{0, -520};
+constexpr double kFallSeconds = 1.5;
+
+// The catch zone is the basket's box narrowed at each side and cut at the
+// top, so only an apple that drops into the opening counts.
+constexpr float kCatchSideMargin = 80;
+constexpr float kCatchTopCut = 72;
+
+// While an arrow is held the basket steps 40 units every 0.1 s.
+constexpr float kStep = 40;
+constexpr double kStepSeconds = 0.1;
+constexpr float kHeldScale = 0.75f;
+
+constexpr int kSeconds = 60;
+constexpr int kCatchPoints = 10;
+constexpr int kMissPoints = 2;
+constexpr int kMaxShownScore = 9999;
+constexpr int kGame = 4;
+constexpr int kResultShowsScore = 1;
+constexpr double kLeaveFadeSeconds = 0.5;
+
+Sprite* addSprite(Node& parent, const std::string& file, Vec2 at) {
+    auto sprite = Sprite::fromFile(file);
+    sprite->setPosition(at);
+    return parent.add(std::move(sprite));
+}
+
+Rect catchZone(const Rect& basket) {
+    return {basket.x + kCatchSideMargin, basket.y, basket.width - 2 * kCatchSideMargin, basket.height - kCatchTopCut};
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> SceneGame04::scene() { return scenes::makeScene<SceneGame04>(kite::Node::kNoTag); }
+
+SceneGame04::~SceneGame04() = default;
+
+// --- Build -------------------------------------------------------------------
+
+bool SceneGame04::build() {
+    if (!Screen::build()) return false;
+
+    for (int c = 0; c < kColumnCount; ++c) dropPoints[c] = kDropPoints[c];
+
+    background = addSprite(*this, "gfx/SceneGame04/Background.png", {512, 384});
+    panelTimer = addSprite(*this, "gfx/PanelTimer.png", {524, 719});
+    panelScore = addSprite(*this, "gfx/PanelScore.png", {856, 719});
+    buttonKanan = addSprite(*this, "gfx/SceneGame04/ButtonKanan.png", {944, 184});
+    buttonKiri = addSprite(*this, "gfx/SceneGame04/ButtonKiri.png", {80, 184});
+
+    // The apple that drops into the basket sits at its top centre, behind a
+    // second copy of the basket art, so it seems to fall inside.
+    auto basket = Sprite::fromFile(kBasketFile);
+    basket->setPosition(kBasketStart);
+    const Vec2 size = basket->contentSize();
+    apelKeranjang = addSprite(*basket, kAppleFile, {size.x / 2, size.y});
+    addSprite(*basket, kBasketFile, {size.x / 2, size.y / 2});
+    keranjang = add(std::move(basket));
+
+    auto scoreLabel = games::makePanelLabel("0000", HAlign::Right);
+    scoreLabel->setPosition(115, 30);
+    labelScore = panelScore->add(std::move(scoreLabel), 0, 1);
+    auto timeLabel = games::makePanelLabel("01:00", HAlign::Left);
+    timeLabel->setPosition(135, 30);
+    labelTime = panelTimer->add(std::move(timeLabel), 0, 2);
+
+    buttonHome = games::addHomeButton(*this, {70, 708}, 0, [this](Button* sender) { defaultButtonCallback(sender); });
+    menu = static_cast<ButtonGroup*>(buttonHome->parent());
+
+    setTouchEnabled(true);
+    setBackKeyEnabled(true);
+    playOpening();
+    return true;
+}
+
+// --- Opening and play --------------------------------------------------------
+
+void SceneGame04::playOpening() {
+    if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme_play", true);
+    GlobalVar::playEffect("sfx/title_bermain_menangkap_ikan");
+
+    score = 0;
+    timeLeft = kSeconds;
+    closingTarget = 0;
+    spawnCount = 0;
+    caughtCount = 0;
+    apelKeranjang->setOpacity(0);
+
+    keranjang->setPosition(kBasketStart.x, keranjang->position().y);
+    keranjang->runAction(blink(15, 3.0));
+
+    runAction(sequence(wait(2.0), call([this] { sBersiapMulai(); }), wait(1.0), call([this] { startGame(); })));
+}
+
+void SceneGame04::startGame() {
+    schedule("cekWaktu", 1.0, [this](double dt) { cekWaktu(static_cast<float>(dt)); });
+    runAction(sequence(wait(1.0), call([this] { resetApel(); })));
+    // Ends the blink and any walk the child started during the opening.
+    keranjang->stopAllActions();
+    keranjang->runAction(forever(sequence(wait(0), call([this] { cekKenaApel(); }))));
+}
+
+void SceneGame04::resetApel() {
+    const int c = static_cast<int>(lrand48() % kColumnCount);
+    spawnCount += 1;
+
+    auto apple = Sprite::fromFile(kAppleFile);
+    apple->setPosition(dropPoints[c]);
+    apple->setScale(0);
+    apple->runAction(sequence(scaleTo(1.3f, 0.25), scaleTo(1.0f, 0.15), call([this] { sApelJatuh(); }),
+                              moveBy(kFall, kFallSeconds), callWith([this](Node* self) { jadiinPecah(self); })));
+    add(std::move(apple), 0, kFirstAppleTag + spawnCount);
+
+    // The gap shrinks from 4 s at the full minute to 1 s in the last 19 s.
+    const int gap = timeLeft / 20 + 1;
+    runAction(sequence(wait(gap), call([this] { resetApel(); })));
+}
+
+void SceneGame04::cekKenaApel() {
+    const Rect zone = catchZone(keranjang->boundingBox());
+    for (int k = 1; k <= spawnCount; ++k) {
+        Node* apple = childByTag(kFirstAppleTag + k);
+        // A breaking apple carries its blinking copy as a child.
+        if (!apple || !apple->children().empty() || !apple->boundingBox().intersects(zone)) continue;
+
+        apple->removeFromParent();
+        sApelTangkap();
+        if (timeLeft != 0) {
+            score += kCatchPoints;
+            caughtCount += 1;
+            updateScoreLabel();
+        }
+
+        apelKeranjang->stopAllActions();
+        apelKeranjang->setOpacity(255);
+        apelKeranjang->runAction(together(rotateBy(360, 0.5), fadeOut(0.5)));
+
+        showPoints("gfx/PoinPlus10.png", keranjang->position());
+    }
+}
+
+void SceneGame04::jadiinPecah(Node* apple) {
+    const Vec2 size = apple->contentSize();
+    Sprite* broken = addSprite(*apple, kAppleFile, {size.x / 2, size.y / 2});
+    broken->runAction(blink(10, 2.0));
+
+    sApelPecah();
+
+    // The apple fades at once; its copy blinks on in its place until both go.
+    apple->runAction(sequence(fadeOut(0.1), wait(1.0), removeSelf()));
+
+    showPoints("gfx/PoinMinus2.png", apple->position());
+
+    if (timeLeft != 0) {
+        score = score - kMissPoints < 0 ? 0 : score - kMissPoints;
+        updateScoreLabel();
+    }
+}
+
+void SceneGame04::showPoints(const char* file, Vec2 at) {
+    auto points = Sprite::fromFile(file);
+    points->setOpacity(0);
+    points->runAction(sequence(place(at),
+                               together(backOut(moveBy({0, 80}, 0.6)), sequence(fadeIn(0.1), wait(0.4), fadeOut(0.1))),
+                               removeSelf()));
+    add(std::move(points));
+}
+
+void SceneGame04::updateScoreLabel() {
+    if (score <= kMaxShownScore) labelScore->setText(games::scoreText(score));
+}
+
+// --- Basket ------------------------------------------------------------------
+
+void SceneGame04::touchesBegan(const TouchSet& touches) {
+    if (touches.empty()) return;
+    const Vec2 at = touches.front().location;
+    if (buttonKiri->boundingBox().contains(at))
+        holdArrow(buttonKiri, isLeftHeld, kWalkLeftAction, -kStep);
+    else if (buttonKanan->boundingBox().contains(at))
+        holdArrow(buttonKanan, isRightHeld, kWalkRightAction, kStep);
+}
+
+void SceneGame04::touchesMoved(const TouchSet& touches) {
+    if (touches.empty()) return;
+    const Vec2 at = touches.front().location;
+    if (isLeftHeld && !buttonKiri->boundingBox().contains(at)) releaseArrow(buttonKiri, isLeftHeld, kWalkLeftAction);
+    if (isRightHeld && !buttonKanan->boundingBox().contains(at))
+        releaseArrow(buttonKanan, isRightHeld, kWalkRightAction);
+}
+
+void SceneGame04::touchesEnded(const TouchSet& touches) {
+    if (touches.empty()) return;
+    if (isLeftHeld) releaseArrow(buttonKiri, isLeftHeld, kWalkLeftAction);
+    if (isRightHeld) releaseArrow(buttonKanan, isRightHeld, kWalkRightAction);
+}
+
+void SceneGame04::holdArrow(Sprite* button, bool& held, int actionTag, float step) {
+    sTouch();
+    button->setScale(kHeldScale);
+    held = true;
+    // The edge test comes before each step, so the basket may overshoot by
+    // one step and is then put back on the edge.
+    const bool left = actionTag == kWalkLeftAction;
+    keranjang->runAction(forever(sequence(call([this, left] { left ? cekKiri() : cekKanan(); }),
+                                          moveBy({step, 0}, kStepSeconds))),
+                         actionTag);
+}
+
+void SceneGame04::releaseArrow(Sprite* button, bool& held, int actionTag) {
+    held = false;
+    button->setScale(1);
+    keranjang->stopActionsByTag(actionTag);
+}
+
+float SceneGame04::halfBasketWidth() const { return keranjang->contentSize().x / 2; }
+
+void SceneGame04::cekKiri() {
+    if (keranjang->position().x > halfBasketWidth()) return;
+    keranjang->stopActionsByTag(kWalkLeftAction);
+    keranjang->setPosition(halfBasketWidth(), keranjang->position().y);
+}
+
+void SceneGame04::cekKanan() {
+    const float edge = kDesignWidth - halfBasketWidth();
+    if (keranjang->position().x < edge) return;
+    keranjang->stopActionsByTag(kWalkRightAction);
+    keranjang->setPosition(edge, keranjang->position().y);
+}
+
+// --- Clock and leaving -------------------------------------------------------
+
+void SceneGame04::cekWaktu(float) {
+    timeLeft -= 1;
+    labelTime->setText(games::clockText(timeLeft));
+    if (timeLeft >= 1 && timeLeft <= 10) GlobalVar::playEffect("sfx/timetick");
+    if (timeLeft > 0) return;
+
+    unschedule("cekWaktu");
+    for (int k = 1; k <= spawnCount; ++k)
+        if (Node* apple = childByTag(kFirstAppleTag + k)) apple->removeFromParent();
+    // No further spawns, no further catch test, and the basket stands still.
+    stopAllActions();
+    keranjang->stopAllActions();
+    closingTarget = 1;
+    runAction(sequence(wait(0.2), call([this] { sRing(); }), wait(1.0), call([this] { afterClosing(); })));
+}
+
+void SceneGame04::defaultButtonCallback(Button* sender) {
+    sTouch();
+    if (sender != buttonHome) return;
+    scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
+}
+
+void SceneGame04::backPressed() { defaultButtonCallback(buttonHome); }
+
+void SceneGame04::afterClosing() {
+    games::stopGame(*this);
+    // The home button's press animation may still be running (pressed twice,
+    // or pressed while the time-over wait ran); it would leave a second time.
+    buttonHome->stopAllActions();
+
+    if (closingTarget == 0) {
+        games::goToMenu(kLeaveFadeSeconds);
+    } else if (closingTarget == 1) {
+        games::writeResult(kGame, starsFor(caughtCount, spawnCount), score, kResultShowsScore);
+        games::goToResult(TransitionKind::StripsUp, kLeaveFadeSeconds);
+    }
+}
+
+int SceneGame04::starsFor(int caught, int spawned) {
+    if (spawned <= 0) return 0;
+    const float share = static_cast<float>(caught) / static_cast<float>(spawned);
+    return static_cast<int>(share * 5.0f);
+}
+
+// --- Sounds ------------------------------------------------------------------
+
+void SceneGame04::sTouch() { GlobalVar::playEffect("sfx/touch"); }
+void SceneGame04::sApelJatuh() { GlobalVar::playEffect("sfx/IkanJatuh"); }
+void SceneGame04::sApelTangkap() { GlobalVar::playEffect("sfx/IkanLompat"); }
+void SceneGame04::sApelPecah() { GlobalVar::playEffect("sfx/wrong"); }
+void SceneGame04::sBersiapMulai() { GlobalVar::playEffect("sfx/general_bersiap_mulai"); }
+void SceneGame04::sRing() { GlobalVar::playEffect("sfx/timering"); }

@@ -1,10 +1,84 @@
 #pragma once
+#include <array>
 #include <memory>
 
 #include "engine/core/Screen.h"
+#include "engine/nodes/Button.h"
+#include "engine/nodes/ButtonGroup.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Sprite.h"
 
-// Not built yet: an empty screen that only exists so that moves to it work.
+// The one-minute catching game: apples pop up one at a time in one of five
+// columns and fall; the child moves the basket along the bottom by holding
+// the two arrow buttons. A catch is worth 10 points, a broken apple costs 2
+// (never below 0), and apples come faster as the minute runs out. At the end
+// the score and the share of apples caught go to the result screen. Apple k
+// (k = 1, 2, ...) is a child of the layer with tag kFirstAppleTag + k; the
+// scene graph owns every node, the members below only observe them.
 class SceneGame04 : public kite::Screen {
 public:
+    static constexpr int kColumnCount = 5;
+    // Apple k has tag kFirstAppleTag + k, so the first apple is 213.
+    static constexpr int kFirstAppleTag = 212;
+    // Action tags of the basket's walk while an arrow is held.
+    static constexpr int kWalkLeftAction = 1;
+    static constexpr int kWalkRightAction = 2;
+
     static std::unique_ptr<kite::Scene> scene();
+
+    ~SceneGame04() override;
+    bool build() override;
+    void backPressed() override;
+    void touchesBegan(const kite::TouchSet& touches) override;
+    void touchesMoved(const kite::TouchSet& touches) override;
+    void touchesEnded(const kite::TouchSet& touches) override;
+
+    void playOpening();
+    void startGame();
+    void resetApel();
+    void cekKenaApel();
+    void jadiinPecah(kite::Node* apple);
+    void cekKanan();
+    void cekKiri();
+    void cekWaktu(float dt);
+    void defaultButtonCallback(kite::Button* sender);
+    void afterClosing();
+
+    void sTouch();
+    void sApelJatuh();
+    void sApelTangkap();
+    void sApelPecah();
+    void sBersiapMulai();
+    void sRing();
+
+    // Stars for the share of apples caught: the whole part of
+    // caught / spawned x 5 in single precision; no apple spawned gives 0.
+    static int starsFor(int caught, int spawned);
+
+private:
+    void showPoints(const char* file, kite::Vec2 at);
+    void updateScoreLabel();
+    void holdArrow(kite::Sprite* button, bool& held, int actionTag, float step);
+    void releaseArrow(kite::Sprite* button, bool& held, int actionTag);
+    float halfBasketWidth() const;
+
+    kite::ButtonGroup* menu = nullptr;
+    kite::Sprite* background = nullptr;
+    kite::Sprite* panelScore = nullptr;
+    kite::Sprite* panelTimer = nullptr;
+    kite::Sprite* keranjang = nullptr;
+    kite::Label* labelTime = nullptr;
+    kite::Label* labelScore = nullptr;
+    kite::ImageButton* buttonHome = nullptr;
+    kite::Sprite* buttonKanan = nullptr;
+    kite::Sprite* buttonKiri = nullptr;
+    std::array<kite::Vec2, kColumnCount> dropPoints{};
+    int timeLeft = 0;
+    int score = 0;
+    int caughtCount = 0;
+    int spawnCount = 0;
+    kite::Sprite* apelKeranjang = nullptr;
+    bool isLeftHeld = false;
+    bool isRightHeld = false;
+    int closingTarget = 0;
 };
