@@ -37,6 +37,12 @@ protected:
         startOn("SceneMenu");
         frame();
     }
+    // A new app on the menu, for the next case of a table.
+    void freshMenu() {
+        TearDown();
+        SetUp();
+        startMenu();
+    }
     SceneMenu* menu() { return screen<SceneMenu>(); }
 
     Node* node(const std::string& file, int nth = 0) {
@@ -214,9 +220,7 @@ const PanelCase kPanels[] = {
 TEST_F(MenuTest, EachPanelOpensAndClosesWithItsButtonAndTheBackKey) {
     for (const auto& c : kPanels) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        startMenu();
+        freshMenu();
         Node* panel = panelWith(c.panelChild);
         openWith(c.openButton);
         EXPECT_TRUE(panelDown(panel));
@@ -376,9 +380,7 @@ TEST_F(MenuTest, ReadingModesStartTheSelectedPage) {
                           {"gfx/ButtonBacaSendiri.png", 9, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " page " + std::to_string(c.preview));
-        TearDown();
-        SetUp();
-        startMenu();
+        freshMenu();
         runUntil(3.5);  // the theme plays
         openWith("gfx/ButtonCerita.png");
         tapOn("gfx/PreviewScene" + std::to_string(c.preview) + ".png");
@@ -402,9 +404,7 @@ TEST_F(MenuTest, ReadingModesStartTheSelectedPage) {
 TEST_F(MenuTest, GameButtonsLeaveFromTheTouchBegin) {
     for (int game = 1; game <= 4; ++game) {
         SCOPED_TRACE(game);
-        TearDown();
-        SetUp();
-        startMenu();
+        freshMenu();
         runUntil(3.5);
         openWith("gfx/ButtonBermain.png");
         Vec2 p = centre(node("gfx/ButtonPermainan" + std::to_string(game) + ".png"));
@@ -439,9 +439,7 @@ TEST_F(MenuTest, SecondChoiceBeforeLeavingBuildsNoSecondScreen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
-        startMenu();
+        freshMenu();
         openWith(c.panelButton);
         tapOn(c.first);
         runFor(0.2);
