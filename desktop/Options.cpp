@@ -1,5 +1,6 @@
 #include "desktop/Options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -54,7 +55,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.trace)) return std::nullopt;
         } else if (arg == "--start") {
             if (!value(o.start)) return std::nullopt;
-            if (!scenes::makeSceneNamed(o.start)) {
+            // Only the name is checked here: building the screen now would load
+            // its art before the asset folder is known.
+            const auto& names = scenes::sceneNames();
+            if (std::find(names.begin(), names.end(), o.start) == names.end()) {
                 error = "option --start: unknown screen class '" + o.start + "'";
                 return std::nullopt;
             }
