@@ -1,6 +1,272 @@
 #include "games/SceneGame01.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "app/GlobalVar.h"
+#include "engine/actions/Tweens.h"
+#include "engine/nodes/FlowerBurst.h"
+#include "engine/resources/AssetName.h"
+#include "games/GameConventions.h"
 #include "scenes/SceneConventions.h"
 
-std::unique_ptr<kite::Scene> SceneGame01::scene() { return scenes::makeScene<SceneGame01>(scenes::kLayerTag); }
+using namespace kite;
 
+namespace {
+
+// One animal: the sound of its name and the centre of its hidden place. Its
+// picture is Stiker<i + 1>.png.
+struct Animal {
+    const char* nameSound;
+    Vec2 place;
+};
+
+constexpr Animal kAnimals[SceneGame01::kAnimalCount] = {
+    {"sfx/benda_burung", {936, 571}},  {"sfx/benda_capung", {923, 178}},      {"sfx/benda_gajah", {835, 431}},
+    {"sfx/benda_ikan", {608, 304}},    {"sfx/benda_kelinci", {335, 242}},     {"sfx/benda_katak", {689, 241}},
+    {"sfx/benda_orang_hutan", {377, 461}}, {"sfx/benda_rusa", {135, 345}}, {"sfx/benda_tupai", {274, 179}},
+};
+
+// Slots 1..4 from the left.
+constexpr Vec2 kKolomPositions[SceneGame01::kKolomCount] = {{221, 671}, {415, 671}, {609, 671}, {803, 671}};
+
+constexpr const char* kKolomFile = "gfx/SceneGame01/KolomStiker.png";
+constexpr const char* kSparkleFile = "gfx/SceneGame01/crystal.png";
+// A sticker fits its slot with this much room to spare.
+constexpr float kKolomMargin = 10;
+constexpr double kHintFade = 2.5;
+constexpr double kReturnSeconds = 0.5;
+constexpr int kGame = 1;
+constexpr int kScore = 100;
+constexpr int kResultShowsRating = 0;
+
+Sprite* addSprite(Node& parent, const std::string& file, Vec2 at) {
+    auto sprite = Sprite::fromFile(file);
+    sprite->setPosition(at);
+    return parent.add(std::move(sprite));
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> SceneGame01::scene() { return scenes::makeScene<SceneGame01>(scenes::kLayerTag); }
+
+SceneGame01::~SceneGame01() = default;
+
+bool SceneGame01::build() {
+    if (!Screen::build()) return false;
+
+    backgroundSticker = addSprite(*this, "gfx/SceneGame01/BackgroundSticker.png", {512, 384});
+    for (int k = 0; k < kKolomCount; ++k) kolomStiker[k] = addSprite(*this, kKolomFile, kKolomPositions[k]);
+    for (int i = 0; i < kAnimalCount; ++i) {
+        bendaSounds[i] = kAnimals[i].nameSound;
+        targets[i] = addSprite(*this, numberedName("gfx/SceneGame01/Stiker%d.png", i + 1), kAnimals[i].place);
+        targets[i]->setOpacity(0);
+    }
+
+    auto onPress = [this](Button* sender) { defaultButtonCallback(sender); };
+    buttonHome = games::addHomeButton(*this, {50, 718}, 1, onPress);
+    menu = static_cast<ButtonGroup*>(buttonHome->parent());
+    auto help = ImageButton::create("gfx/SceneGame01/ButtonHelp.png", "gfx/SceneGame01/ButtonHelp.png", onPress);
+    help->setPosition(956, 707);
+    buttonHelp = static_cast<ImageButton*>(menu->addButton(std::move(help)));
+
+    setTouchEnabled(true);
+    setBackKeyEnabled(true);
+    closingTarget = 0;
+    playOpening();
+    return true;
+}
+
+// --- Opening -----------------------------------------------------------------
+
+void SceneGame01::playOpening() {
+    if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme_play", true);
+    GlobalVar::playEffect("sfx/title_bermain_stiker");
+
+    dropCount = 0;
+    isDragging = false;
+    dragOffset = {0, 0};
+    for (int i = 0; i < kAnimalCount; ++i) {
+        targets[i]->setOpacity(0);
+        targets[i]->setTag(i);
+    }
+
+    kolomSize = kolomStiker[0]->contentSize();
+    for (int i = 0; i < kAnimalCount; ++i) {
+        auto sticker = Sprite::fromTexture(targets[i]->frame().texture);
+        sticker->setVisible(false);
+        stickerOrder[i] = i;
+        // Fits the slot either way: a small picture is enlarged.
+        const Vec2 size = sticker->contentSize();
+        sticker->setScale(std::min((kolomSize.x - kKolomMargin) / size.x, (kolomSize.y - kKolomMargin) / size.y));
+        stickers[i] = add(std::move(sticker), 0, i);
+    }
+
+    randomize(stickerOrder.data(), kAnimalCount);
+    generateSticker();
+
+    // The hint runs once by itself, so the child sees where the animals hide.
+    defaultButtonCallback(buttonHelp);
+    // The count starts at -1: nine drops without a miss count 8.
+    dropCount -= 1;
+}
+
+void SceneGame01::randomize(int* order, int n) {
+    srand48(static_cast<long>(std::time(nullptr)));
+    for (int i = n - 1; i >= 1; --i) {
+        const int j = static_cast<int>(lrand48() % (i + 1));
+        swap(order[i], order[j]);
+    }
+}
+
+void SceneGame01::swap(int& a, int& b) {
+    const int t = a;
+    a = b;
+    b = t;
+}
+
+void SceneGame01::generateSticker() {
+    for (int k = 0; k < kKolomCount; ++k) showInKolom(stickerOrder[k], k + 1);
+    lastShown = kKolomCount - 1;
+}
+
+Vec2 SceneGame01::kolomCentre(int kolom) const { return kolomStiker[kolom - 1]->position(); }
+
+void SceneGame01::showInKolom(int animal, int kolom) {
+    stickers[animal]->setPosition(kolomCentre(kolom));
+    stickers[animal]->setVisible(true);
+    stickerKolom[animal] = kolom;
+}
+
+// --- Touches -----------------------------------------------------------------
+
+void SceneGame01::touchesBegan(const TouchSet& touches) {
+    if (isDragging || touches.empty()) return;
+    const Vec2 at = touches.front().location;
+    for (int i = 0; i < kAnimalCount; ++i) {
+        Sprite* s = stickers[i];
+        if (!s->visible() || !s->boundingBox().contains(at) || s->tag() == kPlacedTag) continue;
+        dragIndex = i;
+        isDragging = true;
+        dragOffset = s->position() - at;
+        // The sticker belongs to the slot it was put into, even when it is
+        // caught on its way back there, away from every slot.
+        sourceKolom = stickerKolom[i];
+        // The finger owns it now: a return still under way would go on adding
+        // its motion to the drag and leave the sticker off its slot.
+        s->stopActionsByTag(kReturnAction);
+        return;
+    }
+}
+
+void SceneGame01::touchesMoved(const TouchSet& touches) {
+    if (!isDragging || dragIndex == -1 || touches.empty()) return;
+    stickers[dragIndex]->setPosition(touches.front().location + dragOffset);
+}
+
+void SceneGame01::touchesEnded(const TouchSet&) {
+    if (!isDragging) return;
+    Sprite* sticker = stickers[dragIndex];
+
+    bool stuck = false;
+    for (int i = 0; i < kAnimalCount && !stuck; ++i) {
+        Sprite* target = targets[i];
+        // Any overlap with its own place counts; other places never do.
+        if (!sticker->boundingBox().intersects(target->boundingBox()) || target->tag() == kPlacedTag ||
+            sticker->tag() != target->tag())
+            continue;
+        stuck = true;
+        GlobalVar::playEffect("sfx/star");
+        GlobalVar::playEffect(bendaSounds[i]);
+        sticker->setVisible(false);
+        sticker->setTag(kPlacedTag);
+        target->stopAllActions();
+        target->setOpacity(255);
+        target->setTag(kPlacedTag);
+        addParticle(target->position());
+        fillNewSticker();
+    }
+    if (!stuck) {
+        GlobalVar::playEffect("sfx/wrong");
+        sticker->runAction(moveTo(kolomCentre(sourceKolom), kReturnSeconds), kReturnAction);
+    }
+
+    dropCount += 1;
+    isDragging = false;
+    dragIndex = -1;
+}
+
+// --- Placing -----------------------------------------------------------------
+
+void SceneGame01::addParticle(Vec2 point) {
+    auto sparkle = FlowerBurst::create(1.0, 150, Runtime::get().textures().add(kSparkleFile));
+    sparkle->setRemoveWhenDone(true);
+    sparkle->setPosition(point);
+    add(std::move(sparkle), 1);
+}
+
+void SceneGame01::fillNewSticker() {
+    lastShown += 1;
+    if (lastShown < kAnimalCount) {
+        const int next = stickerOrder[lastShown];
+        showInKolom(next, sourceKolom);
+        const float s = stickers[next]->scale();
+        stickers[next]->runAction(sequence(scaleTo(s + 0.2f, 0.2), scaleTo(s, 0.3)));
+        return;
+    }
+    // No sticker is left for this slot.
+    kolomStiker[sourceKolom - 1]->runAction(sequence(backIn(scaleTo(0, 0.5)), call([this] { checkFinish(); })));
+}
+
+void SceneGame01::checkFinish() {
+    for (const Sprite* kolom : kolomStiker)
+        if (kolom->scale() != 0) return;
+    games::writeResult(kGame, starsForDrops(stickerCount, dropCount), kScore, kResultShowsRating);
+    closingTarget = 1;
+    runAction(sequence(wait(1.0), call([this] { afterClosing(); })));
+}
+
+int SceneGame01::starsForDrops(int stickers, int drops) {
+    return static_cast<int>(static_cast<float>(stickers) / static_cast<float>(drops) * 5.0f);
+}
+
+// --- Buttons and leaving -----------------------------------------------------
+
+void SceneGame01::defaultButtonCallback(Button* sender) {
+    if (sender == buttonHome) {
+        GlobalVar::playEffect("sfx/touch");
+        closingTarget = 0;
+        scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
+        return;
+    }
+    // The hint button is see-through while its last hint fades; it only
+    // answers once it is whole again.
+    if (sender != buttonHelp || buttonHelp->opacity() != 255) return;
+    GlobalVar::playEffect("sfx/photo");
+    auto press = scenes::pressAnimation();
+    const double pressSeconds = press->duration();
+    buttonHelp->runAction(sequence(std::move(press), fadeIn(kHintFade)));
+    // A node's opacity does not reach its children, so the button's pictures
+    // run the same fade to show it.
+    for (Sprite* image : {buttonHelp->normalImage(), buttonHelp->selectedImage()})
+        image->runAction(sequence(wait(pressSeconds), fadeIn(kHintFade)));
+    for (Sprite* target : targets)
+        if (target->tag() != kPlacedTag) target->runAction(fadeOut(kHintFade));
+}
+
+void SceneGame01::backPressed() { defaultButtonCallback(buttonHome); }
+
+void SceneGame01::afterClosing() {
+    games::stopGame(*this);
+    // A press animation still running (home pressed twice, or pressed as the
+    // book was finished) would call this again and leave a second time.
+    buttonHome->stopAllActions();
+
+    if (closingTarget == 0) {
+        games::goToMenu(1.0);
+    } else if (closingTarget == 1) {
+        GlobalVar::playEffect("sfx/timering");
+        games::goToResult(TransitionKind::TilesTopRight, 1.0);
+    }
+}

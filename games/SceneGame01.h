@@ -1,10 +1,78 @@
 #pragma once
+#include <array>
 #include <memory>
+#include <string>
 
 #include "engine/core/Screen.h"
+#include "engine/math/Vec2.h"
+#include "engine/nodes/Button.h"
+#include "engine/nodes/ButtonGroup.h"
+#include "engine/nodes/Sprite.h"
 
-// Not built yet: an empty screen that only exists so that moves to it work.
+// The sticker book: nine animals hide in a picture, and four slots along the
+// top offer their stickers in a shuffled order. A sticker dragged onto its own
+// place sticks there (the animal shows, sparkles and is named) and its slot
+// takes the next sticker, or shrinks away once none is left; any other drop
+// sends it back. When the last slot is gone the number of drops decides the
+// stars written for the result screen.
+//
+// The scene graph owns every sprite; the members are observers. Target i and
+// sticker i carry tag i until the animal is placed, then kPlacedTag.
 class SceneGame01 : public kite::Screen {
 public:
+    static constexpr int kAnimalCount = 9;
+    static constexpr int kKolomCount = 4;
+    static constexpr int kPlacedTag = -1;
+    // Tags the move that takes a wrongly dropped sticker back to its slot.
+    static constexpr int kReturnAction = 1;
+
     static std::unique_ptr<kite::Scene> scene();
+
+    ~SceneGame01() override;
+    bool build() override;
+    void backPressed() override;
+    void touchesBegan(const kite::TouchSet& touches) override;
+    void touchesMoved(const kite::TouchSet& touches) override;
+    void touchesEnded(const kite::TouchSet& touches) override;
+
+    void playOpening();
+    void randomize(int* order, int n);
+    void swap(int& a, int& b);
+    void generateSticker();
+    void fillNewSticker();
+    void addParticle(kite::Vec2 point);
+    void checkFinish();
+    void defaultButtonCallback(kite::Button* sender);
+    void afterClosing();
+
+    // The stars for a finished book: the whole part of stickers / drops x 5,
+    // in single precision. `drops` is at least stickers - 1 when the book is
+    // finished (the count starts at -1).
+    static int starsForDrops(int stickers, int drops);
+
+private:
+    kite::Vec2 kolomCentre(int kolom) const;
+    void showInKolom(int animal, int kolom);
+
+    kite::ButtonGroup* menu = nullptr;
+    kite::Sprite* backgroundSticker = nullptr;
+    std::array<kite::Sprite*, kKolomCount> kolomStiker{};
+    kite::ImageButton* buttonHelp = nullptr;
+    kite::ImageButton* buttonHome = nullptr;
+    int closingTarget = 0;
+    bool isDragging = false;
+    int dragIndex = -1;
+    int sourceKolom = 1;
+    int lastShown = 0;
+    kite::Vec2 dragOffset{0, 0};
+    kite::Vec2 kolomSize{0, 0};
+    int stickerCount = kAnimalCount;
+    int dropCount = 0;
+    std::array<int, kAnimalCount> stickerOrder{};
+    std::array<std::string, kAnimalCount> bendaSounds{};
+    std::array<kite::Sprite*, kAnimalCount> targets{};
+    std::array<kite::Sprite*, kAnimalCount> stickers{};
+    // The slot (1..4) each sticker was put into: where it goes back to and
+    // which slot its placement empties, whatever lies under the finger.
+    std::array<int, kAnimalCount> stickerKolom{};
 };
