@@ -51,25 +51,32 @@ protected:
 
     // The calls the wrapper recorded since the last drain, a line each.
     std::string drain() {
-        jclass log = env->FindClass("com/zovozavizur/kite/test/HostLog");
-        jmethodID method = env->GetStaticMethodID(log, "drain", "()Ljava/lang/String;");
-        auto text = static_cast<jstring>(env->CallStaticObjectMethod(log, method));
-        if (threw()) return "";
-        const char* chars = env->GetStringUTFChars(text, nullptr);
-        std::string out = chars;
-        env->ReleaseStringUTFChars(text, chars);
-        env->DeleteLocalRef(text);
-        env->DeleteLocalRef(log);
+        std::string out;
+        withHostLog([&](jclass log) {
+            jmethodID method = env->GetStaticMethodID(log, "drain", "()Ljava/lang/String;");
+            auto text = static_cast<jstring>(env->CallStaticObjectMethod(log, method));
+            if (threw()) return;
+            const char* chars = env->GetStringUTFChars(text, nullptr);
+            out = chars;
+            env->ReleaseStringUTFChars(text, chars);
+            env->DeleteLocalRef(text);
+        });
         return out;
     }
     void setHostVolume(float level) {
-        jclass log = env->FindClass("com/zovozavizur/kite/test/HostLog");
-        env->SetStaticFloatField(log, env->GetStaticFieldID(log, "volume", "F"), level);
-        env->DeleteLocalRef(log);
+        withHostLog([&](jclass log) { env->SetStaticFloatField(log, env->GetStaticFieldID(log, "volume", "F"), level); });
     }
     void failNextHostCall() {
+        withHostLog([&](jclass log) {
+            env->SetStaticBooleanField(log, env->GetStaticFieldID(log, "throwNext", "Z"), JNI_TRUE);
+        });
+    }
+    // Runs `use` on the test host's log class, releasing the reference after.
+    template <class F>
+    void withHostLog(F&& use) {
         jclass log = env->FindClass("com/zovozavizur/kite/test/HostLog");
-        env->SetStaticBooleanField(log, env->GetStaticFieldID(log, "throwNext", "Z"), JNI_TRUE);
+        if (threw()) return;
+        use(log);
         env->DeleteLocalRef(log);
     }
     // Every host call the app makes, each checked for a pending exception.
