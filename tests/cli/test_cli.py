@@ -89,6 +89,13 @@ class Runs(unittest.TestCase):
                          [e for e in events if e["type"] == "scene"][0]["to"], "SceneBye")
         self.assertIn("showCloseAds", [e.get("method") for e in events if e["type"] == "host"])
 
+    def test_start_screen_has_its_real_art(self):
+        proc, _, dumps = run("--start", "SceneBye", "--until", "1", script="0.5 dump $TMP/bye.json\n")
+        self.assertEqual(proc.returncode, 0, proc.stderr)
+        background = dumps["bye.json"]["scene"]["children"][0]["children"][0]
+        self.assertEqual(background["file"], "gfx/BackgroundNotif.png")
+        self.assertEqual((background["width"], background["height"]), (1024, 768))
+
 
 class Errors(unittest.TestCase):
     CASES = [
