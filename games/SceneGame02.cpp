@@ -10,6 +10,8 @@
 
 using namespace kite;
 
+using games::addSprite;
+
 namespace {
 
 // One question: the picture, the sound that names it, the word, and the tray
@@ -54,12 +56,6 @@ Vec2 barPosition(int i) { return {347.0f + 79.0f * i, 309}; }
 std::string letterFile(int index) {
     if (index >= 0 && index < 26) return std::string("gfx/SceneGame02/TebakKataHuruf") + char('A' + index) + ".png";
     return "gfx/SceneGame02/TebakKataHurufSetrip.png";
-}
-
-Sprite* addSprite(Node& parent, const std::string& file, Vec2 at) {
-    auto sprite = Sprite::fromFile(file);
-    sprite->setPosition(at);
-    return parent.add(std::move(sprite));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/GlobalVar.h"
 #include "engine/actions/Tweens.h"
+#include "games/GameConventions.h"
 #include "games/SceneGame01.h"
 #include "games/SceneGame02.h"
 #include "games/SceneGame03.h"
@@ -12,6 +13,8 @@
 #include "scenes/SceneMenu.h"
 
 using namespace kite;
+
+using games::addSprite;
 
 namespace {
 
@@ -22,12 +25,6 @@ constexpr Vec2 kUpperPanel{658, 488};
 // The sounds this screen loads for itself and drops when it leaves.
 const char* const kOwnSounds[] = {"sfx/star",    "sfx/starall", "sfx/result1", "sfx/result2",
                                   "sfx/result3", "sfx/result4", "sfx/result5"};
-
-Sprite* addSprite(Node& parent, const std::string& file, Vec2 at) {
-    auto sprite = Sprite::fromFile(file);
-    sprite->setPosition(at);
-    return parent.add(std::move(sprite));
-}
 
 bool inRange(int value, int count) { return value >= 1 && value <= count; }
 
