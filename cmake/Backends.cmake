@@ -31,3 +31,7 @@ if(BENCH_SOURCES AND CJSON_FOUND)
   add_executable(page_bench ${BENCH_SOURCES})
   target_link_libraries(page_bench PRIVATE book kite_gles2 kite_sdl PkgConfig::CJSON)
 endif()
+
+# The storyboard's contact sheet.
+add_executable(storyboard_sheet tools/storyboard_sheet.cpp)
+target_link_libraries(storyboard_sheet PRIVATE kite)

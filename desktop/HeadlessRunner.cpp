@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <string>
 
 #include "app/NativeEntry.h"
 #include "engine/Runtime.h"
@@ -20,6 +22,21 @@ struct PendingInput {
     int id;
 };
 
+// The class of the running screen, or "" during a transition.
+std::string runningScreen(const kite::Stage& stage) {
+    const kite::Scene* s = stage.runningScene();
+    if (!s || stage.transition() || s->children().empty()) return {};
+    return s->children().front()->className();
+}
+
+void reportProgress(const std::string& screen, double t) {
+    constexpr const char* kPage = "SceneRead";
+    if (screen.rfind(kPage, 0) == 0)
+        std::fprintf(stderr, "picturebook: %6.1f s  page %s of 9\n", t, screen.c_str() + std::strlen(kPage));
+    else
+        std::fprintf(stderr, "picturebook: %6.1f s  %s\n", t, screen.c_str());
+}
+
 }  // namespace
 
 int runScripted(const Options& options, const std::vector<ScriptLine>& script, kite::Renderer* renderer,
@@ -34,6 +51,7 @@ int runScripted(const Options& options, const std::vector<ScriptLine>& script, k
     if (options.until) until = *options.until;
     else if (!script.empty()) until = script.back().time + 1.0;
 
+    std::string shown;  // the screen --progress reported last
     std::vector<PendingInput> ups;  // the up half of taps, one frame later
     std::size_t next = 0;
     int status = 0;
@@ -84,6 +102,11 @@ int runScripted(const Options& options, const std::vector<ScriptLine>& script, k
             }
         }
         stage.runFrame();
+        if (options.progress) {
+            const std::string screen = runningScreen(stage);
+            if (!screen.empty() && screen != shown) reportProgress(screen, now);
+            if (!screen.empty()) shown = screen;
+        }
         for (const ScriptLine* l : after) {
             if (l->command == "dump") {
                 std::ofstream out(l->file);

@@ -20,7 +20,8 @@ bool parseNumber(const std::string& text, double& out) {
 const char* usageText() {
     return "usage: picturebook [--headless | --offscreen] [--assets DIR] [--settings FILE]\n"
            "                   [--start SCENECLASS] [--fps N] [--until SECONDS] [--script FILE]\n"
-           "                   [--trace FILE] [--host-volume V | --host-no-volume] [--size WxH]\n";
+           "                   [--trace FILE] [--host-volume V | --host-no-volume] [--size WxH]\n"
+           "                   [--progress]\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -41,6 +42,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (arg == "--offscreen") {
             o.offscreen = true;
+        } else if (arg == "--progress") {
+            o.progress = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--host-no-volume") {

@@ -17,6 +17,8 @@ struct Options {
     int width = 1024;
     int height = 768;
     bool help = false;
+    // Print each screen as the run reaches it (story pages as "page n of 9").
+    bool progress = false;
 };
 
 // Parses argv; on a bad option returns nothing and sets `error` to a message
