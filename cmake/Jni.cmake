@@ -48,10 +48,10 @@ endif()
 
 # The Java side of the tests: the classes a host declares (the activity, the
 # engine's renderer, the host's wrapper) and the harness, compiled twice: with
-# the complete wrapper, and with one that lacks some methods.
+# the complete wrapper, with one that lacks some methods, and without one.
 set(_pb_jni_java ${CMAKE_SOURCE_DIR}/tests/jni/java)
 file(GLOB_RECURSE _pb_java_common CONFIGURE_DEPENDS ${_pb_jni_java}/common/*.java)
-set(_pb_class_sets host host-missing)
+set(_pb_class_sets host host-missing none)
 set(_pb_class_outputs)
 foreach(set IN LISTS _pb_class_sets)
   file(GLOB_RECURSE _pb_java_set CONFIGURE_DEPENDS ${_pb_jni_java}/${set}/*.java)
@@ -113,7 +113,7 @@ endforeach()
 set(_pb_jni_cases
   host:menu-analytics host:menu-slider host:update-volume host:bye-close-ads host:close-app
   host:gl-recreate host:lifecycle host:bad-arguments
-  host-missing:missing-methods)
+  host-missing:missing-methods none:no-wrapper)
 foreach(entry IN LISTS _pb_jni_cases)
   string(REPLACE ":" ";" parts "${entry}")
   list(GET parts 0 set)

@@ -54,7 +54,8 @@ public final class JniHarness {
                 "gl-recreate", h::glRecreate,
                 "lifecycle", h::lifecycle,
                 "bad-arguments", h::badArguments,
-                "missing-methods", h::missingMethods);
+                "missing-methods", h::missingMethods,
+                "no-wrapper", h::noWrapper);
         Runnable body = cases.get(name);
         if (body == null) {
             System.err.println("no case named " + name);
@@ -225,6 +226,17 @@ public final class JniHarness {
         expectSlider(62.0 / 620);
         tap(435, 360);  // the rate button: a method the wrapper has
         expectEquals("showRate\n", HostLog.drain(), "calls that reached the host");
+    }
+
+    /** A host without the wrapper class: the library still loads, and every host call is skipped. */
+    void noWrapper() {
+        start("SceneMenu");
+        step();
+        requireBuilt("SceneMenu", "gfx/SoundCursor.png");
+        expectSlider(0.0);
+        runUntil(3.5);
+        expectTrace("\"type\":\"host\".*\"method\":\"showInterstitial\"", 1);
+        expectEquals("", HostLog.drain(), "calls that reached a host");
     }
 
     // Driving the app ----------------------------------------------------------
