@@ -168,33 +168,23 @@ void SceneGame03::defaultButtonCallback(Button* sender) {
     if (sender == buttonPilihJumlahPuzzle) {
         isReady = false;
         GlobalVar::playEffect(kTouchSound);
-        if (chooserState == 0)
-            openColumn();
-        else
-            closeColumn();
+        slideColumn(chooserState == 0);
         return;
     }
     for (int l = 0; l < kLevelCount; ++l)
         if (sender == buttonPuzzle[l]) chooseLevel(l + 1, buttonPuzzle[l]);
 }
 
-void SceneGame03::openColumn() {
-    chooserState = 1;
-    buttonPilihJumlahPuzzle->runAction(rotateBy(-90, kArrowTurn));
-    panelButtonPuzzle->runAction(fadeIn(kColumnFade));
+// Opening drops the count buttons one after another under the drop-down and
+// turns its arrow; closing sends them back up the same way.
+void SceneGame03::slideColumn(bool open) {
+    chooserState = open ? 1 : 0;
+    buttonPilihJumlahPuzzle->runAction(rotateBy(open ? -90.0f : 90.0f, kArrowTurn));
+    panelButtonPuzzle->runAction(open ? fadeIn(kColumnFade) : fadeOut(kColumnFade));
     for (int l = 0; l < kLevelCount; ++l) {
-        TweenList steps = tweenList(wait(kOpenDelay[l]), backOut(moveBy({0, -kColumnDrop[l]}, kColumnSlide)));
-        if (l == kLevelCount - 1) steps.push_back(call([this] { bButtonPlayFinish(); }));
-        buttonPuzzle[l]->runAction(sequence(std::move(steps)));
-    }
-}
-
-void SceneGame03::closeColumn() {
-    chooserState = 0;
-    panelButtonPuzzle->runAction(fadeOut(kColumnFade));
-    buttonPilihJumlahPuzzle->runAction(rotateBy(90, kArrowTurn));
-    for (int l = 0; l < kLevelCount; ++l) {
-        TweenList steps = tweenList(wait(kCloseDelay[l]), backIn(moveBy({0, kColumnDrop[l]}, kColumnSlide)));
+        IntervalPtr slide = open ? backOut(moveBy({0, -kColumnDrop[l]}, kColumnSlide))
+                                 : backIn(moveBy({0, kColumnDrop[l]}, kColumnSlide));
+        TweenList steps = tweenList(wait(open ? kOpenDelay[l] : kCloseDelay[l]), std::move(slide));
         if (l == kLevelCount - 1) steps.push_back(call([this] { bButtonPlayFinish(); }));
         buttonPuzzle[l]->runAction(sequence(std::move(steps)));
     }

@@ -69,8 +69,7 @@ public:
     void sRing();
 
 private:
-    void openColumn();
-    void closeColumn();
+    void slideColumn(bool open);
     void chooseLevel(int puzzleLevel, kite::Button* pressed);
     kite::Sprite* piece(int p) const;
 

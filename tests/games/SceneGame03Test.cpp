@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GlobalVar.h"
+#include "engine/nodes/Button.h"
 #include "engine/nodes/FlowerBurst.h"
 #include "engine/nodes/Sprite.h"
 #include "games/SceneGame03.h"
@@ -78,6 +79,21 @@ protected:
             if (c->textureFile() == file) return c.get();
         return nullptr;
     }
+    // A button of the game's menu by the art it shows.
+    kite::Node* buttonShowing(const std::string& file) {
+        for (const auto& c : game->children())
+            for (const auto& item : c->children())
+                if (auto* b = dynamic_cast<kite::ImageButton*>(item.get()); b && b->normalImage()->textureFile() == file)
+                    return b;
+        return nullptr;
+    }
+    kite::Node* countButtonNode(int level) {
+        static const char* const files[] = {"gfx/SceneGame03/ButtonPuzzle02.png", "gfx/SceneGame03/ButtonPuzzle04.png",
+                                            "gfx/SceneGame03/ButtonPuzzle06.png", "gfx/SceneGame03/ButtonPuzzle09.png",
+                                            "gfx/SceneGame03/ButtonPuzzle16.png"};
+        return buttonShowing(files[level - 1]);
+    }
+    kite::Node* dropDownNode() { return buttonShowing("gfx/SceneGame03/ButtonPilihJumlahPuzzle.png"); }
     size_t plays(const std::string& file) { return events("effect", "file", file).size(); }
 
     // Picks piece p up where it lies, drags it to `to` and lets go.
@@ -119,15 +135,9 @@ TEST_F(Game03Test, OpensTheColumnByItselfWhileTheHintBobs) {
 
     runUntil(kColumnOpen + 0.05);
     // The count buttons rest in a column under the drop-down, 2 pieces on top.
-    std::vector<float> restY;
-    for (const auto& c : game->children())
-        for (const auto& item : c->children())
-            if (item->className() == "ImageButton" && item->position().x == 954 && item->position().y < 700)
-                restY.push_back(item->position().y);
-    std::sort(restY.begin(), restY.end());
-    const std::vector<float> expected{188, 288, 388, 488, 588};
-    ASSERT_EQ(restY.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(restY[i], expected[i], 1e-3);
+    for (int level = 1; level <= 5; ++level)
+        EXPECT_TRUE(near(countButtonNode(level)->position(), countButton(level))) << level;
+    EXPECT_NEAR(dropDownNode()->rotation(), -90, 1e-3);
     EXPECT_EQ(childWithFile("gfx/SceneGame03/PanelButtonPuzzle.png")->opacity(), 255);
     EXPECT_FALSE(childWithFile("gfx/SceneGame03/PanelPlay.png")->visible());
     kite::Node* hint = game->childByTag(SceneGame03::kHelpTag);
@@ -158,6 +168,25 @@ TEST_F(Game03Test, ButtonsDoNothingWhileTheColumnSlides) {
     tap(countButton(1).x, countButton(1).y);
     runFor(0.55);
     EXPECT_EQ(pieceCount(), 2);
+}
+
+TEST_F(Game03Test, TheDropDownShutsTheColumnAndOpensItAgain) {
+    start();
+    ASSERT_NE(countButtonNode(4), nullptr);
+    tap(kDropDown.x, kDropDown.y);
+    runFor(0.55);
+    EXPECT_EQ(countButtonNode(4)->position().y, 288);  // the 9-piece button waits 0.6 s on the way up
+    EXPECT_GT(countButtonNode(1)->position().y, 588);
+    runFor(1.0);
+    for (int level = 1; level <= 5; ++level) EXPECT_NEAR(countButtonNode(level)->position().y, 838, 1e-3) << level;
+    EXPECT_EQ(childWithFile("gfx/SceneGame03/PanelButtonPuzzle.png")->opacity(), 0);
+    EXPECT_NEAR(dropDownNode()->rotation(), 0, 1e-3);
+
+    tap(kDropDown.x, kDropDown.y);
+    runFor(kColumnOpen + 0.05);
+    EXPECT_NEAR(countButtonNode(1)->position().y, 588, 1e-3);
+    EXPECT_NEAR(dropDownNode()->rotation(), -90, 1e-3);
+    EXPECT_EQ(plays("sfx/touch.mp3"), 3u);
 }
 
 TEST_F(Game03Test, EachChoiceBuildsItsShuffledPuzzleOnItsOutline) {
@@ -213,12 +242,11 @@ TEST_F(Game03Test, EachChoiceBuildsItsShuffledPuzzleOnItsOutline) {
 
         // The column has shut: every count button waits above the screen again.
         runFor(0.6);
-        for (const auto& ch : game->children())
-            for (const auto& item : ch->children())
-                if (item->className() == "ImageButton" && item->position() != kHome && item->position() != kDropDown) {
-                    EXPECT_EQ(item->position(), Vec2(954, 838));
-                    EXPECT_EQ(item->opacity(), 255);
-                }
+        for (int level = 1; level <= 5; ++level) {
+            EXPECT_EQ(countButtonNode(level)->position(), Vec2(954, 838));
+            EXPECT_EQ(countButtonNode(level)->opacity(), 255);
+        }
+        EXPECT_NEAR(dropDownNode()->rotation(), 0, 1e-3);
         EXPECT_EQ(childWithFile("gfx/SceneGame03/PanelButtonPuzzle.png")->opacity(), 0);
     }
 }
