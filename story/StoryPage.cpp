@@ -110,24 +110,18 @@ void StoryPage::buildReader(int page, const NarrationLayout& layout, const char*
 
 void StoryPage::buildButtons() {
     auto pressed = [this](Button* sender) { defaultButtonCallback(sender); };
-    auto image = [&](const char* file) { return ImageButton::create(file, file, pressed); };
-    auto item = [](const char* file) { return ImageButton::create(file, file); };
-
-    auto home = image("gfx/ButtonHome.png");
-    auto prev = image("gfx/ButtonPrev.png");
-    auto next = image("gfx/ButtonNext.png");
-    auto voice1 = item("gfx/ButtonVoice1.png");
-    auto voice2 = item("gfx/ButtonVoice2.png");
-    auto naration1 = item("gfx/ButtonNaration1.png");
-    auto naration2 = item("gfx/ButtonNaration2.png");
-    std::vector<std::unique_ptr<Button>> voiceItems;
-    voiceItems.push_back(std::move(voice1));
-    voiceItems.push_back(std::move(voice2));
-    std::vector<std::unique_ptr<Button>> narationItems;
-    narationItems.push_back(std::move(naration1));
-    narationItems.push_back(std::move(naration2));
-    auto voice = ToggleButton::create(std::move(voiceItems), pressed);
-    auto naration = ToggleButton::create(std::move(narationItems), pressed);
+    auto toggle = [&](const char* first, const char* second) {
+        std::vector<std::unique_ptr<Button>> items;
+        items.push_back(ImageButton::create(first, first));
+        items.push_back(ImageButton::create(second, second));
+        return ToggleButton::create(std::move(items), pressed);
+    };
+    auto home = ImageButton::create("gfx/ButtonHome.png", "gfx/ButtonHome.png", pressed);
+    auto prev = ImageButton::create("gfx/ButtonPrev.png", "gfx/ButtonPrev.png", pressed);
+    auto next = ImageButton::create("gfx/ButtonNext.png", "gfx/ButtonNext.png", pressed);
+    // Voice: 0 = reading, 1 = stopped. Narration: 0 = hidden, 1 = shown.
+    auto voice = toggle("gfx/ButtonVoice1.png", "gfx/ButtonVoice2.png");
+    auto naration = toggle("gfx/ButtonNaration1.png", "gfx/ButtonNaration2.png");
 
     home->setPosition(47, 710);
     prev->setPosition(50, 50);

@@ -122,11 +122,6 @@ public:
     void backPressed() override;
     void touchesBegan(const kite::TouchSet& touches) override;
 
-    int pageNumber() const { return page_; }
-    // True once a navigation press (or the automatic turn) has been taken;
-    // later navigation presses and the back key are ignored.
-    bool closing() const { return closing_; }
-
 protected:
     // The common build: picture, panel, labels, buttons and menu, touch and
     // the back key. The page then adds what it runs from the build (idle
@@ -187,6 +182,8 @@ private:
     void highlight(int line);
     void stopVoices();
     void moveNarration(bool shown);
+    // Takes the first navigation decision only (a press, the back key or the
+    // automatic turn): the page leaves once, where that one pointed.
     bool beginClosing(int target);
 
     int page_ = 0;
