@@ -2,25 +2,6 @@
 # System.loadLibrary("picturebook")), and the tests that run it in a real
 # Java VM with -Xcheck:jni. Needs a JDK; without one nothing here is built.
 
-# CMake's own JDK search misses newer Debian JDKs, and it asks for AWT, which
-# a headless JDK lacks: look again from the javac on PATH, for the VM only,
-# and give the book library what the root's search would have.
-if(NOT JNI_FOUND)
-  find_program(PB_JAVAC javac)
-  if(PB_JAVAC)
-    file(REAL_PATH "${PB_JAVAC}" _pb_javac)
-    cmake_path(GET _pb_javac PARENT_PATH _pb_jdk_bin)
-    cmake_path(GET _pb_jdk_bin PARENT_PATH JAVA_HOME)
-    foreach(var JAVA_INCLUDE_PATH JAVA_INCLUDE_PATH2 JAVA_AWT_INCLUDE_PATH JAVA_AWT_LIBRARY JAVA_JVM_LIBRARY)
-      unset(${var} CACHE)
-    endforeach()
-    find_package(JNI QUIET COMPONENTS JVM)
-    if(JNI_FOUND)
-      target_include_directories(book PUBLIC ${JNI_INCLUDE_DIRS})
-      target_compile_definitions(book PUBLIC PB_HAVE_JNI=1)
-    endif()
-  endif()
-endif()
 if(NOT JNI_FOUND)
   message(STATUS "No JDK found: the JNI library and its tests are not built")
   return()
