@@ -387,13 +387,12 @@ TEST_F(Game03Test, ThePiecesStayDraggableWhileTheColumnIsOpenAgain) {
 TEST_F(Game03Test, APieceCaughtOnItsWayBackStillLandsExactlyAndFinishesThePuzzle) {
     start();
     choose(1);
-    const Vec2 side = piece(0)->position();
     drag(0, {512, 60});
-    runFor(0.1);  // a third of the way home
-    ASSERT_FALSE(near(piece(0)->position(), side));
+    frame();  // just set off home: the way back would outlast the glide in
     drag(0, centre(geometry->drops[0]));
-    runFor(0.4);
+    runFor(0.5);
     EXPECT_EQ(piece(0)->position(), geometry->targets[0]);
+    EXPECT_FLOAT_EQ(piece(0)->scale(), 1.0f);
 
     // A piece gliding onto its place cannot be caught on the way.
     drag(1, centre(geometry->drops[1]));
