@@ -32,8 +32,17 @@ double Picture::differenceFrom(const Picture& other) const {
 }
 
 kite::GlSurface& RenderFixture::surface() {
-    static kite::GlSurface s;
-    return s;
+    // Kept open until the process ends: closing it would unload the GL
+    // driver before the leak checker can name the driver's own allocations.
+    static auto* s = new kite::GlSurface;
+    return *s;
+}
+
+// The system's GL driver, fontconfig and SDL keep some memory for the life of
+// the process; the leak checker is told so, and still checks ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libEGL_mesa\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\n"
+           "leak:libSDL2\nleak:libdbus\nleak:libglapi\nleak:libGLESv2\nleak:libEGL\n";
 }
 
 void RenderFixture::SetUpTestSuite() {

@@ -384,7 +384,9 @@ void GlesRenderer::drawFrame(Stage& stage) {
     if (const TransitionScene* tr = stage.transition()) {
         drawTransition(*tr);
     } else {
-        beginPass(0, depth_);
+        // Only the page curl has depth; a flat frame never pays for a depth
+        // buffer, even while the stage's depth test is on.
+        beginPass(0, false);
         drawScene(stage.runningScene());
         flush();
     }
@@ -592,7 +594,7 @@ void GlesRenderer::drawTransition(const TransitionScene& tr) {
     case TransitionKind::None:
     case TransitionKind::Fade: {
         // Through black: the old scene darkens, then the new one brightens.
-        beginPass(0, depth_);
+        beginPass(0, false);
         drawScene(p < 0.5f ? tr.from() : tr.to());
         drawBlack(scaleAlpha(255, p < 0.5f ? p * 2 : (1 - p) * 2));
         flush();
@@ -602,7 +604,7 @@ void GlesRenderer::drawTransition(const TransitionScene& tr) {
     case TransitionKind::TilesBottomLeft:
     case TransitionKind::StripsUp: {
         if (!intoTarget(targets_[0], tr.from())) break;
-        beginPass(0, depth_);
+        beginPass(0, false);
         drawScene(tr.to());
         flush();
         const bool strips = tr.kind() == TransitionKind::StripsUp;
