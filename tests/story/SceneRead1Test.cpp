@@ -84,7 +84,7 @@ TEST_F(Read1, AutomaticModeTurnsToPage2At19_4DuringTheHatsAnimation) {
     EXPECT_FALSE(button(page(), Btn::Voice)->visible());
     tap(158, 189);  // touches are ignored in automatic mode
     runUntil(19.4 - kFrame);
-    EXPECT_TRUE(events("scene").size() == 1u);
+    EXPECT_EQ(events("scene").size(), 1u);
     runUntil(19.4);
 
     auto scenes = events("scene");
