@@ -7,7 +7,6 @@ namespace kite {
 
 namespace {
 constexpr double kPetalsPerSecond = 120.0;
-constexpr float kLife = 1.6f;
 constexpr std::size_t kMaxPetals = 400;
 }  // namespace
 
@@ -44,7 +43,7 @@ void FlowerBurst::update(double dt) {
             p.size = 18.0f + 14.0f * random01();
             p.spin = (random01() - 0.5f) * 360.0f;
             p.rotation = random01() * 360.0f;
-            p.life = kLife * (0.75f + 0.5f * random01());
+            p.life = life_ * (0.75f + 0.5f * random01());
             p.age = 0;
             p.tint = {static_cast<std::uint8_t>(200 + 55 * random01()), static_cast<std::uint8_t>(150 + 105 * random01()),
                       static_cast<std::uint8_t>(60 + 120 * random01())};

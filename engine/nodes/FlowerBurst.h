@@ -27,6 +27,10 @@ public:
 
     static std::unique_ptr<FlowerBurst> create(double duration, float speed, std::shared_ptr<Texture> texture);
     void setRemoveWhenDone(bool on) { removeWhenDone_ = on; }
+    // How long a petal lives on average, in seconds (1.6 by default); each
+    // petal lives a quarter more or less. Affects petals thrown from now on.
+    void setPetalLife(float seconds) { life_ = seconds > 0 ? seconds : life_; }
+    float petalLife() const { return life_; }
 
     bool emitting() const { return elapsed_ < duration_; }
     bool finished() const { return !emitting() && petals_.empty(); }
@@ -48,6 +52,7 @@ private:
     double duration_ = 0;
     double elapsed_ = 0;
     float speed_ = 0;
+    float life_ = 1.6f;
     double emitCarry_ = 0;
     bool removeWhenDone_ = false;
     std::uint32_t seed_ = 0x9E3779B9u;

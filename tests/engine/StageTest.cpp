@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/actions/Tweens.h"
 #include "engine/core/Screen.h"
+#include "engine/nodes/FlowerBurst.h"
 
 using namespace kite;
 
@@ -206,4 +207,26 @@ TEST_F(StageTest, BoundingBoxCountsAnchorScaleAndRotation) {
     EXPECT_NEAR(r.y, 0, 1e-3);
     EXPECT_NEAR(r.width, 50, 1e-3);
     EXPECT_NEAR(r.height, 100, 1e-3);
+}
+
+TEST_F(StageTest, FlowerBurstEndsAfterItsDurationAndItsPetalsAndCanRemoveItself) {
+    Node* layer = nullptr;
+    stage().runWithScene(sceneWith(std::make_unique<Named>(), &layer));
+    auto texture = Texture::fromPixels("petal", 4, 4, std::vector<std::uint8_t>(64, 255));
+    auto* kept = layer->add(FlowerBurst::create(0.5, 150.5f, texture));
+    auto burst = FlowerBurst::create(0.5, 150.5f, texture);
+    burst->setPetalLife(1.0f);
+    burst->setRemoveWhenDone(true);
+    auto* removed = layer->add(std::move(burst));
+    run(0.25);
+    EXPECT_TRUE(removed->emitting());
+    EXPECT_FALSE(removed->petals().empty());
+    run(0.3);
+    EXPECT_FALSE(removed->emitting());
+    run(1.3);  // every petal of life 1.0 +- 25 % has faded
+    ASSERT_EQ(layer->children().size(), 1u);
+    EXPECT_EQ(layer->children().front().get(), kept);
+    EXPECT_FALSE(kept->finished()) << "petals of the default life are still out";
+    run(1.0);
+    EXPECT_TRUE(kept->finished());
 }
