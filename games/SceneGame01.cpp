@@ -201,6 +201,7 @@ void SceneGame01::touchesEnded(const TouchSet&) {
 
 void SceneGame01::addParticle(Vec2 point) {
     auto sparkle = FlowerBurst::create(1.0, 150, Runtime::get().textures().add(kSparkleFile));
+    sparkle->setPetalLife(1.0f);
     sparkle->setRemoveWhenDone(true);
     sparkle->setPosition(point);
     add(std::move(sparkle), 1);
