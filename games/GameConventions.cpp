@@ -10,12 +10,6 @@
 
 namespace games {
 
-kite::Sprite* addSprite(kite::Node& parent, const std::string& file, kite::Vec2 at) {
-    auto sprite = kite::Sprite::fromFile(file);
-    sprite->setPosition(at);
-    return parent.add(std::move(sprite));
-}
-
 kite::ImageButton* addHomeButton(kite::Node& layer, kite::Vec2 at, int z, kite::Button::Callback onPress) {
     auto button = kite::ImageButton::create(kHomeButtonFile, kHomeButtonFile, std::move(onPress));
     button->setPosition(at);

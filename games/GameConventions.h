@@ -17,9 +17,6 @@ namespace games {
 inline constexpr const char* kHomeButtonFile = "gfx/ButtonHome.png";
 inline constexpr const char* kPanelFont = "fonts/MarkerFelt.ttf";
 
-// Adds a sprite of `file` at `at` to `parent`, which owns it; returns the
-// observer.
-kite::Sprite* addSprite(kite::Node& parent, const std::string& file, kite::Vec2 at);
 
 // Adds to `layer` a menu at (0, 0) holding the home button at `at`; pressing
 // it calls `onPress` with the button. The menu belongs to the layer; the

@@ -12,6 +12,7 @@
 #include "scenes/SceneConventions.h"
 
 using namespace kite;
+using scenes::addSprite;
 
 namespace {
 
@@ -40,12 +41,6 @@ constexpr double kReturnSeconds = 0.5;
 constexpr int kGame = 1;
 constexpr int kScore = 100;
 constexpr int kResultShowsRating = 0;
-
-Sprite* addSprite(Node& parent, const std::string& file, Vec2 at) {
-    auto sprite = Sprite::fromFile(file);
-    sprite->setPosition(at);
-    return parent.add(std::move(sprite));
-}
 
 }  // namespace
 

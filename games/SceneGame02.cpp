@@ -6,11 +6,12 @@
 #include "app/GlobalVar.h"
 #include "engine/actions/Tweens.h"
 #include "games/GameConventions.h"
+#include "engine/resources/AssetName.h"
 #include "scenes/SceneConventions.h"
 
 using namespace kite;
 
-using games::addSprite;
+using scenes::addSprite;
 
 namespace {
 
@@ -54,7 +55,7 @@ Vec2 slotCentre(const Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2};
 Vec2 barPosition(int i) { return {347.0f + 79.0f * i, 309}; }
 
 std::string letterFile(int index) {
-    if (index >= 0 && index < 26) return std::string("gfx/SceneGame02/TebakKataHuruf") + char('A' + index) + ".png";
+    if (index >= 0 && index < 26) return numberedName("gfx/SceneGame02/TebakKataHuruf%c.png", 'A' + index);
     return "gfx/SceneGame02/TebakKataHurufSetrip.png";
 }
 
@@ -315,7 +316,7 @@ int SceneGame02::starsForScore(int score) {
 void SceneGame02::sBenar() {
     const int n = GlobalVar::getRandom(1, 4);
     GlobalVar::playEffect("sfx/star");
-    GlobalVar::playEffect("sfx/true" + std::to_string(n));
+    GlobalVar::playEffect(numberedName("sfx/true%d", n));
 }
 
 void SceneGame02::sSalah() { GlobalVar::playEffect("sfx/wrong"); }

@@ -23,6 +23,12 @@ bool isTouches(const kite::Node* sprite, kite::Vec2 point) {
 
 kite::Vec2 getTouchPoint(const kite::Touch& touch) { return kite::Runtime::get().stage().viewToDesign(touch.view); }
 
+kite::Sprite* addSprite(kite::Node& parent, const std::string& file, kite::Vec2 at, int z) {
+    auto sprite = kite::Sprite::fromFile(file);
+    sprite->setPosition(at);
+    return parent.add(std::move(sprite), z);
+}
+
 void goTo(std::unique_ptr<kite::Scene> next, kite::TransitionKind kind, double seconds) {
     kite::Runtime::get().stage().replaceScene(std::move(next), {kind, seconds});
 }

@@ -3,12 +3,14 @@
 // animation, the touch helpers and the move to the next screen.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Runtime.h"
 #include "engine/actions/Tweens.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Touch.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/stage/Transition.h"
 
 namespace scenes {
@@ -38,6 +40,10 @@ void playPressAnimation(kite::Node* button, std::function<void()> then = {});
 bool isTouches(const kite::Node* sprite, kite::Vec2 point);
 // The touch's location in design units, origin bottom left.
 kite::Vec2 getTouchPoint(const kite::Touch& touch);
+
+// Makes a sprite of `file`, puts it at `at` and adds it to `parent` (later
+// children are drawn on top); returns the observer pointer.
+kite::Sprite* addSprite(kite::Node& parent, const std::string& file, kite::Vec2 at, int z = 0);
 
 // Replaces the running scene.
 void goTo(std::unique_ptr<kite::Scene> next, kite::TransitionKind kind, double seconds);

@@ -10,6 +10,7 @@
 #include "games/SceneGame03.h"
 #include "games/SceneGame04.h"
 #include "scenes/SceneBye.h"
+#include "engine/resources/AssetName.h"
 #include "scenes/SceneConventions.h"
 #include "story/SceneRead1.h"
 #include "story/SceneRead2.h"
@@ -22,6 +23,7 @@
 #include "story/SceneRead9.h"
 
 using namespace kite;
+using scenes::addSprite;
 
 namespace {
 
@@ -58,15 +60,9 @@ struct Placed {
     Vec2 at;
 };
 
-Sprite* addSprite(Node* parent, const std::string& file, Vec2 at, int z = 0) {
-    auto sprite = Sprite::fromFile(file);
-    sprite->setPosition(at);
-    return parent->add(std::move(sprite), z);
-}
-
 // Adds the rows to `parent` in table order (later rows are drawn on top).
 void addAll(Node* parent, std::initializer_list<Placed> rows) {
-    for (const Placed& row : rows) row.member = addSprite(parent, row.file, row.at);
+    for (const Placed& row : rows) row.member = addSprite(*parent, row.file, row.at);
 }
 
 bool hit(const Node* sprite, Vec2 p) { return scenes::isTouches(sprite, p); }
@@ -147,15 +143,15 @@ void SceneMenu::buildMainScreen() {
 }
 
 void SceneMenu::buildSettingPanel() {
-    speaker = addSprite(panelSetting, "gfx/Speaker.png", {128, kSliderY});
-    barAudio = addSprite(panelSetting, "gfx/BarAudio.png", {512, kSliderY});
+    speaker = addSprite(*panelSetting, "gfx/Speaker.png", {128, kSliderY});
+    barAudio = addSprite(*panelSetting, "gfx/BarAudio.png", {512, kSliderY});
 
     auto bar = ProgressBar::create(Sprite::fromFile("gfx/BarAudioFull.png"));
     bar->setMidpoint({0, 0});
     bar->setChangeRate({1, 0});
     bar->setPosition(512, kSliderY);
     barAudioFull = panelSetting->add(std::move(bar));
-    soundCursor = addSprite(panelSetting, "gfx/SoundCursor.png", {kSliderLeft, kSliderY});
+    soundCursor = addSprite(*panelSetting, "gfx/SoundCursor.png", {kSliderLeft, kSliderY});
 
     GlobalVar::volume = GlobalVar::jniGetVolume();
     updateVolume();
@@ -174,13 +170,13 @@ void SceneMenu::buildSettingPanel() {
 }
 
 void SceneMenu::buildStoryPanel() {
-    glowPreview1 = addSprite(panelStory, "gfx/GlowPreviewScene.png", {});
-    glowPreview2 = addSprite(panelStory, "gfx/GlowPreviewScene.png", {});
+    glowPreview1 = addSprite(*panelStory, "gfx/GlowPreviewScene.png", {});
+    glowPreview2 = addSprite(*panelStory, "gfx/GlowPreviewScene.png", {});
 
     previewScenes.clear();
     for (int i = 0; i < GlobalVar::numScene; ++i) {
         const Vec2 at{kPreviewX[i % 3], kPreviewY[(i / 3) % 3]};
-        previewScenes.push_back(addSprite(panelStory, "gfx/PreviewScene" + std::to_string(i + 1) + ".png", at));
+        previewScenes.push_back(addSprite(*panelStory, numberedName("gfx/PreviewScene%d.png", i + 1), at));
     }
 
     addAll(panelStory, {
@@ -194,7 +190,7 @@ void SceneMenu::buildStoryPanel() {
 void SceneMenu::buildGamesPanel() {
     for (std::size_t i = 0; i < buttonPermainan.size(); ++i)
         buttonPermainan[i] =
-            addSprite(panelGames, "gfx/ButtonPermainan" + std::to_string(i + 1) + ".png", kGameButtons[i], kGameButtonZ);
+            addSprite(*panelGames, numberedName("gfx/ButtonPermainan%d.png", i + 1), kGameButtons[i], kGameButtonZ);
     addAll(panelGames, {
                            {titlePermainan, "gfx/TitlePermainan.png", {512, 582}},
                            {buttonCloseGames, "gfx/ButtonClose.png", {970, 714}},

@@ -9,12 +9,13 @@
 #include "games/SceneGame02.h"
 #include "games/SceneGame03.h"
 #include "games/SceneGame04.h"
+#include "engine/resources/AssetName.h"
 #include "scenes/SceneConventions.h"
 #include "scenes/SceneMenu.h"
 
 using namespace kite;
 
-using games::addSprite;
+using scenes::addSprite;
 
 namespace {
 
@@ -45,7 +46,7 @@ bool SceneResult::build() {
     resultsDialogBox = addSprite(*this, "gfx/ResultsDialogBox.png", {512, 414});
     resultsTitle = addSprite(*this, "gfx/ResultsTitle.png", {512, 678});
     for (int g = 0; g < kGameCount; ++g)
-        buttonPermainan[g] = addSprite(*this, "gfx/ButtonPermainan" + std::to_string(g + 1) + ".png", {238, 384});
+        buttonPermainan[g] = addSprite(*this, numberedName("gfx/ButtonPermainan%d.png", g + 1), {238, 384});
     panelSkor = addSprite(*this, "gfx/ResultsPanelSkordanBintang.png", kUpperPanel);
     panelBintang = addSprite(*this, "gfx/ResultsPanelSkordanBintang.png", {658, 282});
     for (int k = 0; k < kStarCount; ++k) bintangAbu[k] = addSprite(*this, "gfx/ResultsBintangAbu.png", {kStarX[k], kStarY});
@@ -53,7 +54,7 @@ bool SceneResult::build() {
     buttonMainLagi = addSprite(*this, "gfx/ResultsButtonMainLagi.png", {65, 80});
     buttonMenuResult = addSprite(*this, "gfx/ResultsButtonMenu.png", {960, 80});
     for (int k = 0; k < kStarCount; ++k)
-        resultsHasil[k] = addSprite(*this, "gfx/ResultsHasil" + std::to_string(k + 1) + ".png", kUpperPanel);
+        resultsHasil[k] = addSprite(*this, numberedName("gfx/ResultsHasil%d.png", k + 1), kUpperPanel);
 
     auto score = Label::create(std::to_string(GlobalVar::resultsScore), "fonts/MarkerFelt.ttf", 55, {120, 96},
                                HAlign::Center, VAlign::Center);
@@ -99,7 +100,7 @@ void SceneResult::playOpening() {
 void SceneResult::showFinal() {
     const int stars = GlobalVar::resultsStar;
     if (inRange(stars, kStarCount)) {
-        GlobalVar::playEffect("sfx/result" + std::to_string(stars));
+        GlobalVar::playEffect(numberedName("sfx/result%d", stars));
         if (GlobalVar::resultsType == 0) resultsHasil[stars - 1]->runAction(backOut(scaleTo(0.7f, 0.5)));
     }
     buttonMainLagi->runAction(scaleTo(1.0f, 0.5));

@@ -4,7 +4,7 @@
 
 namespace kite {
 
-// A numbered file name from a printf pattern with one %d:
+// A numbered file name from a printf pattern with one %d (or %c for a letter):
 // numberedName("gfx/PreviewScene%d.png", 3) is "gfx/PreviewScene3.png".
 // Keeping the pattern whole in the code lets the asset check see the family.
 inline std::string numberedName(const char* pattern, int n) {
