@@ -334,8 +334,8 @@ void SceneGame03::cekSelesai() {
 }
 
 void SceneGame03::showParticle() {
-    // The burst's petals live about a second; the engine sets their life.
     auto burst = FlowerBurst::create(1.0, 150.0f, Runtime::get().textures().add(kStarFile));
+    burst->setPetalLife(1.0f);
     burst->setPosition(512, 384);
     burst->setRemoveWhenDone(true);
     add(std::move(burst), 1);

@@ -333,6 +333,7 @@ TEST_F(Game03Test, AFinishedPuzzleBurstsThenOpensTheResultWithStarsForItsPickUps
                 EXPECT_EQ(b->position(), Vec2(512, 384));
                 EXPECT_DOUBLE_EQ(b->duration(), 1.0);
                 EXPECT_FLOAT_EQ(b->speed(), 150.0f);
+                EXPECT_FLOAT_EQ(b->petalLife(), 1.0f);
             }
         EXPECT_TRUE(burstFound);
 
