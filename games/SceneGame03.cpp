@@ -199,13 +199,16 @@ void SceneGame03::chooseLevel(int chosen, Button* pressed) {
     scenes::playPressAnimation(pressed, [this] {
         afterOpening();
         reset();
-        bButtonPlayFinish();
     });
 
     // The column shuts: the buttons blink out and go back above the screen.
+    // The buttons take a press again only once the arrow has turned back:
+    // a column opened while it still shuts would add its drop to buttons
+    // that are being put back, and lose them above the screen.
     chooserState = 0;
     panelButtonPuzzle->runAction(fadeOut(kColumnFade));
-    buttonPilihJumlahPuzzle->runAction(sequence(wait(kChoiceDelay), rotateBy(90, kArrowTurn)));
+    buttonPilihJumlahPuzzle->runAction(
+        sequence(wait(kChoiceDelay), rotateBy(90, kArrowTurn), call([this] { bButtonPlayFinish(); })));
     for (ImageButton* b : buttonPuzzle)
         b->runAction(sequence(wait(kChoiceDelay), fadeOut(0.2), place(kCountButtonHome), fadeIn(0.2)));
 }

@@ -168,6 +168,18 @@ TEST_F(Game03Test, ButtonsDoNothingWhileTheColumnSlides) {
     tap(countButton(1).x, countButton(1).y);
     runFor(0.55);
     EXPECT_EQ(pieceCount(), 2);
+
+    // The column still shuts after the choice: the drop-down waits until its
+    // arrow has turned back, and then the column opens whole.
+    tap(kDropDown.x, kDropDown.y);
+    EXPECT_EQ(plays("sfx/touch.mp3"), 2u);
+    runFor(0.55);
+    tap(kDropDown.x, kDropDown.y);
+    EXPECT_EQ(plays("sfx/touch.mp3"), 3u);
+    runFor(kColumnOpen + 0.05);
+    for (int level = 1; level <= 5; ++level)
+        EXPECT_TRUE(near(countButtonNode(level)->position(), countButton(level))) << level;
+    EXPECT_NEAR(dropDownNode()->rotation(), -90, 1e-3);
 }
 
 TEST_F(Game03Test, TheDropDownShutsTheColumnAndOpensItAgain) {
