@@ -1,0 +1,279 @@
+// Page 6 on simulated time: its voice-over with line 1's second recording,
+// the automatic reading, where its buttons lead, and its objects under the
+// finger (the tossed apple and bone, the vanishing boat).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/GlobalVar.h"
+#include "story/SceneRead6.h"
+#include "story/StoryText.h"
+#include "story/StoryTestKit.h"
+#include "support/AppFixture.h"
+
+using namespace storytest;
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+constexpr const char* kBoat = "gfx/SceneRead6/KapalKulitJerukScene6.png";
+constexpr const char* kBoatSound = "sfx/s02BerangBerang.mp3";
+const kite::Vec2 kBoatTouch{312, 219};
+}  // namespace
+
+class Read6 : public AppFixture {
+protected:
+    void open(bool autoPlay, bool playVoice) {
+        GlobalVar::autoPlay = autoPlay;
+        GlobalVar::showNaration = true;
+        GlobalVar::playVoice = playVoice;
+        startOn("SceneRead6");
+        ASSERT_NE(page(), nullptr);
+    }
+    SceneRead6* page() { return screen<SceneRead6>(); }
+    void press(Btn which) {
+        kite::Vec2 at = button(page(), which)->position();
+        tap(at.x, at.y);
+    }
+    // The files played on the effect channel from trace event `from` on.
+    std::vector<std::string> played(std::size_t from = 0, bool withVoices = false) {
+        std::vector<std::string> out;
+        const auto& all = rt().trace().events();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (all[i].type == "effect" && all[i].text("action") == "play" && (withVoices || !isVoice(all[i])))
+                out.push_back(all[i].text("file"));
+        return out;
+    }
+    std::vector<kite::TraceEvent> voices() {
+        std::vector<kite::TraceEvent> out;
+        for (const auto& e : events("effect", "action", "play"))
+            if (isVoice(e)) out.push_back(e);
+        return out;
+    }
+};
+
+TEST_F(Read6, ReadsLine1InTwoRecordingsAndTheRestLineByLine) {
+    open(false, true);
+    auto ls = labels(page());
+    ASSERT_EQ(ls.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ls[i]->text(), story::lineText(6, i + 1));
+    auto music = events("music", "file", "sfx/bsAirMengalir.mp3");
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_TRUE(music[0].flag("loop"));
+
+    struct Step {
+        double at;
+        const char* file;
+        int red;
+    };
+    const Step steps[] = {{0.5, "voice_id/6_1.mp3", 1},  {4.6, "voice_id/6_1add.mp3", 1},
+                          {9.2, "voice_id/6_2.mp3", 2},  {12.2, "voice_id/6_3.mp3", 3},
+                          {17.3, "voice_id/6_4.mp3", 4}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.file);
+        runUntil(s.at - kFrame);
+        ASSERT_FALSE(!voices().empty() && voices().back().text("file") == s.file) << "before its time";
+        runUntil(s.at);
+        ASSERT_FALSE(voices().empty());
+        EXPECT_EQ(voices().back().text("file"), s.file);
+        EXPECT_NEAR(voices().back().t, s.at, 1e-6);
+        EXPECT_EQ(redLine(page()), s.red);
+    }
+    runUntil(22.5);
+    EXPECT_EQ(redLine(page()), 0);
+    EXPECT_EQ(toggleIndex(page(), Btn::Voice), 1);
+    EXPECT_EQ(runningName(), "SceneRead6");
+}
+
+// Stopping the voice-over stops the ids kept in the slots: line 1's second
+// recording has replaced the first in slot 1.
+TEST_F(Read6, StoppingAfterLine1sSecondRecordingStopsThatOneInSlot1) {
+    open(false, true);
+    runUntil(10.0);
+    const auto heard = voices();
+    ASSERT_EQ(heard.size(), 3u);  // 6_1, 6_1add, 6_2
+    press(Btn::Voice);
+    std::vector<double> stopped;
+    for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
+    EXPECT_EQ(stopped, (std::vector<double>{heard[1].number("id"), heard[2].number("id")}));
+    EXPECT_EQ(redLine(page()), 0);
+}
+
+TEST_F(Read6, AutomaticModeTurnsToPage7At22_5WhileTheFrogHops) {
+    open(true, true);
+    EXPECT_FALSE(button(page(), Btn::Voice)->visible());
+    tap(kBoatTouch.x, kBoatTouch.y);  // ignored in automatic mode
+    runUntil(22.5 - kFrame);
+    ASSERT_EQ(events("scene").size(), 1u);
+    kite::Sprite* frog = spriteOf(page(), "gfx/SceneRead6/KodokScene6.png");
+    EXPECT_GT(frog->runningActionCount(), 0);
+    runUntil(22.5);
+
+    auto scenes = events("scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1].text("to"), "SceneRead7");
+    EXPECT_EQ(scenes[1].text("transition"), "page-turn-forward");
+    EXPECT_NEAR(scenes[1].t, 22.5, 1e-6);
+    // Duck, Samosir, boat, fish, apple, bone, and the frog twice so far.
+    const std::vector<std::string> expected = {
+        "sfx/s06Bebek.mp3", "sfx/s06Bebek.mp3",  "sfx/s06Samosir.mp3", kBoatSound, "sfx/s06Kapal.mp3",
+        "sfx/s06Apel.mp3",  "sfx/s06Tulang.mp3", "sfx/s06Kodok.mp3",   "sfx/s06Kodok.mp3"};
+    EXPECT_EQ(played(), expected);
+}
+
+struct LeaveCase {
+    const char* name;
+    Btn button;
+    bool backKey;
+    const char* to;
+    const char* transition;
+    bool depthTest;
+};
+
+TEST_F(Read6, HomeAndBackLeadToTheMenuPreviousToPage5NextToPage7) {
+    const LeaveCase cases[] = {
+        {"home", Btn::Home, false, "SceneMenu", "fade", false},
+        {"back key", Btn::Home, true, "SceneMenu", "fade", false},
+        {"previous", Btn::Prev, false, "SceneRead5", "page-turn-backward", true},
+        {"next", Btn::Next, false, "SceneRead7", "page-turn-forward", true},
+    };
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        open(false, true);
+        if (c.backKey) {
+            back();
+            frame();
+        } else {
+            press(c.button);
+        }
+        const double pressed = now();
+        runUntil(pressed + 0.5);
+        auto scenes = events("scene");
+        ASSERT_EQ(scenes.size(), 2u);
+        EXPECT_EQ(scenes[1].text("to"), c.to);
+        EXPECT_EQ(scenes[1].text("transition"), c.transition);
+        EXPECT_DOUBLE_EQ(scenes[1].number("duration"), 1.0);
+        ASSERT_FALSE(events("depth-test").empty());
+        EXPECT_EQ(events("depth-test").back().flag("on"), c.depthTest);
+    }
+}
+
+// The apple and the bone turn 540 degrees per toss: upside down after one,
+// upright after two, and back on the spot each time.
+TEST_F(Read6, ATossedAppleOrBoneLiesUpsideDownAfterOneTossAndUprightAfterTwo) {
+    struct TossCase {
+        const char* name;
+        const char* file;
+        kite::Vec2 touch;
+        const char* sound;
+    };
+    const TossCase cases[] = {
+        {"apple", "gfx/SceneRead6/ApelScene6.png", {628, 234}, "sfx/s06Apel.mp3"},
+        {"bone", "gfx/SceneRead6/TulangScene6.png", {708, 260}, "sfx/s06Tulang.mp3"},
+    };
+    for (const TossCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        open(false, false);
+        kite::Sprite* thing = spriteOf(page(), c.file);
+        const kite::Vec2 home = thing->position();
+        for (float upright : {180.0f, 0.0f}) {
+            tap(c.touch.x, c.touch.y);
+            runFor(1.0);
+            tap(c.touch.x, c.touch.y);  // busy: nothing
+            runFor(1.4 + kFrame);
+            EXPECT_NEAR(std::fmod(thing->rotation(), 360.0f), upright, 1e-2);
+            EXPECT_NEAR(thing->position().x, home.x, 1e-2);
+            EXPECT_NEAR(thing->position().y, home.y, 1e-2);
+            EXPECT_EQ(thing->runningActionCount(), 0);
+        }
+        EXPECT_EQ(played(), (std::vector<std::string>{c.sound, c.sound}));
+    }
+}
+
+TEST_F(Read6, TheBoatVanishesAtTheCornerAndFadesInAtHomeHalfASecondLater) {
+    open(false, false);
+    kite::Sprite* boat = spriteOf(page(), kBoat);
+    const double start = now() + kFrame;  // the tap's touch goes down one frame on
+    tap(kBoatTouch.x, kBoatTouch.y);
+
+    runUntil(start + 3.2 - kFrame);
+    EXPECT_EQ(boat->opacity(), 255);
+    tap(kBoatTouch.x, kBoatTouch.y);  // busy for the whole 4.1 s: nothing
+    runUntil(start + 3.2 + kFrame);
+    EXPECT_EQ(boat->opacity(), 0);
+    EXPECT_NEAR(boat->position().x, -5, 1e-2);
+    EXPECT_NEAR(boat->position().y, -40, 1e-2);
+    runUntil(start + 3.7 - kFrame);
+    EXPECT_EQ(boat->opacity(), 0);
+    tap(kBoatTouch.x, kBoatTouch.y);
+    runUntil(start + 3.9);
+    EXPECT_EQ(boat->position(), kite::Vec2(312, 213));
+    EXPECT_GT(boat->opacity(), 0);
+    EXPECT_LT(boat->opacity(), 255);
+    runUntil(start + 4.1);
+    EXPECT_EQ(boat->opacity(), 255);
+    EXPECT_EQ(played().size(), 1u);
+
+    tap(kBoatTouch.x, kBoatTouch.y);
+    EXPECT_EQ(played(), (std::vector<std::string>{kBoatSound, kBoatSound}));
+}
+
+namespace {
+struct Pose {
+    kite::Vec2 at;
+    float rotation;
+    int opacity;
+    bool flipX;
+};
+Pose poseOf(const kite::Sprite* s) {
+    return {s->position(), std::fmod(s->rotation() + 720.0f, 360.0f), s->opacity(), s->flipX()};
+}
+}  // namespace
+
+// Every object sounds as it should and puts every sprite back as it was
+// built (the apple and the bone after two tosses).
+TEST_F(Read6, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
+    struct ObjectCase {
+        const char* name;
+        kite::Vec2 touch;
+        double seconds;
+        int plays;
+        std::vector<std::string> sounds;
+    };
+    const ObjectCase objects[] = {
+        {"boat", kBoatTouch, 4.1, 1, {kBoatSound}},
+        {"fish", {410, 300}, 8.0, 1, {"sfx/s06Kapal.mp3"}},
+        {"apple", {628, 234}, 2.4, 2, {"sfx/s06Apel.mp3", "sfx/s06Apel.mp3"}},
+        {"bone", {708, 260}, 2.4, 2, {"sfx/s06Tulang.mp3", "sfx/s06Tulang.mp3"}},
+        {"frog", {930, 158}, 5.5, 1, std::vector<std::string>(4, "sfx/s06Kodok.mp3")},
+        {"duck", {814, 404}, 1.6, 1, {"sfx/s06Bebek.mp3", "sfx/s06Bebek.mp3"}},
+        {"samosir", {512, 321}, 2.4, 1, {"sfx/s06Samosir.mp3"}},
+    };
+    open(false, false);
+    std::vector<kite::Sprite*> picture = sprites(page());
+    std::vector<Pose> built;
+    for (auto* s : picture) built.push_back(poseOf(s));
+
+    for (const ObjectCase& o : objects) {
+        SCOPED_TRACE(o.name);
+        const std::size_t before = rt().trace().events().size();
+        for (int i = 0; i < o.plays; ++i) {
+            tap(o.touch.x, o.touch.y);
+            runFor(o.seconds + kFrame);
+        }
+        EXPECT_EQ(played(before), o.sounds);
+        for (std::size_t i = 0; i < picture.size(); ++i) {
+            SCOPED_TRACE(picture[i]->textureFile());
+            Pose now = poseOf(picture[i]);
+            EXPECT_NEAR(now.at.x, built[i].at.x, 1e-2);
+            EXPECT_NEAR(now.at.y, built[i].at.y, 1e-2);
+            EXPECT_NEAR(now.rotation, built[i].rotation, 1e-2);
+            EXPECT_EQ(now.opacity, built[i].opacity);
+            EXPECT_EQ(now.flipX, built[i].flipX);
+            EXPECT_EQ(picture[i]->runningActionCount(), 0);
+        }
+    }
+}
