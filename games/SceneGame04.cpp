@@ -40,17 +40,13 @@ constexpr int kGame = 4;
 constexpr int kResultShowsScore = 1;
 constexpr double kLeaveFadeSeconds = 0.5;
 
-Sprite* addSprite(Node& parent, const std::string& file, Vec2 at) {
-    auto sprite = Sprite::fromFile(file);
-    sprite->setPosition(at);
-    return parent.add(std::move(sprite));
-}
-
 Rect catchZone(const Rect& basket) {
     return {basket.x + kCatchSideMargin, basket.y, basket.width - 2 * kCatchSideMargin, basket.height - kCatchTopCut};
 }
 
 }  // namespace
+
+using scenes::addSprite;
 
 std::unique_ptr<Scene> SceneGame04::scene() { return scenes::makeScene<SceneGame04>(kite::Node::kNoTag); }
 

@@ -180,7 +180,10 @@ TEST_F(Game04Test, ACatchScoresTenAndDropsTheAppleIntoTheBasket) {
     EXPECT_FALSE(apple(1));
     auto caught = first("effect", "file", "sfx/IkanLompat.mp3");
     ASSERT_TRUE(caught);
-    EXPECT_LT(caught->t, kFirstSpawn + kFallEnds);
+    // The apple's bottom (y - 32) enters the opening, 48 above the basket's
+    // foot at 70, when y = 150: 475 of its 520-unit fall. The test sees the
+    // apple where the previous frame left it.
+    EXPECT_NEAR(caught->t, kFirstSpawn + 0.4 + 1.5 * 475 / 520, 2.0 / 60);
     EXPECT_EQ(scoreShown(), "0010");
     EXPECT_EQ(basketApple()->opacity(), 255);
 
@@ -242,6 +245,7 @@ TEST_F(Game04Test, AMissBreaksTheAppleCostsTwoButNeverBelowZero) {
     bool blinked = false;
     while (now() < kFirstSpawn + kFallEnds + 1.0) {
         frame();
+        ASSERT_EQ(apple(1), broken);
         blinked |= !broken->children()[0]->visible();
     }
     EXPECT_TRUE(blinked);
@@ -336,9 +340,9 @@ TEST_F(Game04Test, HoldingAnArrowAtTheEdgeKeepsTheBasketOnIt) {
 
 TEST_F(Game04Test, TheBasketMovesDuringTheOpeningUntilPlayBegins) {
     start();
-    runUntil(1.0);
+    runUntil(2.5);
     down(kRightArrow.x, kRightArrow.y);
-    runUntil(2.0);
+    runUntil(2.9);
     EXPECT_GT(basket()->position().x, 512 + 100);
     runUntil(3.0);
     const float atStart = basket()->position().x;
