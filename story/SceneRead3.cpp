@@ -1,6 +1,249 @@
 #include "story/SceneRead3.h"
 
+#include <vector>
+
+#include "engine/actions/Tweens.h"
 #include "scenes/SceneConventions.h"
 
-std::unique_ptr<kite::Scene> SceneRead3::scene() { return scenes::makeScene<SceneRead3>(kite::Node::kNoTag); }
+using namespace kite;
+using story::kCentre;
+using P = SceneRead3;
 
+namespace {
+constexpr const char* kFlameStrip = "gfx/SceneRead3/Api1Scene3.png";
+constexpr Rect kFlameFirst{0, 0, 54, 62};
+constexpr double kFlameFrameSeconds = 0.1;
+// The flicker shows the strip's four frames in this order.
+constexpr Rect kFlicker[] = {{54, 62, 54, 62}, {0, 62, 54, 62}, {54, 0, 54, 62}, {0, 0, 54, 62}};
+
+// Up 60 and down again (1.1 s).
+TweenPtr hop() {
+    return sequence(easeIn(moveBy({0, 60}, 0.8), 0.5), easeOut(moveBy({0, -60}, 0.3), 0.5));
+}
+
+// A swing by `first` over 0.1 s, then `swings` swings of twice that, each the
+// other way, over 0.2 s each, and back by `first` over 0.1 s: the sprite ends
+// at the angle it started from.
+TweenPtr wobble(float first, int swings) {
+    TweenList steps;
+    steps.push_back(rotateBy(first, 0.1));
+    float by = -2 * first;
+    for (int i = 0; i < swings; ++i, by = -by) steps.push_back(rotateBy(by, 0.2));
+    steps.push_back(rotateBy(-first, 0.1));
+    return sequence(std::move(steps));
+}
+
+// A leaf of the bonsai in leaf: how far it falls, how much it turns and how
+// long that takes.
+struct Leaf {
+    Sprite* P::*member;
+    float drop;
+    float turn;
+    double seconds;
+    Vec2 home;
+};
+}  // namespace
+
+// The picture, back to front.
+const story::Picture<P> SceneRead3::kPicture[] = {
+    {&P::tembokDalamRumah, "gfx/SceneRead3/TembokDalamRumahScene3.png", {460, 381}},
+    {&P::tembokLuarRumah, "gfx/SceneRead3/TembokLuarRumahScene3.png", {512, 417}},
+    {&P::foreground, "gfx/SceneRead3/ForegroundScene3.png", {512, 115}},
+    {&P::bejanaPecahan, "gfx/SceneRead3/BejanaPecahanScene3.png", {706, 182}},
+    {&P::obor2, "gfx/SceneRead3/Obor2Scene3.png", {71, 525}},
+    {&P::apiKiri, kFlameStrip, {71, 633}, kCentre, 0, kFlameFirst},
+    {&P::obor, "gfx/SceneRead3/OborScene3.png", {884, 525}},
+    {&P::parukKaki, "gfx/SceneRead3/ParukKakiScene3.png", {549, 257}},
+    {&P::apiKanan, kFlameStrip, {886, 633}, kCentre, 0, kFlameFirst},
+    {&P::bonsai1BatangPot, "gfx/SceneRead3/Bonsai1BatangPotScene3.png", {119, 283}},
+    {&P::bonsai1Daun1, "gfx/SceneRead3/Bonsai1Daun1Scene3.png", {63, 296}},
+    {&P::bonsai1Daun2, "gfx/SceneRead3/Bonsai1Daun2Scene3.png", {162, 276}},
+    {&P::bonsai1Daun3, "gfx/SceneRead3/Bonsai1Daun3Scene3.png", {166, 346}},
+    {&P::bonsai1Daun4, "gfx/SceneRead3/Bonsai1Daun4Scene3.png", {137, 274}},
+    {&P::bonsai1Daun5, "gfx/SceneRead3/Bonsai1Daun5Scene3.png", {44, 396}},
+    {&P::bonsai1Daun6, "gfx/SceneRead3/Bonsai1Daun6Scene3.png", {72, 398}},
+    {&P::bonsai2BatangPot, "gfx/SceneRead3/Bonsai2BatangPotScene3.png", {895, 283}},
+    {&P::bonsai2Kelopak1, "gfx/SceneRead3/Bonsai2Kelopak1Scene3.png", {842, 248}},
+    {&P::bonsai2Kelopak2, "gfx/SceneRead3/Bonsai2Kelopak2Scene3.png", {965, 286}},
+    {&P::bonsai2Kelopak3, "gfx/SceneRead3/Bonsai2Kelopak3Scene3.png", {844, 331}},
+    {&P::bonsai2Kelopak4, "gfx/SceneRead3/Bonsai2Kelopak4Scene3.png", {962, 380}},
+    {&P::vas, "gfx/SceneRead3/VasScene3.png", {779, 411}},
+    {&P::cewekIkan, "gfx/SceneRead3/CewekIkanScene3.png", {702, 489}},
+    {&P::parukPaha, "gfx/SceneRead3/ParukPahaScene3.png", {428, 226}, {0.2f, 0.2f}},
+    {&P::parukBadan, "gfx/SceneRead3/ParukBadanScene3.png", {376, 346}},
+    {&P::koin1, "gfx/SceneRead3/Koin1Scene3.png", {612, 160}},
+    {&P::koin2, "gfx/SceneRead3/Koin2Scene3.png", {641, 166}},
+    {&P::koin3, "gfx/SceneRead3/Koin3Scene3.png", {649, 154}},
+    {&P::koin4, "gfx/SceneRead3/Koin4Scene3.png", {676, 160}},
+    {&P::koin5, "gfx/SceneRead3/Koin5Scene3.png", {720, 154}},
+    {&P::koin6, "gfx/SceneRead3/Koin6Scene3.png", {738, 166}},
+    {&P::koin7, "gfx/SceneRead3/Koin7Scene3.png", {766, 170}},
+};
+
+// Touchable objects in hit-test order; no two overlap.
+const story::Touchable<P> SceneRead3::kTouchables[] = {
+    {{835, 438, 107, 229}, &P::lilinKananRect, &P::lilinKananReady, &P::playAnimLilinKanan},
+    {{24, 438, 107, 229}, &P::lilinKiriRect, &P::lilinKiriReady, &P::playAnimLilinKiri},
+    {{805, 183, 200, 220}, &P::bonsaiBungaRect, &P::bonsaiBungaReady, &P::playAnimBonsaiBunga},
+    {{31, 183, 157, 220}, &P::bonsaiDaunRect, &P::bonsaiDaunReady, &P::playAnimBonsaiDaun},
+    {{742, 365, 76, 100}, &P::vasBungaRect, &P::vasBungaReady, &P::playAnimVasBunga},
+    {{599, 262, 139, 460}, &P::cewekIkanRect, &P::cewekIkanReady, &P::playAnimCewekIkan},
+    {{593, 139, 200, 99}, &P::bejanaKoinRect, &P::bejanaKoinReady, &P::playAnimBejanaKoin},
+    {{198, 156, 331, 368}, &P::parukRect, &P::parukReady, &P::playAnimParuk},
+};
+
+// Voice table: the wait before each step (0.5, 6.0, 11.5, 16.4, 21.2, 26.2 s
+// from the start). The second recording of sentence 2 reads line 3.
+const story::VoiceCue<P> SceneRead3::kVoices[] = {
+    {0.5, &P::sVoice1}, {5.5, &P::sVoice2}, {5.5, &P::sVoice2_add},
+    {4.9, &P::sVoice3}, {4.8, &P::sVoice4}, {5.0, &P::cekOtomatis},
+};
+
+std::unique_ptr<Scene> SceneRead3::scene() { return scenes::makeScene<SceneRead3>(Node::kNoTag); }
+
+bool SceneRead3::build() {
+    if (!buildPage<P>(this, {3, story::kFiveLines, "sfx/bsRuimah", kPicture, kTouchables, kVoices, &P::playAnimVasBunga}))
+        return false;
+    lightFlames();
+    playOpening();
+    return true;
+}
+
+void SceneRead3::lightFlames() {
+    apiKiriLit = true;
+    apiKananLit = true;
+    std::vector<SpriteFrame> frames;
+    for (const Rect& r : kFlicker) frames.push_back(frameOf(kFlameStrip, r));
+    apiKanan->runAction(forever(animateFrames(frames, kFlameFrameSeconds)));
+    apiKiri->runAction(forever(animateFrames(frames, kFlameFrameSeconds)));
+}
+
+void SceneRead3::sVoice1() { speak(1, "voice_id/3_1.mp3"); }
+void SceneRead3::sVoice2() { speak(2, "voice_id/3_2.mp3"); }
+void SceneRead3::sVoice2_add() { speak(3, "voice_id/3_2add.mp3"); }
+void SceneRead3::sVoice3() { speak(4, "voice_id/3_3.mp3"); }
+void SceneRead3::sVoice4() { speak(5, "voice_id/3_4.mp3"); }
+
+// Animations -----------------------------------------------------------------
+
+void SceneRead3::playAnimLilinKanan() {
+    lilinKananReady = false;
+    toggleTorch(obor, apiKanan, apiKananLit, &P::bLilinKananFinish);
+}
+
+void SceneRead3::playAnimLilinKiri() {
+    lilinKiriReady = false;
+    toggleTorch(obor2, apiKiri, apiKiriLit, &P::bLilinKiriFinish);
+}
+
+// A burning torch jolts up and down and its flame vanishes on the way down
+// (1.1 s); it keeps flickering unseen. A torch that is out lights at once,
+// and its finish comes at once too, so the chain goes on without a pause.
+void SceneRead3::toggleTorch(Sprite* torch, Sprite* flame, bool& lit, void (P::*finish)()) {
+    if (!lit) {
+        sObor();
+        flame->setOpacity(255);
+        lit = true;
+        (this->*finish)();
+        return;
+    }
+    lit = false;
+    torch->runAction(sequence(moveBy({0, 50}, 0.3), moveBy({0, -70}, 0.2), moveBy({0, 20}, 0.1)));
+    flame->runAction(sequence(moveBy({0, 50}, 0.3), moveBy({0, -70}, 0.2), fadeOut(0), moveBy({0, 20}, 0.1),
+                              call([this] { sObor(); }), wait(0.5), call([this, finish] { (this->*finish)(); })));
+}
+
+// The flowering bonsai hops and its flowers swing (2.5 s).
+void SceneRead3::playAnimBonsaiBunga() {
+    bonsaiBungaReady = false;
+    bonsai2BatangPot->runAction(sequence(hop(), call([this] { sBonsai(); })));
+    bonsai2Kelopak1->runAction(sequence(hop(), call([this] { sBunga(); }), wobble(-20, 6)));
+    bonsai2Kelopak2->runAction(sequence(hop(), wobble(20, 6)));
+    bonsai2Kelopak3->runAction(sequence(hop(), wobble(-20, 6)));
+    bonsai2Kelopak4->runAction(sequence(hop(), wobble(20, 6), call([this] { bBonsaiBungaFinish(); })));
+}
+
+// The bonsai in leaf hops and drops its six leaves, which fade in again at
+// home, upright (2.6 s).
+void SceneRead3::playAnimBonsaiDaun() {
+    static const Leaf kLeaves[] = {
+        {&P::bonsai1Daun1, 126, -50, 0.5, {63, 296}},  {&P::bonsai1Daun2, 106, -50, 0.4, {162, 276}},
+        {&P::bonsai1Daun3, 176, -50, 0.6, {166, 346}}, {&P::bonsai1Daun4, 104, 50, 0.4, {137, 274}},
+        {&P::bonsai1Daun5, 226, -50, 0.7, {44, 396}},  {&P::bonsai1Daun6, 228, -60, 0.7, {72, 398}},
+    };
+    bonsaiDaunReady = false;
+    bonsai1BatangPot->runAction(sequence(hop(), call([this] { sBonsai(); })));
+    for (const Leaf& leaf : kLeaves) {
+        TweenList fall = tweenList(hop(), together(moveBy({0, -leaf.drop}, leaf.seconds), rotateBy(leaf.turn, leaf.seconds)),
+                                   wait(0.4), fadeOut(0.2), place(leaf.home), rotateTo(0, 0), fadeIn(0.2));
+        // The last leaf is the longest to fall.
+        if (leaf.member == &P::bonsai1Daun6) fall.push_back(call([this] { bBonsaiDaunFinish(); }));
+        (this->*leaf.member)->runAction(sequence(std::move(fall)));
+    }
+}
+
+// The vase hops and swings (2.5 s).
+void SceneRead3::playAnimVasBunga() {
+    vasBungaReady = false;
+    vas->runAction(sequence(hop(), call([this] { sVas(); }), wobble(-20, 6), call([this] { bVasBungaFinish(); })));
+}
+
+// The woman floats up and down, laughing, and ends where she started (7.2 s).
+void SceneRead3::playAnimCewekIkan() {
+    cewekIkanReady = false;
+    auto bob = [] { return sequence(moveBy({0, 40}, 0.9), moveBy({0, -40}, 0.9)); };
+    cewekIkan->runAction(sequence(call([this] { sPeri(); }), moveBy({0, 20}, 0.45), moveBy({0, -40}, 0.9),
+                                  call([this] { sPeriKetawa(); }), repeat(bob(), 3), moveBy({0, 20}, 0.45),
+                                  call([this] { bCewekIkanFinish(); })));
+}
+
+// The vessel shakes (1.8 s) while the coins leap, turn three times in the air,
+// land and rock (3.3 s).
+void SceneRead3::playAnimBejanaKoin() {
+    static Sprite* P::*const kCoins[] = {&P::koin1, &P::koin2, &P::koin3, &P::koin4, &P::koin5, &P::koin6, &P::koin7};
+    bejanaKoinReady = false;
+    bejanaPecahan->runAction(sequence(call([this] { sVas(); }), wobble(-20, 8)));
+    for (Sprite* P::*coin : kCoins) {
+        const bool first = coin == &P::koin1;
+        TweenList flight = tweenList(easeIn(moveBy({0, 60}, 0.8), 0.5), rotateBy(1080, 1.2),
+                                     easeOut(moveBy({0, -60}, 0.3), 0.5));
+        // The first coin rings as it lands and ends the animation.
+        if (first) flight.push_back(call([this] { sCelengan(); }));
+        flight.push_back(wobble(-20, 4));
+        if (first) flight.push_back(call([this] { bBejanaKoinFinish(); }));
+        (this->*coin)->runAction(sequence(std::move(flight)));
+    }
+}
+
+// Paruk stamps his foot twice while his body and thigh rock (2.7 s).
+void SceneRead3::playAnimParuk() {
+    parukReady = false;
+    parukBadan->runAction(repeat(sequence(moveBy({-12, 0}, 0.3), moveBy({12, 0}, 0.6)), 3));
+    parukPaha->runAction(repeat(sequence(rotateBy(10, 0.3), rotateBy(-10, 0.6)), 3));
+    parukKaki->runAction(sequence(call([this] { sParuk(); }), moveBy({22, 0}, 0.3), moveBy({-22, 0}, 0.6),
+                                  moveBy({22, 0}, 0.3), call([this] { sParuk(); }), moveBy({-22, 0}, 0.6),
+                                  moveBy({22, 0}, 0.3), moveBy({-22, 0}, 0.6), call([this] { bParukFinish(); })));
+}
+
+// Finishes: ready again, and the automatic chain goes vase, woman, coins,
+// Paruk, right torch, left torch, flowering bonsai, bonsai in leaf, and round.
+
+void SceneRead3::bVasBungaFinish() { finishObject(vasBungaReady, [this] { playAnimCewekIkan(); }); }
+void SceneRead3::bCewekIkanFinish() { finishObject(cewekIkanReady, [this] { playAnimBejanaKoin(); }); }
+void SceneRead3::bBejanaKoinFinish() { finishObject(bejanaKoinReady, [this] { playAnimParuk(); }); }
+void SceneRead3::bParukFinish() { finishObject(parukReady, [this] { playAnimLilinKanan(); }); }
+void SceneRead3::bLilinKananFinish() { finishObject(lilinKananReady, [this] { playAnimLilinKiri(); }); }
+void SceneRead3::bLilinKiriFinish() { finishObject(lilinKiriReady, [this] { playAnimBonsaiBunga(); }); }
+void SceneRead3::bBonsaiBungaFinish() { finishObject(bonsaiBungaReady, [this] { playAnimBonsaiDaun(); }); }
+void SceneRead3::bBonsaiDaunFinish() { finishObject(bonsaiDaunReady, [this] { playAnimVasBunga(); }); }
+
+// Sounds ---------------------------------------------------------------------
+
+void SceneRead3::sObor() { playSound("sfx/s03LilinOn.mp3"); }
+void SceneRead3::sBonsai() { playSound("sfx/s03Bonsai.mp3"); }
+void SceneRead3::sBunga() { playSound("sfx/s03lonceng.mp3"); }
+void SceneRead3::sVas() { playSound("sfx/s03vas.mp3"); }
+void SceneRead3::sPeri() { playSound("sfx/s03Peri.mp3"); }
+void SceneRead3::sPeriKetawa() { playSound("sfx/s03periketawa.mp3"); }
+void SceneRead3::sCelengan() { playSound("sfx/s03koin.mp3"); }
+void SceneRead3::sParuk() { playSound("sfx/s03Paruk.mp3"); }

@@ -1,0 +1,276 @@
+// Page 3 on simulated time: five lines and their voice timing, the automatic
+// chain with the torches going out, the torches and the bonsai under the
+// finger, the objects ending as built and where it leads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/GlobalVar.h"
+#include "story/SceneRead3.h"
+#include "story/StoryTestKit.h"
+#include "story/StoryText.h"
+#include "support/AppFixture.h"
+
+using namespace storytest;
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+constexpr const char* kFlameStrip = "gfx/SceneRead3/Api1Scene3.png";
+constexpr const char* kTorchSound = "sfx/s03LilinOn.mp3";
+constexpr kite::Vec2 kRightTorch{900, 470};  // below the voice button
+constexpr kite::Vec2 kLeafBonsai{100, 250};
+}  // namespace
+
+class Read3 : public AppFixture {
+protected:
+    void open(bool autoPlay, bool playVoice) {
+        GlobalVar::autoPlay = autoPlay;
+        GlobalVar::showNaration = !autoPlay;
+        GlobalVar::playVoice = playVoice;
+        startOn("SceneRead3");
+        ASSERT_NE(page(), nullptr);
+    }
+    SceneRead3* page() { return screen<SceneRead3>(); }
+    void tapAt(kite::Vec2 p) { tap(p.x, p.y); }
+    void press(Btn which) { tapAt(button(page(), which)->position()); }
+    std::vector<kite::TraceEvent> plays(bool voice) {
+        std::vector<kite::TraceEvent> out;
+        for (const auto& e : events("effect", "action", "play"))
+            if (isVoice(e) == voice && e.text("file") != "sfx/touch.mp3") out.push_back(e);
+        return out;
+    }
+    std::size_t played(const std::string& file) { return events("effect", "file", file).size(); }
+    // The two flames: the right one is added after the left.
+    kite::Sprite* flame(bool right) {
+        std::vector<kite::Sprite*> found;
+        for (kite::Sprite* s : sprites(page()))
+            if (s->textureFile() == kFlameStrip) found.push_back(s);
+        return found.size() == 2 ? found[right ? 1 : 0] : nullptr;
+    }
+};
+
+TEST_F(Read3, ReadsFiveLinesAtTheirTimesEachIntoItsOwnSlot) {
+    open(false, true);
+    auto ls = labels(page());
+    ASSERT_EQ(ls.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ls[i]->text(), story::lineText(3, i + 1));
+    EXPECT_FLOAT_EQ(spriteOf(page(), "gfx/PanelStory.png")->scaleY(), 1.17f);
+    EXPECT_FLOAT_EQ(button(page(), Btn::Voice)->position().y, 571);
+
+    struct Step {
+        double at;
+        const char* file;
+        int red;
+    };
+    const Step steps[] = {{0.5, "voice_id/3_1.mp3", 1},
+                          {6.0, "voice_id/3_2.mp3", 2},
+                          {11.5, "voice_id/3_2add.mp3", 3},
+                          {16.4, "voice_id/3_3.mp3", 4},
+                          {21.2, "voice_id/3_4.mp3", 5}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.file);
+        runUntil(s.at - kFrame);
+        EXPECT_NE(redLine(page()), s.red);
+        runUntil(s.at);
+        ASSERT_FALSE(plays(true).empty());
+        EXPECT_EQ(plays(true).back().text("file"), s.file);
+        EXPECT_NEAR(plays(true).back().t, s.at, 1e-6);
+        EXPECT_EQ(redLine(page()), s.red);
+    }
+    // The second recording of sentence 2 has a slot of its own: switching the
+    // voice-over off stops all five.
+    press(Btn::Voice);
+    std::vector<double> started, stopped;
+    for (const auto& e : plays(true)) started.push_back(e.number("id"));
+    for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
+    EXPECT_EQ(stopped, started);
+
+    runUntil(26.2);
+    EXPECT_EQ(redLine(page()), 0);
+    EXPECT_EQ(runningName(), "SceneRead3");
+}
+
+TEST_F(Read3, AutomaticModePutsTheTorchesOutAndTurnsAt26_2DuringTheWoman) {
+    open(true, true);
+    // The chain's sounds: vase, woman, coins, Paruk, right and left torch,
+    // flowering bonsai, bonsai in leaf, and the vase again at 23.0. One that
+    // opens an animation plays in the frame after it started. Each flame
+    // vanishes 0.5 s into its torch's shake.
+    struct Heard {
+        const char* file;
+        double at;
+    };
+    const Heard expected[] = {
+        {"sfx/s03vas.mp3", 1.1},          {"sfx/s03Peri.mp3", 2.5 + kFrame}, {"sfx/s03periketawa.mp3", 3.85},
+        {"sfx/s03vas.mp3", 9.7 + kFrame}, {"sfx/s03koin.mp3", 12.0},         {"sfx/s03Paruk.mp3", 13.0 + kFrame},
+        {"sfx/s03Paruk.mp3", 14.2},       {kTorchSound, 16.3},               {kTorchSound, 17.4},
+        {"sfx/s03Bonsai.mp3", 19.0},      {"sfx/s03lonceng.mp3", 19.0},      {"sfx/s03Bonsai.mp3", 21.5},
+        {"sfx/s03vas.mp3", 24.1},         {"sfx/s03Peri.mp3", 25.5 + kFrame},
+    };
+    struct Flames {
+        double at;
+        int right, left;
+    };
+    const Flames flames[] = {{16.1, 255, 255}, {16.3, 0, 255}, {17.2, 0, 255}, {17.4, 0, 0}, {26.0, 0, 0}};
+    for (const Flames& f : flames) {
+        runUntil(f.at);
+        EXPECT_EQ(flame(true)->opacity(), f.right) << f.at;
+        EXPECT_EQ(flame(false)->opacity(), f.left) << f.at;
+    }
+    runUntil(26.2 - kFrame);
+    ASSERT_EQ(events("scene").size(), 1u);
+    EXPECT_GT(spriteOf(page(), "gfx/SceneRead3/CewekIkanScene3.png")->runningActionCount(), 0);
+    runUntil(26.2);
+
+    auto scenes = events("scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1].text("to"), "SceneRead4");
+    EXPECT_EQ(scenes[1].text("transition"), "page-turn-forward");
+    EXPECT_NEAR(scenes[1].t, 26.2, 1e-6);
+    auto heard = plays(false);
+    ASSERT_EQ(heard.size(), std::size(expected));
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        EXPECT_EQ(heard[i].text("file"), expected[i].file) << i;
+        EXPECT_NEAR(heard[i].t, expected[i].at, 1e-6) << expected[i].file;
+    }
+}
+
+TEST_F(Read3, ATorchGoesOutAfterItsShakeIgnoresTouchesMeanwhileAndLightsAtOnce) {
+    open(false, false);
+    kite::Sprite* right = flame(true);
+    ASSERT_NE(right, nullptr);
+    tapAt(kRightTorch);
+    runFor(0.5);
+    tapAt(kRightTorch);  // still shaking
+    runFor(0.6);
+    EXPECT_EQ(played(kTorchSound), 1u);
+    EXPECT_EQ(right->opacity(), 0);
+
+    // Out, it keeps flickering unseen, back at its place.
+    EXPECT_NEAR(right->position().x, 886, 1e-3);
+    EXPECT_NEAR(right->position().y, 633, 1e-3);
+    const kite::Rect shown = right->frame().rect;
+    runFor(0.1);
+    EXPECT_NE(right->frame().rect, shown);
+
+    const double lit = now() + kFrame;
+    tapAt(kRightTorch);
+    EXPECT_EQ(played(kTorchSound), 2u);
+    EXPECT_NEAR(events("effect", "file", kTorchSound).back().t, lit, 1e-6);
+    EXPECT_EQ(right->opacity(), 255);
+    // Ready again at once: the next touch puts it out again.
+    tapAt(kRightTorch);
+    runFor(1.1);
+    EXPECT_EQ(played(kTorchSound), 3u);
+    EXPECT_EQ(right->opacity(), 0);
+    EXPECT_EQ(flame(false)->opacity(), 255);
+}
+
+TEST_F(Read3, TheLeafBonsaiIsTouchableAgainOnlyWhenItsLastLeafIsHome) {
+    open(false, false);
+    std::vector<kite::Sprite*> leaves;
+    std::vector<kite::Vec2> homes;
+    for (kite::Sprite* s : sprites(page())) {
+        if (s->textureFile().find("Bonsai1Daun") == std::string::npos) continue;
+        leaves.push_back(s);
+        homes.push_back(s->position());
+    }
+    ASSERT_EQ(leaves.size(), 6u);
+    const double touched = now() + kFrame;
+    tapAt(kLeafBonsai);
+    runUntil(touched + 1.5);
+    for (std::size_t i = 0; i < leaves.size(); ++i) EXPECT_LT(leaves[i]->position().y, homes[i].y - 50);
+
+    runUntil(touched + 2.6 - 2 * kFrame);
+    tapAt(kLeafBonsai);  // lands in the last frame of the fall
+    EXPECT_EQ(played("sfx/s03Bonsai.mp3"), 1u);
+    for (std::size_t i = 0; i < leaves.size(); ++i) {
+        EXPECT_EQ(leaves[i]->position(), homes[i]);
+        EXPECT_FLOAT_EQ(leaves[i]->rotation(), 0);
+        EXPECT_EQ(leaves[i]->opacity(), 255);
+    }
+    tapAt(kLeafBonsai);
+    runFor(1.1 + kFrame);
+    EXPECT_EQ(played("sfx/s03Bonsai.mp3"), 2u);
+}
+
+namespace {
+struct Pose {
+    kite::Vec2 at;
+    float rotation;
+    int opacity;
+};
+Pose poseOf(const kite::Sprite* s) {
+    return {s->position(), std::fmod(s->rotation() + 720.0f, 360.0f), s->opacity()};
+}
+}  // namespace
+
+TEST_F(Read3, EveryOtherObjectPlaysItsSoundsAndEndsAsBuilt) {
+    struct ObjectCase {
+        const char* name;
+        kite::Vec2 touch;
+        double seconds;
+        std::vector<std::string> sounds;
+    };
+    const ObjectCase objects[] = {
+        {"flowering bonsai", {900, 300}, 2.5, {"sfx/s03Bonsai.mp3", "sfx/s03lonceng.mp3"}},
+        {"vase", {780, 410}, 2.5, {"sfx/s03vas.mp3"}},
+        {"woman", {660, 600}, 7.2, {"sfx/s03Peri.mp3", "sfx/s03periketawa.mp3"}},
+        {"vessel and coins", {690, 180}, 3.3, {"sfx/s03vas.mp3", "sfx/s03koin.mp3"}},
+        {"paruk", {360, 340}, 2.7, {"sfx/s03Paruk.mp3", "sfx/s03Paruk.mp3"}},
+    };
+    open(false, false);
+    std::vector<kite::Sprite*> picture;
+    std::vector<Pose> built;
+    for (kite::Sprite* s : sprites(page())) {
+        if (s->textureFile() == kFlameStrip) continue;  // flickers for ever
+        picture.push_back(s);
+        built.push_back(poseOf(s));
+    }
+    for (const ObjectCase& o : objects) {
+        SCOPED_TRACE(o.name);
+        const std::size_t before = plays(false).size();
+        tapAt(o.touch);
+        runFor(o.seconds + kFrame);
+        std::vector<std::string> heard;
+        for (std::size_t i = before; i < plays(false).size(); ++i) heard.push_back(plays(false)[i].text("file"));
+        EXPECT_EQ(heard, o.sounds);
+        for (std::size_t i = 0; i < picture.size(); ++i) {
+            SCOPED_TRACE(picture[i]->textureFile());
+            const Pose now = poseOf(picture[i]);
+            EXPECT_NEAR(now.at.x, built[i].at.x, 1e-2);
+            EXPECT_NEAR(now.at.y, built[i].at.y, 1e-2);
+            EXPECT_NEAR(now.rotation, built[i].rotation, 1e-2);
+            EXPECT_EQ(now.opacity, built[i].opacity);
+            EXPECT_EQ(picture[i]->runningActionCount(), 0);
+        }
+    }
+}
+
+TEST_F(Read3, EachWayOutLeadsWhereItShould) {
+    struct LeaveCase {
+        const char* name;
+        Btn button;
+        const char* to;
+        const char* transition;
+        bool depthTest;
+    };
+    const LeaveCase cases[] = {
+        {"home", Btn::Home, "SceneMenu", "fade", false},
+        {"previous", Btn::Prev, "SceneRead2", "page-turn-backward", true},
+        {"next", Btn::Next, "SceneRead4", "page-turn-forward", true},
+    };
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        open(false, true);
+        press(c.button);
+        runFor(0.5);
+        auto scenes = events("scene");
+        ASSERT_EQ(scenes.size(), 2u);
+        EXPECT_EQ(scenes[1].text("to"), c.to);
+        EXPECT_EQ(scenes[1].text("transition"), c.transition);
+        EXPECT_EQ(events("depth-test").back().flag("on"), c.depthTest);
+    }
+}
