@@ -74,7 +74,8 @@ def _title(w, h, scale=1.0):
 
 @asset("gfx/SplashTitle.png")
 def splash_title(name):
-    return out(_title(620, 240), 620, 240)
+    # Narrower than the menu's title: the narrator stands just left of it.
+    return out(_title(480, 200, scale=0.78), 480, 200)
 
 
 @asset("gfx/Title.png")
