@@ -1,0 +1,256 @@
+// Page 8 on simulated time: its voice steps with two recordings on a line,
+// the automatic chain at the turn, the overlap of the flower and the wolf,
+// the flies' gap and their buzzing, its objects ending as built, and where
+// it leads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/GlobalVar.h"
+#include "story/SceneRead8.h"
+#include "story/StoryTestKit.h"
+#include "support/AppFixture.h"
+
+using namespace storytest;
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+constexpr const char* kWolfSound = "sfx/s08Serigala.mp3";
+constexpr const char* kFlowerSound = "sfx/s08BungaSepatu.mp3";
+constexpr const char* kFliesSound = "sfx/s08Lalat.mp3";
+constexpr const char* kWolf = "gfx/SceneRead8/SerigalaScene8.png";
+constexpr const char* kFlies[] = {"gfx/SceneRead8/Lalat1Scene8.png", "gfx/SceneRead8/Lalat2Scene8.png",
+                                  "gfx/SceneRead8/Lalat3Scene8.png", "gfx/SceneRead8/Lalat4Scene8.png"};
+constexpr kite::Vec2 kOverlap{800, 170};  // in the flower's and the wolf's rectangles
+}  // namespace
+
+class Read8 : public AppFixture {
+protected:
+    void open(bool autoPlay, bool playVoice) {
+        GlobalVar::autoPlay = autoPlay;
+        GlobalVar::showNaration = !autoPlay;
+        GlobalVar::playVoice = playVoice;
+        startOn("SceneRead8");
+        ASSERT_NE(page(), nullptr);
+    }
+    SceneRead8* page() { return screen<SceneRead8>(); }
+    void press(Btn which) {
+        kite::Vec2 at = button(page(), which)->position();
+        tap(at.x, at.y);
+    }
+    // The files played on the effect channel, voices or sounds.
+    std::vector<std::string> played(bool voice) {
+        std::vector<std::string> out;
+        for (const auto& e : events("effect", "action", "play"))
+            if (isVoice(e) == voice) out.push_back(e.text("file"));
+        return out;
+    }
+    std::size_t count(const std::string& file) {
+        std::size_t n = 0;
+        for (const auto& e : events("effect", "file", file)) n += e.text("action") == "play";
+        return n;
+    }
+    static bool isFly(const kite::Sprite* s) {
+        for (const char* f : kFlies)
+            if (s->textureFile() == f) return true;
+        return false;
+    }
+};
+
+TEST_F(Read8, ASecondRecordingTakesTheSlotOfItsLine) {
+    open(false, true);
+    struct Step {
+        double at;
+        const char* file;
+        int red;
+    };
+    const Step steps[] = {{0.5, "voice_id/8_1.mp3", 1},  {4.9, "voice_id/8_1add.mp3", 1},
+                          {6.8, "voice_id/8_2.mp3", 2},  {12.5, "voice_id/8_2add.mp3", 2},
+                          {14.0, "voice_id/8_3.mp3", 3}, {19.7, "voice_id/8_4.mp3", 4}};
+    std::vector<double> ids;
+    for (const Step& s : steps) {
+        runUntil(s.at - kFrame);
+        ASSERT_EQ(played(true).size(), ids.size()) << s.file << " before its time";
+        runUntil(s.at);
+        auto voice = events("effect", "file", s.file);
+        ASSERT_EQ(voice.size(), 1u) << s.file;
+        EXPECT_NEAR(voice[0].t, s.at, 1e-6);
+        EXPECT_EQ(redLine(page()), s.red) << s.file;
+        ids.push_back(voice[0].number("id"));
+    }
+    // Stopped after the last step: each line's slot holds its last recording,
+    // so the first recordings of lines 1 and 2 are not stopped again.
+    runFor(1.0);
+    press(Btn::Voice);
+    std::vector<double> stopped;
+    for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
+    EXPECT_EQ(stopped, (std::vector<double>{ids[1], ids[3], ids[4], ids[5]}));
+    EXPECT_EQ(redLine(page()), 0);
+    // The silent sequence still ends at 24.8 s; manual reading stays on the page.
+    runUntil(24.8);
+    EXPECT_EQ(toggleIndex(page(), Btn::Voice), 1);
+    EXPECT_EQ(runningName(), "SceneRead8");
+}
+
+TEST_F(Read8, AutomaticModeTurnsToPage9At24_8WithTheWolfOnItsSecondRound) {
+    open(true, true);
+    EXPECT_FALSE(button(page(), Btn::Voice)->visible());
+    tap(kOverlap.x, kOverlap.y);  // ignored in automatic mode
+    kite::Sprite* wolf = spriteOf(page(), kWolf);
+    std::vector<kite::Sprite*> flies;
+    for (const char* f : kFlies) flies.push_back(spriteOf(page(), f));
+
+    // The flies buzz throughout: each keeps turning while the chain runs.
+    std::vector<float> lowest(4, 0), highest(4, 0);
+    while (events("scene").size() == 1 && now() < 30) {
+        frame();
+        for (int i = 0; i < 4; ++i) {
+            lowest[i] = std::min(lowest[i], flies[i]->rotation());
+            highest[i] = std::max(highest[i], flies[i]->rotation());
+        }
+    }
+    auto scenes = events("scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_NEAR(scenes[1].t, 24.8, 1e-6);
+    EXPECT_EQ(scenes[1].text("to"), "SceneRead9");
+    EXPECT_EQ(scenes[1].text("transition"), "page-turn-forward");
+    EXPECT_TRUE(events("depth-test").back().flag("on"));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_LE(lowest[i], -9.0f) << kFlies[i];
+        EXPECT_GE(highest[i], 9.0f) << kFlies[i];
+    }
+    // Wolf (6.5 s), mother and Samosir (5.5), flies (3.5), flower (3.55),
+    // swing (3.4), and the wolf again from 22.45 s, bounding left.
+    EXPECT_FALSE(wolf->flipX());
+    EXPECT_LT(wolf->position().x, 743 - 150);
+    const std::vector<std::string> chain = {kWolfSound,  kWolfSound,   "sfx/s08Ibu.mp3", "sfx/s08SamosirNangis.mp3",
+                                            kFliesSound, kFlowerSound, "sfx/s08Ayunan.mp3", kWolfSound};
+    EXPECT_EQ(played(false), chain);
+}
+
+TEST_F(Read8, WhereTheFlowerOverlapsTheWolfABusyFlowerLetsTheTouchThrough) {
+    open(false, false);
+    tap(kOverlap.x, kOverlap.y);
+    EXPECT_EQ(count(kFlowerSound), 1u);
+    EXPECT_EQ(count(kWolfSound), 0u);
+
+    runFor(1.0);
+    tap(kOverlap.x, kOverlap.y);  // the flower is still bowing
+    EXPECT_EQ(count(kFlowerSound), 1u);
+    EXPECT_EQ(count(kWolfSound), 1u);
+
+    runFor(3.0);  // the flower is ready again, the wolf still runs
+    tap(kOverlap.x, kOverlap.y);
+    EXPECT_EQ(count(kFlowerSound), 2u);
+}
+
+TEST_F(Read8, TheFliesTakeATouchAgainBeforeTheThirdHasLanded) {
+    open(false, false);
+    kite::Sprite* third = spriteOf(page(), kFlies[2]);
+    const double first = now() + kFrame;
+    tap(100, 150);
+    runUntil(first + 3.5 - 2 * kFrame);
+    tap(100, 150);  // lands just before 3.5 s: still busy
+    EXPECT_EQ(count(kFliesSound), 1u);
+    runUntil(first + 3.6);
+    ASSERT_NE(third->position(), kite::Vec2(169, 140));  // still on its way back
+    tap(100, 150);
+    EXPECT_EQ(count(kFliesSound), 2u);
+
+    // The two flights of the third fly add up and both end at home.
+    runFor(4.0);
+    EXPECT_NEAR(third->position().x, 169, 1e-2);
+    EXPECT_NEAR(third->position().y, 140, 1e-2);
+}
+
+TEST_F(Read8, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
+    struct ObjectCase {
+        const char* name;
+        kite::Vec2 touch;
+        double seconds;
+        std::vector<std::string> sounds;
+    };
+    const ObjectCase objects[] = {
+        {"flies", {80, 200}, 3.9, {kFliesSound}},
+        {"flower", {900, 250}, 3.55, {kFlowerSound}},
+        {"swing", {712, 500}, 3.4, {"sfx/s08Ayunan.mp3"}},
+        {"mother", {341, 300}, 5.5, {"sfx/s08Ibu.mp3", "sfx/s08SamosirNangis.mp3"}},
+        {"wolf", {743, 147}, 6.5, {kWolfSound, kWolfSound}},
+    };
+    open(false, false);
+    std::vector<kite::Sprite*> picture = sprites(page());
+    struct Pose {
+        kite::Vec2 at;
+        float rotation, scaleX, scaleY;
+        int opacity;
+        bool flipX;
+    };
+    auto poseOf = [](const kite::Sprite* s) {
+        return Pose{s->position(), std::fmod(s->rotation() + 720.0f, 360.0f), s->scaleX(), s->scaleY(), s->opacity(),
+                    s->flipX()};
+    };
+    std::vector<Pose> built;
+    for (auto* s : picture) built.push_back(poseOf(s));
+
+    for (const ObjectCase& o : objects) {
+        SCOPED_TRACE(o.name);
+        const std::size_t before = played(false).size();
+        tap(o.touch.x, o.touch.y);
+        runFor(o.seconds + kFrame);
+        std::vector<std::string> heard = played(false);
+        heard.erase(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(before));
+        EXPECT_EQ(heard, o.sounds);
+        for (std::size_t i = 0; i < picture.size(); ++i) {
+            const Pose now = poseOf(picture[i]);
+            const std::string& file = picture[i]->textureFile();
+            EXPECT_NEAR(now.at.x, built[i].at.x, 1e-2) << file;
+            EXPECT_NEAR(now.at.y, built[i].at.y, 1e-2) << file;
+            EXPECT_EQ(now.opacity, built[i].opacity) << file;
+            EXPECT_EQ(now.flipX, built[i].flipX) << file;
+            EXPECT_NEAR(now.scaleX, built[i].scaleX, 1e-4) << file;
+            EXPECT_NEAR(now.scaleY, built[i].scaleY, 1e-4) << file;
+            if (isFly(picture[i])) {
+                EXPECT_EQ(picture[i]->runningActionCount(), 1) << file << ": only the buzzing";
+            } else {
+                EXPECT_NEAR(now.rotation, built[i].rotation, 1e-2) << file;
+                EXPECT_EQ(picture[i]->runningActionCount(), 0) << file;
+            }
+        }
+    }
+}
+
+TEST_F(Read8, EachWayOutLeadsWhereItShould) {
+    struct LeaveCase {
+        Btn button;
+        const char* to;
+        const char* transition;
+        bool depthTest;
+    };
+    const LeaveCase cases[] = {
+        {Btn::Home, "SceneMenu", "fade", false},
+        {Btn::Prev, "SceneRead7", "page-turn-backward", true},
+        {Btn::Next, "SceneRead9", "page-turn-forward", true},
+    };
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(c.to);
+        TearDown();
+        SetUp();
+        open(false, true);
+        press(c.button);
+        runFor(0.5);
+        auto scenes = events("scene");
+        ASSERT_EQ(scenes.size(), 2u);
+        EXPECT_EQ(scenes[1].text("to"), c.to);
+        EXPECT_EQ(scenes[1].text("transition"), c.transition);
+        EXPECT_DOUBLE_EQ(scenes[1].number("duration"), 1.0);
+        EXPECT_EQ(events("depth-test").back().flag("on"), c.depthTest);
+    }
+}
+
+TEST_F(Read8, TheAmbienceLoops) {
+    open(false, false);
+    auto music = events("music", "file", "sfx/bsMencekam.mp3");
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_EQ(music[0].text("action"), "play");
+    EXPECT_TRUE(music[0].flag("loop"));
+}
