@@ -11,6 +11,7 @@
 #include "scenes/SceneConventions.h"
 
 using namespace kite;
+using scenes::addSprite;
 
 namespace {
 
@@ -76,12 +77,6 @@ constexpr int kGame = 3;
 constexpr int kResultShowsRating = 0;
 constexpr const char* kTouchSound = "sfx/touch";
 constexpr const char* kStarFile = "gfx/ResultsBintangGold.png";
-
-Sprite* addSprite(Node& parent, const std::string& file, Vec2 at, int z = 0) {
-    auto sprite = Sprite::fromFile(file);
-    sprite->setPosition(at);
-    return parent.add(std::move(sprite), z);
-}
 
 ImageButton* addButton(ButtonGroup& menu, const std::string& file, Vec2 at, Button::Callback onPress) {
     auto button = ImageButton::create(file, file, std::move(onPress));
