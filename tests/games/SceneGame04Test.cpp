@@ -141,30 +141,27 @@ TEST_F(Game04Test, ApplesComeFasterAsTheMinuteRunsOut) {
         frame();
         if (kite::Node* a = apple(static_cast<int>(spawned.size()) + 1)) {
             spawned.push_back(now());
-            // Each apple starts invisible at scale 0 on one of the five drop points.
+            // Each apple starts at scale 0 on one of the five drop points.
             EXPECT_EQ(a->scale(), 0);
             EXPECT_EQ(a->position().y, 625);
             bool onColumn = false;
             for (float x : kColumnX) onColumn |= a->position().x == x;
             EXPECT_TRUE(onColumn) << a->position().x;
-        } else if (spawned.size() == 34 && now() > 62.99 && now() < 63.01) {
-            // The apple spawned in the frame the clock reaches 0 is removed at once.
-            spawned.push_back(now());
         }
     }
-    // Gaps: 4 s while the clock shows 60, 3 s from 59 to 40, 2 s from 39 to
-    // 20, then 1 s; the clock reaches 0 at 63 s.
-    std::vector<double> expected{kFirstSpawn};
-    while (expected.back() < 63) {
-        const int shown = static_cast<int>(64 - expected.back());
-        expected.push_back(expected.back() + shown / 20 + 1);
-    }
-    ASSERT_EQ(expected.size(), 35u);
+    // Play starts at 3 s and the clock shows 64 - t at a spawn at t s. The gap
+    // is 4 s at 60, 3 s from 59 to 40, 2 s from 39 to 20, then 1 s. The apple
+    // due at 63 s, as the clock reaches 0, is removed in the frame it comes
+    // (it still counts for the stars, see the end of the minute).
+    struct Run {
+        double first, last, gap;
+    } runs[] = {{4, 4, 4}, {8, 26, 3}, {28, 46, 2}, {47, 62, 1}};
+    std::vector<double> expected;
+    for (const auto& r : runs)
+        for (double t = r.first; t <= r.last + 1e-9; t += r.gap) expected.push_back(t);
     ASSERT_EQ(spawned.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(spawned[i], expected[i], 1e-6) << "apple " << i + 1;
-    EXPECT_NEAR(expected[1], 8, 1e-9);
-    EXPECT_NEAR(expected[7], 26, 1e-9);
-    EXPECT_NEAR(expected[17], 46, 1e-9);
+    EXPECT_FALSE(apple(35));
     EXPECT_FALSE(apple(36));
 }
 
