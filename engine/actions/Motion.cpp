@@ -8,11 +8,26 @@
 
 namespace kite {
 
-void MoveBy::update(double t) {
-    Vec2 want = delta_ * static_cast<float>(t);
-    target_->translate(want - applied_);
-    applied_ = want;
+void RelativePath::reset(Node& node) {
+    start_ = node.position();
+    offset_ = {};
+    last_ = start_;
 }
+
+void RelativePath::follow(Node& node, Vec2 offset) {
+    if (node.position() == last_) {
+        node.setPosition(start_ + offset);
+    } else {
+        // Another move shifted the node: add this move's change and carry on
+        // from where the two together put it.
+        node.translate(offset - offset_);
+        start_ = node.position() - offset;
+    }
+    offset_ = offset;
+    last_ = node.position();
+}
+
+void MoveBy::update(double t) { path_.follow(*target_, delta_ * static_cast<float>(t)); }
 
 void MoveTo::begin() {
     MoveBy::begin();
@@ -23,9 +38,7 @@ void JumpBy::update(double t) {
     double frac = std::fmod(t * jumps_, 1.0);
     if (t >= 1.0) frac = 0.0;
     float hop = static_cast<float>(height_ * 4.0 * frac * (1.0 - frac));
-    Vec2 want{delta_.x * static_cast<float>(t), delta_.y * static_cast<float>(t) + hop};
-    target_->translate(want - applied_);
-    applied_ = want;
+    path_.follow(*target_, {delta_.x * static_cast<float>(t), delta_.y * static_cast<float>(t) + hop});
 }
 
 void JumpTo::begin() {

@@ -15,17 +15,31 @@ public:
     void update(double) override {}
 };
 
-// Moves by a displacement. Each step adds only its own change since the last
-// step, so several moves on one node add up.
+// Keeps a relative move on its path: while nothing else moved the node since
+// the last step, the node is put at start + offset, so a move ends exactly
+// where it should; when something else moved it too, only this move's own
+// change is added, so several moves on one node add up.
+class RelativePath {
+public:
+    void reset(Node& node);
+    void follow(Node& node, Vec2 offset);
+
+private:
+    Vec2 start_;
+    Vec2 offset_;
+    Vec2 last_;
+};
+
+// Moves by a displacement; stacks with other moves of the node.
 class MoveBy : public IntervalTween {
 public:
     MoveBy(double seconds, Vec2 delta) : IntervalTween(seconds), delta_(delta) {}
-    void begin() override { applied_ = {}; }
+    void begin() override { path_.reset(*target_); }
     void update(double t) override;
 
 protected:
     Vec2 delta_;
-    Vec2 applied_;
+    RelativePath path_;
 };
 
 // A move by the distance from where the node stands at the start to `to`.
@@ -43,14 +57,14 @@ class JumpBy : public IntervalTween {
 public:
     JumpBy(double seconds, Vec2 delta, float height, int jumps)
         : IntervalTween(seconds), delta_(delta), height_(height), jumps_(jumps < 1 ? 1 : jumps) {}
-    void begin() override { applied_ = {}; }
+    void begin() override { path_.reset(*target_); }
     void update(double t) override;
 
 protected:
     Vec2 delta_;
     float height_;
     int jumps_;
-    Vec2 applied_;
+    RelativePath path_;
 };
 
 class JumpTo final : public JumpBy {

@@ -238,3 +238,16 @@ TEST(Actions, FrameAnimationKeepsTheLastFrame) {
     runSeconds(*sprite, 2.0);
     EXPECT_EQ(sprite->frame().rect.x, 0);
 }
+
+TEST(Actions, MoveToEndsExactlyOnItsTarget) {
+    // Many small steps must not leave a piece a hair away from its place.
+    Node n;
+    n.setPosition(123.4567f, 401.1f);
+    n.runAction(moveTo({398, 250}, 0.37));
+    runSeconds(n, 1.0);
+    EXPECT_EQ(n.position(), (Vec2{398, 250}));
+    Node m;
+    m.runAction(sequence(moveBy({0.1f, 0.3f}, 0.5), moveBy({-0.1f, -0.3f}, 0.5)));
+    runSeconds(m, 1.0);
+    EXPECT_EQ(m.position(), (Vec2{0, 0}));
+}
