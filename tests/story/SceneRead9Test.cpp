@@ -1,0 +1,283 @@
+// Page 9 on simulated time: the rising water that keeps the objects
+// untouchable until each has come in, the sentences scrolling through the
+// four lines, the water's height afterwards, the objects ending as built
+// (one bird a little to the right), the automatic run and the way to the
+// ending.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/GlobalVar.h"
+#include "story/SceneRead9.h"
+#include "story/StoryTestKit.h"
+#include "story/StoryText.h"
+#include "support/AppFixture.h"
+
+using namespace storytest;
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kRiseEnds = 13.8;
+constexpr const char* kWater = "gfx/SceneRead9/AirScene9.png";
+constexpr const char* kBird17 = "gfx/SceneRead9/Burung17Scene9.png";
+constexpr const char* kFishSound = "sfx/s09Ikan.mp3";
+constexpr const char* kEelSound = "sfx/s09Belut.mp3";
+constexpr const char* kLotusSound = "sfx/s09Teratai.mp3";
+constexpr const char* kBirdSound = "sfx/s09Burung.mp3";
+
+struct Spot {
+    const char* name;
+    kite::Vec2 touch;
+    const char* sound;
+};
+const Spot kFish{"fish", {680, 160}, kFishSound};
+const Spot kEel{"eel", {250, 150}, kEelSound};
+const Spot kLotus{"lotus", {90, 110}, kLotusSound};
+const Spot kSky{"sky", {500, 450}, kBirdSound};
+}  // namespace
+
+class Read9 : public AppFixture {
+protected:
+    void open(bool autoPlay, bool playVoice) {
+        GlobalVar::autoPlay = autoPlay;
+        GlobalVar::showNaration = !autoPlay;
+        GlobalVar::playVoice = playVoice;
+        startOn("SceneRead9");
+        ASSERT_NE(page(), nullptr);
+    }
+    SceneRead9* page() { return screen<SceneRead9>(); }
+    void press(Btn which) {
+        kite::Vec2 at = button(page(), which)->position();
+        tap(at.x, at.y);
+    }
+    std::size_t count(const std::string& file) {
+        std::size_t n = 0;
+        for (const auto& e : events("effect", "file", file)) n += e.text("action") == "play";
+        return n;
+    }
+    // True when a tap on the spot starts its object now.
+    bool answers(const Spot& s) {
+        const std::size_t before = count(s.sound);
+        tap(s.touch.x, s.touch.y);
+        return count(s.sound) > before;
+    }
+    // The sentences the four labels show, by number (0 for none of them).
+    std::vector<int> shown() {
+        std::vector<int> out;
+        for (kite::Label* l : labels(page())) {
+            int found = 0;
+            for (int n = 1; n <= 7; ++n)
+                if (l->text() == story::lineText(9, n)) found = n;
+            out.push_back(found);
+        }
+        return out;
+    }
+};
+
+TEST_F(Read9, EachObjectAnswersOnlyOnceTheOpeningHasBroughtItIn) {
+    struct Case {
+        Spot spot;
+        double from;
+    };
+    const Case cases[] = {{kSky, kRiseEnds}, {kLotus, kRiseEnds}, {kFish, 16.8}, {kEel, 17.8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spot.name);
+        TearDown();
+        SetUp();
+        open(false, false);
+        EXPECT_FALSE(answers(c.spot)) << "at the start";
+        runUntil(c.from - 3 * kFrame);
+        EXPECT_FALSE(answers(c.spot)) << "just before " << c.from;
+        runUntil(c.from + kFrame);
+        EXPECT_TRUE(answers(c.spot)) << "just after " << c.from;
+    }
+}
+
+TEST_F(Read9, SevenSentencesScrollThroughTheFourLinesWhileTheVoiceReads) {
+    open(false, true);
+    EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4}));
+    struct Step {
+        double at;
+        const char* file;
+        int red;
+        std::vector<int> sentences;
+    };
+    const Step steps[] = {
+        {0.5, "voice_id/9_1.mp3", 1, {1, 2, 3, 4}},     {6.0, "voice_id/9_2.mp3", 2, {1, 2, 3, 4}},
+        {8.6, "voice_id/9_2add.mp3", 2, {1, 2, 3, 4}},  {12.4, "voice_id/9_3.mp3", 3, {1, 2, 3, 4}},
+        {18.0, "voice_id/9_4.mp3", 4, {1, 2, 3, 4}},    {23.2, "voice_id/9_5.mp3", 4, {2, 3, 4, 5}},
+        {27.7, "voice_id/9_6.mp3", 4, {3, 4, 5, 6}},    {30.8, "voice_id/9_6add.mp3", 4, {4, 5, 6, 7}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.file);
+        runUntil(s.at - kFrame);
+        EXPECT_TRUE(events("effect", "file", s.file).empty()) << "before its time";
+        runUntil(s.at);
+        ASSERT_EQ(count(s.file), 1u);
+        EXPECT_EQ(redLine(page()), s.red);
+        EXPECT_EQ(shown(), s.sentences);
+    }
+    // The end puts the first four back, all black; manual reading stays.
+    runUntil(36.2);
+    EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(redLine(page()), 0);
+    EXPECT_EQ(toggleIndex(page(), Btn::Voice), 1);
+    EXPECT_EQ(runningName(), "SceneRead9");
+}
+
+TEST_F(Read9, WithTheVoicesOffTheFirstFourSentencesStay) {
+    open(false, false);
+    EXPECT_EQ(toggleIndex(page(), Btn::Voice), 1);
+    for (double t : {23.5, 28.0, 31.0, 37.0}) {
+        runUntil(t);
+        EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4})) << "at " << t;
+    }
+    EXPECT_TRUE(events("effect", "file", "voice_id/9_1.mp3").empty());
+}
+
+TEST_F(Read9, SwitchingTheVoicesOffOnTheLastSentencesBringsBackTheFirstFour) {
+    open(false, true);
+    runUntil(31.0);
+    ASSERT_EQ(shown(), (std::vector<int>{4, 5, 6, 7}));
+    const double lastId = events("effect", "file", "voice_id/9_6add.mp3").at(0).number("id");
+    press(Btn::Voice);
+    EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(redLine(page()), 0);
+    std::vector<double> stopped;
+    for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
+    EXPECT_NE(std::find(stopped.begin(), stopped.end(), lastId), stopped.end());
+
+    press(Btn::Voice);
+    const double restarted = now();
+    runUntil(restarted + 0.5);
+    EXPECT_EQ(count("voice_id/9_1.mp3"), 2u);
+    EXPECT_EQ(redLine(page()), 1);
+    EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4}));
+    runUntil(restarted + 23.2);
+    EXPECT_EQ(shown(), (std::vector<int>{2, 3, 4, 5}));
+}
+
+TEST_F(Read9, TheWaterRisesBy340AndThenRocksBetween176And194) {
+    open(false, false);
+    kite::Sprite* water = spriteOf(page(), kWater);
+    EXPECT_EQ(water->position(), kite::Vec2(512, -146));
+    runUntil(kRiseEnds);
+    float low = 1000, high = -1000;
+    while (now() < 60) {
+        frame();
+        low = std::min(low, water->position().y);
+        high = std::max(high, water->position().y);
+        EXPECT_NEAR(water->position().x, 512, 1e-3);
+    }
+    EXPECT_GE(low, 176 - 1e-2);
+    EXPECT_LE(high, 194 + 1e-2);
+    EXPECT_LT(low, 176.5);
+    EXPECT_GT(high, 193.5);
+}
+
+TEST_F(Read9, EveryObjectEndsAsItWasBuiltButOneBirdRestsFurtherRight) {
+    struct ObjectCase {
+        Spot spot;
+        double seconds;
+        std::size_t sounds;
+    };
+    const ObjectCase objects[] = {{kFish, 13.5, 3}, {kEel, 13.5, 3}, {kLotus, 4.0, 1}, {kSky, 4.1, 1}};
+    open(false, false);
+    runUntil(18.0);  // every object has come in
+    std::vector<kite::Sprite*> picture = sprites(page());
+    struct Pose {
+        kite::Vec2 at;
+        float rotation, scale;
+        int opacity;
+        bool flipX;
+    };
+    auto poseOf = [](const kite::Sprite* s) {
+        return Pose{s->position(), std::fmod(s->rotation() + 720.0f, 360.0f), s->scaleX(), s->opacity(), s->flipX()};
+    };
+    std::vector<Pose> before;
+    for (auto* s : picture) before.push_back(poseOf(s));
+    EXPECT_EQ(spriteOf(page(), "gfx/SceneRead9/IkanScene9.png")->position(), kite::Vec2(707, 159));
+    EXPECT_EQ(spriteOf(page(), "gfx/SceneRead9/BelutScene9.png")->position(), kite::Vec2(212, 152));
+
+    for (const ObjectCase& o : objects) {
+        SCOPED_TRACE(o.spot.name);
+        const std::size_t heard = count(o.spot.sound);
+        ASSERT_TRUE(answers(o.spot));
+        runFor(o.seconds);
+        EXPECT_EQ(count(o.spot.sound) - heard, o.sounds);
+        for (std::size_t i = 0; i < picture.size(); ++i) {
+            const std::string& file = picture[i]->textureFile();
+            if (file == kWater) continue;  // it rocks on
+            const Pose now = poseOf(picture[i]);
+            const float dx = o.spot.name == kSky.name && file == kBird17 ? 20.0f : 0.0f;
+            EXPECT_NEAR(now.at.x, before[i].at.x + dx, 1e-2) << file;
+            EXPECT_NEAR(now.at.y, before[i].at.y, 1e-2) << file;
+            EXPECT_NEAR(now.rotation, before[i].rotation, 1e-2) << file;
+            EXPECT_NEAR(now.scale, before[i].scale, 1e-4) << file;
+            EXPECT_EQ(now.opacity, before[i].opacity) << file;
+            EXPECT_EQ(now.flipX, before[i].flipX) << file;
+            EXPECT_EQ(picture[i]->runningActionCount(), 0) << file;
+        }
+        before.clear();
+        for (auto* s : picture) before.push_back(poseOf(s));
+    }
+}
+
+TEST_F(Read9, AutomaticModeStartsItsChainsFromTheWaterAndEndsOnTheEndingAt36_2) {
+    open(true, true);
+    EXPECT_FALSE(button(page(), Btn::Voice)->visible());
+    runUntil(kRiseEnds);
+    EXPECT_EQ(count(kFishSound), 0u);
+    EXPECT_EQ(count(kBirdSound), 0u);
+    // The end of the rise: the fish's entry and two starts of its round,
+    // and the birds once.
+    runFor(kFrame);
+    EXPECT_EQ(count(kFishSound), 3u);
+    EXPECT_EQ(count(kBirdSound), 1u);
+
+    runUntil(36.2 - kFrame);
+    EXPECT_EQ(events("scene").size(), 1u);
+    runUntil(36.2);
+    auto scenes = events("scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[1].text("to"), "SceneTamat");
+    EXPECT_EQ(scenes[1].text("transition"), "fade");
+    EXPECT_DOUBLE_EQ(scenes[1].number("duration"), 1.0);
+    EXPECT_FALSE(events("depth-test").back().flag("on"));
+}
+
+TEST_F(Read9, EachWayOutLeadsWhereItShould) {
+    struct LeaveCase {
+        Btn button;
+        const char* to;
+        const char* transition;
+        bool depthTest;
+    };
+    const LeaveCase cases[] = {
+        {Btn::Home, "SceneMenu", "fade", false},
+        {Btn::Prev, "SceneRead8", "page-turn-backward", true},
+        {Btn::Next, "SceneTamat", "fade", false},
+    };
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(c.to);
+        TearDown();
+        SetUp();
+        open(false, true);
+        press(c.button);
+        runFor(0.5);
+        auto scenes = events("scene");
+        ASSERT_EQ(scenes.size(), 2u);
+        EXPECT_EQ(scenes[1].text("to"), c.to);
+        EXPECT_EQ(scenes[1].text("transition"), c.transition);
+        EXPECT_DOUBLE_EQ(scenes[1].number("duration"), 1.0);
+        EXPECT_EQ(events("depth-test").back().flag("on"), c.depthTest);
+    }
+}
+
+TEST_F(Read9, TheAmbienceLoops) {
+    open(false, false);
+    auto music = events("music", "file", "sfx/bsAirNaik.mp3");
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_TRUE(music[0].flag("loop"));
+}
