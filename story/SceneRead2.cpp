@@ -51,8 +51,9 @@ const story::VoiceCue<P> SceneRead2::kVoices[] = {
 std::unique_ptr<Scene> SceneRead2::scene() { return scenes::makeScene<SceneRead2>(Node::kNoTag); }
 
 bool SceneRead2::build() {
-    if (!buildPage<P>(this, {2, story::kFourLines, "sfx/bsAirTerjun", kPicture, kTouchables, kVoices, &P::playAnimBejana}))
-        return false;
+    const story::PageContent<P> content{2, story::kFourLines, "sfx/bsAirTerjun", kPicture, kTouchables, kVoices,
+                                        &P::playAnimBejana};
+    if (!buildPage<P>(this, content)) return false;
     playOpening();
     return true;
 }

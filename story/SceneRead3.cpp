@@ -102,8 +102,9 @@ const story::VoiceCue<P> SceneRead3::kVoices[] = {
 std::unique_ptr<Scene> SceneRead3::scene() { return scenes::makeScene<SceneRead3>(Node::kNoTag); }
 
 bool SceneRead3::build() {
-    if (!buildPage<P>(this, {3, story::kFiveLines, "sfx/bsRuimah", kPicture, kTouchables, kVoices, &P::playAnimVasBunga}))
-        return false;
+    const story::PageContent<P> content{3, story::kFiveLines, "sfx/bsRuimah", kPicture, kTouchables, kVoices,
+                                        &P::playAnimVasBunga};
+    if (!buildPage<P>(this, content)) return false;
     lightFlames();
     playOpening();
     return true;
@@ -174,8 +175,9 @@ void SceneRead3::playAnimBonsaiDaun() {
     bonsaiDaunReady = false;
     bonsai1BatangPot->runAction(sequence(hop(), call([this] { sBonsai(); })));
     for (const Leaf& leaf : kLeaves) {
-        TweenList fall = tweenList(hop(), together(moveBy({0, -leaf.drop}, leaf.seconds), rotateBy(leaf.turn, leaf.seconds)),
-                                   wait(0.4), fadeOut(0.2), place(leaf.home), rotateTo(0, 0), fadeIn(0.2));
+        auto drop = together(moveBy({0, -leaf.drop}, leaf.seconds), rotateBy(leaf.turn, leaf.seconds));
+        TweenList fall = tweenList(hop(), std::move(drop), wait(0.4), fadeOut(0.2), place(leaf.home), rotateTo(0, 0),
+                                   fadeIn(0.2));
         // The last leaf is the longest to fall.
         if (leaf.member == &P::bonsai1Daun6) fall.push_back(call([this] { bBonsaiDaunFinish(); }));
         (this->*leaf.member)->runAction(sequence(std::move(fall)));
