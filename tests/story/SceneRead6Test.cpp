@@ -255,7 +255,10 @@ TEST_F(Read6, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
     open(false, false);
     std::vector<kite::Sprite*> picture = sprites(page());
     std::vector<Pose> built;
-    for (auto* s : picture) built.push_back(poseOf(s));
+    for (auto* s : picture) {
+        built.push_back(poseOf(s));
+        EXPECT_EQ(s->runningActionCount(), 0) << s->textureFile() << " moves untouched";
+    }
 
     for (const ObjectCase& o : objects) {
         SCOPED_TRACE(o.name);
