@@ -127,6 +127,14 @@ TEST_F(Read4, TheBirdAndTheTreeKeepEachOtherBusy) {
     runFor(2.0);
     tap(kTree.x, kTree.y);
     EXPECT_EQ(count(kTreeSound), 2);
+
+    // The tree shook the nest while it was still rocking from the bird; the
+    // two moves add up and the nest ends at its place.
+    runFor(1.1);
+    kite::Sprite* nest = spriteOf(page(), "gfx/SceneRead4/BurungSarangScene4.png");
+    EXPECT_EQ(nest->runningActionCount(), 0);
+    EXPECT_NEAR(nest->position().x, 811, 1e-2);
+    EXPECT_NEAR(nest->position().y, 625, 1e-2);
 }
 
 TEST_F(Read4, StoppingTheVoicesStopsWhatLine4LastStarted) {
