@@ -225,7 +225,12 @@ void StoryPage::stopVoices() {
 
 // Objects -----------------------------------------------------------------------
 
-void StoryPage::playSound(const char* file) { Runtime::get().audio().playEffect(file); }
+void StoryPage::playSound(const char* file) {
+    // A page that has left has stopped its sounds; an object still moving
+    // through the page turn makes no new one over the next page.
+    if (left_) return;
+    Runtime::get().audio().playEffect(file);
+}
 
 void StoryPage::finishObject(bool& ready, const std::function<void()>& next) {
     ready = true;
@@ -303,6 +308,7 @@ bool StoryPage::beginClosing(int target) {
 }
 
 void StoryPage::afterClosing() {
+    left_ = true;
     AudioPlayer& audio = Runtime::get().audio();
     audio.stopAllEffects();
     audio.stopMusic(false);

@@ -194,6 +194,8 @@ private:
     std::function<void()> firstAnimation_;
     int firstSentence_ = 1;
     bool closing_ = false;
+    // Set when the page leaves: its objects make no more sounds.
+    bool left_ = false;
 };
 
 template <class Page>
