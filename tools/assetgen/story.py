@@ -1121,7 +1121,7 @@ def p9_eel(c):
 
 
 def p9_fish(c):
-    c.emoji("\U0001F420", 681, 161, h=86, w=220, flip=True)
+    c.emoji("\U0001F420", 681, 161, h=86, w=220)
 
 
 def p9_water(c):
