@@ -11,8 +11,9 @@
 #include "engine/nodes/FlowerBurst.h"
 #include "engine/nodes/Sprite.h"
 #include "games/SceneGame01.h"
-#include "support/AppFixture.h"
+#include "GameTestKit.h"
 
+using gamekit::near;
 using kite::Vec2;
 
 namespace {
@@ -31,30 +32,15 @@ constexpr float kFit = 110.0f / 130.0f;
 
 std::string picture(int animal) { return "gfx/SceneGame01/Stiker" + std::to_string(animal + 1) + ".png"; }
 
-bool near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-3 && std::abs(a.y - b.y) < 1e-3; }
-
-class Game01Test : public AppFixture {
+class Game01Test : public gamekit::GameTest<SceneGame01> {
 protected:
-    void start() {
-        startOn("SceneGame01");
-        game = screen<SceneGame01>();
-        ASSERT_NE(game, nullptr);
-    }
+    void start() { open("SceneGame01"); }
 
     // Target i is the first sprite of its picture (built with the layer),
     // sticker i the second (made by the opening).
-    kite::Node* nthOf(int animal, int n) {
-        for (const auto& c : game->children())
-            if (c->textureFile() == picture(animal) && n-- == 0) return c.get();
-        return nullptr;
-    }
-    kite::Node* target(int animal) { return nthOf(animal, 0); }
-    kite::Node* sticker(int animal) { return nthOf(animal, 1); }
-    kite::Node* kolom(int k) {
-        for (const auto& c : game->children())
-            if (c->textureFile() == "gfx/SceneGame01/KolomStiker.png" && --k == 0) return c.get();
-        return nullptr;
-    }
+    kite::Node* target(int animal) { return withFile(picture(animal), 0); }
+    kite::Node* sticker(int animal) { return withFile(picture(animal), 1); }
+    kite::Node* kolom(int k) { return withFile("gfx/SceneGame01/KolomStiker.png", k - 1); }
     // The animal whose sticker waits in slot `k`, or -1.
     int animalIn(int k) {
         for (int i = 0; i < 9; ++i) {
@@ -62,17 +48,6 @@ protected:
             if (s->visible() && s->tag() == i && near(s->position(), kolomCentre(k))) return i;
         }
         return -1;
-    }
-    size_t plays(const std::string& file) { return events("effect", "file", file).size(); }
-
-    // Puts the finger down at `from`, drags to `to` and lets go.
-    void drag(Vec2 from, Vec2 to) {
-        down(from.x, from.y);
-        frame();
-        move(to.x, to.y);
-        frame();
-        up(to.x, to.y);
-        frame();
     }
     // Places the sticker of slot `k` on its own place and returns its animal.
     int place(int k) {
@@ -87,8 +62,6 @@ protected:
             if (animalIn(k) >= 0) return k;
         return 0;
     }
-
-    SceneGame01* game = nullptr;
 };
 
 }  // namespace
@@ -96,8 +69,7 @@ protected:
 TEST_F(Game01Test, OpeningFillsTheSlotsWithFourStickersAndShowsTheHintOnce) {
     for (bool music : {true, false}) {
         SCOPED_TRACE(music ? "music on" : "music off");
-        TearDown();
-        SetUp();
+        restart();
         GlobalVar::setMusicEnable(music);
         start();
         EXPECT_EQ(events("music", "file", "sfx/theme_play.mp3").size(), music ? 1u : 0u);
@@ -161,13 +133,9 @@ TEST_F(Game01Test, WrongDropsBuzzAndSendTheStickerBackToItsSlot) {
 
     // Picked up off its centre, the sticker keeps its offset from the finger.
     const Vec2 grip = kolomCentre(2) + Vec2{30, -20};
-    down(grip.x, grip.y);
-    frame();
-    move(500, 400);
-    frame();
+    hold(grip, {500, 400});
     EXPECT_TRUE(near(sticker(animal)->position(), Vec2{470, 420}));
-    up(500, 400);
-    frame();
+    release({500, 400});
 }
 
 TEST_F(Game01Test, StickerOnItsPlaceSticksSparklesAndTheSlotTakesTheNextSticker) {
@@ -188,10 +156,9 @@ TEST_F(Game01Test, StickerOnItsPlaceSticksSparklesAndTheSlotTakesTheNextSticker)
     EXPECT_EQ(target(animal)->opacity(), 255);
     EXPECT_EQ(target(animal)->tag(), SceneGame01::kPlacedTag);
 
-    const kite::FlowerBurst* sparkle = nullptr;
-    for (const auto& c : game->children())
-        if (auto* f = dynamic_cast<const kite::FlowerBurst*>(c.get())) sparkle = f;
-    ASSERT_NE(sparkle, nullptr);
+    const auto bursts = gamekit::childrenOfType<const kite::FlowerBurst>(*game);
+    ASSERT_FALSE(bursts.empty());
+    const kite::FlowerBurst* sparkle = bursts.back();
     EXPECT_EQ(sparkle->textureFile(), "gfx/SceneGame01/crystal.png");
     EXPECT_EQ(sparkle->z(), 1);
     EXPECT_TRUE(near(sparkle->position(), kPlaces[animal]));
@@ -210,7 +177,7 @@ TEST_F(Game01Test, StickerOnItsPlaceSticksSparklesAndTheSlotTakesTheNextSticker)
     // The placed animal stays; its sticker cannot be picked up again.
     runFor(5.0);
     EXPECT_EQ(target(animal)->opacity(), 255);
-    for (const auto& c : game->children()) EXPECT_EQ(dynamic_cast<const kite::FlowerBurst*>(c.get()), nullptr);
+    EXPECT_TRUE(gamekit::childrenOfType<const kite::FlowerBurst>(*game).empty());
 }
 
 TEST_F(Game01Test, HintFlashesOnlyUnplacedPlacesAndIgnoresPressesWhileItFadesIn) {
@@ -243,8 +210,7 @@ TEST_F(Game01Test, LastFourDropsRetireTheSlotsAndTheResultFollows) {
     } cases[] = {{0, 5}, {1, 5}, {3, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.wrongDrops) + " wrong drops");
-        TearDown();
-        SetUp();
+        restart();
         GlobalVar::resultsScore = 7;  // left over from another game
         start();
         runUntil(3.0);
@@ -277,8 +243,7 @@ TEST_F(Game01Test, LastFourDropsRetireTheSlotsAndTheResultFollows) {
         auto scene = first("scene", "to", "SceneResult");
         ASSERT_TRUE(scene);
         EXPECT_NEAR(scene->t - lastDrop, 1.5, 0.02);
-        EXPECT_EQ(scene->text("transition"), "tiles-top-right");
-        EXPECT_EQ(scene->number("duration"), 1.0);
+        gamekit::expectTransition(*scene, "tiles-top-right", 1.0);
         auto ring = first("effect", "file", "sfx/timering.mp3");
         ASSERT_TRUE(ring);
         EXPECT_EQ(ring->t, scene->t);
@@ -298,25 +263,18 @@ TEST(Game01Stars, WholeFiveTimesStickersPerDrop) {
 TEST_F(Game01Test, HomeButtonAndBackKeyGoToTheMenuWithoutAResult) {
     for (bool useBackKey : {false, true}) {
         SCOPED_TRACE(useBackKey ? "back key" : "home button");
-        TearDown();
-        SetUp();
+        restart();
         GlobalVar::resultsStar = 3;
         start();
         runUntil(3.0);
         place(1);
         const double pressed = now();
-        if (useBackKey) {
-            back();
-            frame();
-        } else {
-            tap(kHome.x, kHome.y);
-        }
+        pressHomeOrBack(useBackKey, kHome);
         EXPECT_EQ(plays("sfx/touch.mp3"), 1u);
         runFor(0.6);
         auto scene = first("scene", "to", "SceneMenu");
         ASSERT_TRUE(scene);
-        EXPECT_NEAR(scene->t - pressed, 0.5, 0.05);
-        EXPECT_EQ(scene->text("transition"), "fade");
+        gamekit::expectFadeAfterPress(*scene, pressed);
         EXPECT_EQ(scene->number("duration"), 1.0);
         EXPECT_TRUE(first("music", "action", "stop"));
         EXPECT_EQ(GlobalVar::resultsStar, 3);
