@@ -13,38 +13,24 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/resources/PngImage.h"
 #include "games/SceneGame02.h"
-#include "support/AppFixture.h"
+#include "GameTestKit.h"
 
+using gamekit::near;
 using kite::Vec2;
 
 namespace {
 
 constexpr int kBird = 0, kDeer = 7;
 
-// A seed whose first lrand48 draw picks question `q`.
-long seedForFirstQuestion(int q) {
-    for (long seed = 0;; ++seed) {
-        srand48(seed);
-        if (lrand48() % SceneGame02::kQuestionCount == q) return seed;
-    }
-}
-
 Vec2 slotCentre(int i) { return {347.0f + 79.0f * i, 350}; }
 
-::testing::AssertionResult near(Vec2 a, Vec2 b) {
-    if (std::abs(a.x - b.x) < 1e-3 && std::abs(a.y - b.y) < 1e-3) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") is not (" << b.x << ", " << b.y << ")";
-}
-
-class Game02Test : public AppFixture {
+class Game02Test : public gamekit::GameTest<SceneGame02> {
 protected:
     // Starts the game; with `question` set, that question comes first. Runs
     // until every tile of the first word has hopped onto the tray.
     void start(int question = -1, double settleUntil = 3.0) {
-        startOn("SceneGame02");
-        if (question >= 0) srand48(seedForFirstQuestion(question));
-        game = screen<SceneGame02>();
-        ASSERT_NE(game, nullptr);
+        open("SceneGame02");
+        if (question >= 0) srand48(gamekit::seedForDraws({question}, SceneGame02::kQuestionCount));
         runUntil(settleUntil);
     }
 
@@ -56,32 +42,21 @@ protected:
     }
     std::string picture() { return game->childByTag(SceneGame02::kPictureTag)->textureFile(); }
     const kite::Label* panelLabel(const std::string& panelFile) {
-        for (const auto& c : game->children())
-            if (c->textureFile() == panelFile) return dynamic_cast<const kite::Label*>(c->children().front().get());
-        return nullptr;
+        const kite::Node* panel = withFile(panelFile);
+        return panel ? dynamic_cast<const kite::Label*>(panel->children().front().get()) : nullptr;
     }
     std::string scoreShown() { return panelLabel("gfx/PanelScore.png")->text(); }
     std::string clockShown() { return panelLabel("gfx/PanelTimer.png")->text(); }
-    size_t plays(const std::string& file) { return events("effect", "file", file).size(); }
 
+    using GameTest::drag;
     // Picks tile j up where it stands, drags it to `to` and lets go.
-    void drag(int j, Vec2 to) {
-        Vec2 from = tile(j)->position();
-        down(from.x, from.y);
-        frame();
-        move(to.x, to.y);
-        frame();
-        up(to.x, to.y);
-        frame();
-    }
+    void drag(int j, Vec2 to) { drag(tile(j)->position(), to); }
     // Places every tile on its own slot and waits for the next word.
     void solveWord() {
         const int n = wordLength();
         for (int j = 0; j < n; ++j) drag(j, slotCentre(j));
         runFor(0.2 + 0.4 + 0.2 * 8 + 0.3 + 0.05);
     }
-
-    SceneGame02* game = nullptr;
 };
 
 }  // namespace
@@ -184,12 +159,7 @@ TEST_F(Game02Test, DropOutsideTheSlotsInPlayReturnsTheTileSilently) {
     };
     for (Vec2 at : outside) {
         Vec2 home = tile(1)->position();
-        down(home.x, home.y);
-        frame();
-        move(at.x, at.y);
-        frame();
-        up(at.x, at.y);
-        frame();
+        drag(home, at);
         runFor(0.35);
         EXPECT_TRUE(near(tile(1)->position(), home)) << at.x << "," << at.y;
     }
@@ -250,8 +220,7 @@ TEST_F(Game02Test, ClockTicksThroughTheLastTenSecondsThenOpensTheResult) {
     EXPECT_NEAR(ring->t, 60.0, 1e-6);
     auto scene = first("scene", "to", "SceneResult");
     ASSERT_TRUE(scene);
-    EXPECT_EQ(scene->text("transition"), "tiles-bottom-left");
-    EXPECT_EQ(scene->number("duration"), 1.0);
+    gamekit::expectTransition(*scene, "tiles-bottom-left", 1.0);
     EXPECT_EQ(GlobalVar::resultsGame, 2);
     EXPECT_EQ(GlobalVar::resultsScore, 10);
     EXPECT_EQ(GlobalVar::resultsStar, 1);
@@ -266,25 +235,18 @@ TEST_F(Game02Test, ClockTicksThroughTheLastTenSecondsThenOpensTheResult) {
 TEST_F(Game02Test, HomeButtonAndBackKeyGoToTheMenuWithoutAResult) {
     for (bool useBackKey : {false, true}) {
         SCOPED_TRACE(useBackKey ? "back key" : "home button");
-        TearDown();
-        SetUp();
+        restart();
         GlobalVar::resultsStar = 3;
         GlobalVar::resultsScore = 77;
         start(kBird);
         drag(0, slotCentre(0));
         const double pressed = now();
-        if (useBackKey) {
-            back();
-            frame();
-        } else {
-            tap(50, 718);
-        }
+        pressHomeOrBack(useBackKey, {50, 718});
         EXPECT_EQ(plays("sfx/touch.mp3"), 2u);  // the pick-up and the press
         runFor(0.6);
         auto scene = first("scene", "to", "SceneMenu");
         ASSERT_TRUE(scene);
-        EXPECT_NEAR(scene->t - pressed, 0.5, 0.05);
-        EXPECT_EQ(scene->text("transition"), "fade");
+        gamekit::expectFadeAfterPress(*scene, pressed);
         EXPECT_EQ(GlobalVar::resultsStar, 3);
         EXPECT_EQ(GlobalVar::resultsScore, 77);
         EXPECT_EQ(GlobalVar::resultsGame, 0);
@@ -302,8 +264,7 @@ TEST_F(Game02Test, LeavingJustBeforeTheEndLeavesOnceAndOnlyToWhereItWent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        restart();
         start(kBird, c.pressAt);
         tap(50, 718);
         runUntil(63);
