@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,9 @@
 #include "engine/nodes/FlowerBurst.h"
 #include "engine/nodes/Sprite.h"
 #include "games/SceneGame03.h"
-#include "support/AppFixture.h"
+#include "GameTestKit.h"
 
+using gamekit::near;
 using kite::Vec2;
 
 namespace {
@@ -27,17 +27,10 @@ Vec2 centre(const kite::Rect& r) { return {r.x + r.width / 2, r.y + r.height / 2
 // Where the count button of a level rests while the column is open.
 Vec2 countButton(int level) { return {954, 588.0f - 100.0f * (level - 1)}; }
 
-::testing::AssertionResult near(Vec2 a, Vec2 b) {
-    if (std::abs(a.x - b.x) < 1e-3 && std::abs(a.y - b.y) < 1e-3) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") is not (" << b.x << ", " << b.y << ")";
-}
-
-class Game03Test : public AppFixture {
+class Game03Test : public gamekit::GameTest<SceneGame03> {
 protected:
     void start() {
-        startOn("SceneGame03");
-        game = screen<SceneGame03>();
-        ASSERT_NE(game, nullptr);
+        open("SceneGame03");
         runUntil(kColumnOpen + 0.05);
     }
     // Presses a count button of the open column and waits for its puzzle
@@ -74,11 +67,6 @@ protected:
         while (piece(n)) ++n;
         return n;
     }
-    kite::Node* childWithFile(const std::string& file) {
-        for (const auto& c : game->children())
-            if (c->textureFile() == file) return c.get();
-        return nullptr;
-    }
     // A button of the game's menu by the art it shows.
     kite::Node* buttonShowing(const std::string& file) {
         for (const auto& c : game->children())
@@ -94,18 +82,10 @@ protected:
         return buttonShowing(files[level - 1]);
     }
     kite::Node* dropDownNode() { return buttonShowing("gfx/SceneGame03/ButtonPilihJumlahPuzzle.png"); }
-    size_t plays(const std::string& file) { return events("effect", "file", file).size(); }
 
+    using GameTest::drag;
     // Picks piece p up where it lies, drags it to `to` and lets go.
-    void drag(int p, Vec2 to) { dragFrom(piece(p)->position(), to); }
-    void dragFrom(Vec2 from, Vec2 to) {
-        down(from.x, from.y);
-        frame();
-        move(to.x, to.y);
-        frame();
-        up(to.x, to.y);
-        frame();
-    }
+    void drag(int p, Vec2 to) { drag(piece(p)->position(), to); }
     // Drops every piece into its own rectangle, one after another.
     void solve() {
         for (int p = 0; p < geometry->pieceCount; ++p) {
@@ -119,15 +99,13 @@ protected:
         runFor(0.35);
     }
 
-    SceneGame03* game = nullptr;
     const SceneGame03::Level* geometry = nullptr;
 };
 
 }  // namespace
 
 TEST_F(Game03Test, OpensTheColumnByItselfWhileTheHintBobs) {
-    startOn("SceneGame03");
-    game = screen<SceneGame03>();
+    open("SceneGame03");
     EXPECT_TRUE(first("music", "file", "sfx/theme_play.mp3"));
     auto title = first("effect", "file", "sfx/title_bermain_puzzle.mp3");
     ASSERT_TRUE(title);
@@ -138,8 +116,8 @@ TEST_F(Game03Test, OpensTheColumnByItselfWhileTheHintBobs) {
     for (int level = 1; level <= 5; ++level)
         EXPECT_TRUE(near(countButtonNode(level)->position(), countButton(level))) << level;
     EXPECT_NEAR(dropDownNode()->rotation(), -90, 1e-3);
-    EXPECT_EQ(childWithFile("gfx/SceneGame03/PanelButtonPuzzle.png")->opacity(), 255);
-    EXPECT_FALSE(childWithFile("gfx/SceneGame03/PanelPlay.png")->visible());
+    EXPECT_EQ(withFile("gfx/SceneGame03/PanelButtonPuzzle.png")->opacity(), 255);
+    EXPECT_FALSE(withFile("gfx/SceneGame03/PanelPlay.png")->visible());
     kite::Node* hint = game->childByTag(SceneGame03::kHelpTag);
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->visible());
@@ -147,15 +125,14 @@ TEST_F(Game03Test, OpensTheColumnByItselfWhileTheHintBobs) {
 
     // No puzzle yet: a touch on the board or the sides reaches nothing.
     const size_t sounds = events("effect").size();
-    dragFrom({100, 420}, {398, 441});
-    dragFrom({512, 441}, {662, 441});
+    drag({100, 420}, {398, 441});
+    drag({512, 441}, {662, 441});
     EXPECT_EQ(events("effect").size(), sounds);
     EXPECT_EQ(pieceCount(), 0);
 }
 
 TEST_F(Game03Test, ButtonsDoNothingWhileTheColumnSlides) {
-    startOn("SceneGame03");
-    game = screen<SceneGame03>();
+    open("SceneGame03");
     runUntil(0.9);  // the 2-piece button is at rest, the 16-piece one still moving
     tap(countButton(1).x, countButton(1).y);
     tap(kDropDown.x, kDropDown.y);
@@ -191,7 +168,7 @@ TEST_F(Game03Test, TheDropDownShutsTheColumnAndOpensItAgain) {
     EXPECT_GT(countButtonNode(1)->position().y, 588);
     runFor(1.0);
     for (int level = 1; level <= 5; ++level) EXPECT_NEAR(countButtonNode(level)->position().y, 838, 1e-3) << level;
-    EXPECT_EQ(childWithFile("gfx/SceneGame03/PanelButtonPuzzle.png")->opacity(), 0);
+    EXPECT_EQ(withFile("gfx/SceneGame03/PanelButtonPuzzle.png")->opacity(), 0);
     EXPECT_NEAR(dropDownNode()->rotation(), 0, 1e-3);
 
     tap(kDropDown.x, kDropDown.y);
@@ -219,8 +196,7 @@ TEST_F(Game03Test, EachChoiceBuildsItsShuffledPuzzleOnItsOutline) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        TearDown();
-        SetUp();
+        restart();
         start();
         choose(c.level);
         ASSERT_EQ(pieceCount(), c.pieces);
@@ -242,7 +218,7 @@ TEST_F(Game03Test, EachChoiceBuildsItsShuffledPuzzleOnItsOutline) {
             taken[at - geometry->sides.begin()] = true;
         }
         EXPECT_FALSE(game->childByTag(SceneGame03::kHelpTag)->visible());
-        EXPECT_TRUE(childWithFile("gfx/SceneGame03/PanelPlay.png")->visible());
+        EXPECT_TRUE(withFile("gfx/SceneGame03/PanelPlay.png")->visible());
         int panelsShown = 0;
         for (const auto& ch : game->children())
             if (ch->textureFile().rfind("gfx/SceneGame03/Panel", 0) == 0 && ch->textureFile() != "gfx/SceneGame03/PanelPlay.png" &&
@@ -259,7 +235,7 @@ TEST_F(Game03Test, EachChoiceBuildsItsShuffledPuzzleOnItsOutline) {
             EXPECT_EQ(countButtonNode(level)->opacity(), 255);
         }
         EXPECT_NEAR(dropDownNode()->rotation(), 0, 1e-3);
-        EXPECT_EQ(childWithFile("gfx/SceneGame03/PanelButtonPuzzle.png")->opacity(), 0);
+        EXPECT_EQ(withFile("gfx/SceneGame03/PanelButtonPuzzle.png")->opacity(), 0);
     }
 }
 
@@ -317,8 +293,7 @@ TEST_F(Game03Test, AFinishedPuzzleBurstsThenOpensTheResultWithStarsForItsPickUps
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        restart();
         start();
         choose(c.level);
         for (int w = 0; w < c.wrongDrops; ++w) dropWrong(w);
@@ -336,25 +311,22 @@ TEST_F(Game03Test, AFinishedPuzzleBurstsThenOpensTheResultWithStarsForItsPickUps
         auto ring = first("effect", "file", "sfx/starall.mp3");
         ASSERT_TRUE(ring);
         EXPECT_NEAR(ring->t, arrived + 0.5, 0.02);
-        bool burstFound = false;
-        for (const auto& ch : game->children())
-            if (const auto* b = dynamic_cast<const kite::FlowerBurst*>(ch.get())) {
-                burstFound = true;
-                EXPECT_EQ(b->textureFile(), "gfx/ResultsBintangGold.png");
-                EXPECT_EQ(b->z(), 1);
-                EXPECT_EQ(b->position(), Vec2(512, 384));
-                EXPECT_DOUBLE_EQ(b->duration(), 1.0);
-                EXPECT_FLOAT_EQ(b->speed(), 150.0f);
-                EXPECT_FLOAT_EQ(b->petalLife(), 1.0f);
-            }
-        EXPECT_TRUE(burstFound);
+        const auto bursts = gamekit::childrenOfType<const kite::FlowerBurst>(*game);
+        for (const auto* b : bursts) {
+            EXPECT_EQ(b->textureFile(), "gfx/ResultsBintangGold.png");
+            EXPECT_EQ(b->z(), 1);
+            EXPECT_EQ(b->position(), Vec2(512, 384));
+            EXPECT_DOUBLE_EQ(b->duration(), 1.0);
+            EXPECT_FLOAT_EQ(b->speed(), 150.0f);
+            EXPECT_FLOAT_EQ(b->petalLife(), 1.0f);
+        }
+        EXPECT_FALSE(bursts.empty());
 
         runUntil(arrived + 2.05);
         auto scene = first("scene", "to", "SceneResult");
         ASSERT_TRUE(scene);
         EXPECT_NEAR(scene->t, arrived + 2.0, 0.02);
-        EXPECT_EQ(scene->text("transition"), "tiles-bottom-left");
-        EXPECT_EQ(scene->number("duration"), 0.5);
+        gamekit::expectTransition(*scene, "tiles-bottom-left", 0.5);
         EXPECT_TRUE(first("effect", "action", "stop-all"));
         EXPECT_TRUE(first("music", "action", "stop"));
         EXPECT_EQ(GlobalVar::resultsGame, 3);
@@ -411,7 +383,7 @@ TEST_F(Game03Test, APieceCaughtOnItsWayBackStillLandsExactlyAndFinishesThePuzzle
     drag(1, centre(geometry->drops[1]));
     const size_t touches = plays("sfx/touch.mp3");
     const Vec2 gliding = piece(1)->position();
-    dragFrom(gliding, {512, 60});
+    drag(gliding, {512, 60});
     EXPECT_EQ(plays("sfx/touch.mp3"), touches);
     runFor(0.3);
     EXPECT_EQ(piece(1)->position(), geometry->targets[1]);
@@ -442,23 +414,16 @@ TEST_F(Game03Test, ANewChoiceJustAfterTheFinishKeepsTheFinishedPuzzlesStars) {
 TEST_F(Game03Test, HomeButtonAndBackKeyLeaveForTheMenuWithoutAResult) {
     for (bool useBackKey : {false, true}) {
         SCOPED_TRACE(useBackKey ? "back key" : "home button");
-        TearDown();
-        SetUp();
+        restart();
         GlobalVar::resultsStar = 4;
         start();
         choose(1);
         const double pressed = now();
-        if (useBackKey) {
-            back();
-            frame();
-        } else {
-            tap(kHome.x, kHome.y);
-        }
+        pressHomeOrBack(useBackKey, kHome);
         runFor(0.6);
         auto scene = first("scene", "to", "SceneMenu");
         ASSERT_TRUE(scene);
-        EXPECT_NEAR(scene->t - pressed, 0.5, 0.05);
-        EXPECT_EQ(scene->text("transition"), "fade");
+        gamekit::expectFadeAfterPress(*scene, pressed);
         EXPECT_EQ(scene->number("duration"), 0.5);
         EXPECT_EQ(GlobalVar::resultsStar, 4);
         EXPECT_EQ(GlobalVar::resultsGame, 0);
