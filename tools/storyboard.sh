@@ -8,9 +8,9 @@ cd "$(dirname "$0")/.."
 out=${1:-build/storyboard}
 every=${2:-6}
 bin=${PB_BUILD:-build}
-# The run's length: splash and menu, nine pages, the ending; the run stops
-# earlier if the app closes.
-until=${PB_STORYBOARD_UNTIL:-420}
+# The run's length: splash and menu (10 s), the nine pages (about 220 s), the
+# ending's song (9 s) and a moment back on the menu.
+until=${PB_STORYBOARD_UNTIL:-250}
 mkdir -p "$out"
 rm -f "$out"/frame-*.png "$out"/contact-sheet.png
 
