@@ -12,7 +12,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "games/SceneGame04.h"
-#include "support/AppFixture.h"
+#include "GameTestKit.h"
 
 using kite::Vec2;
 
@@ -27,44 +27,24 @@ constexpr Vec2 kLeftArrow{80, 184}, kRightArrow{944, 184};
 // Half of the basket art's width (280).
 constexpr float kHalfBasket = 140;
 
-// A seed whose first lrand48 draws pick these columns.
-long seedForColumns(const std::vector<int>& columns) {
-    for (long seed = 0;; ++seed) {
-        srand48(seed);
-        bool match = true;
-        for (int c : columns) match = match && lrand48() % SceneGame04::kColumnCount == c;
-        if (match) return seed;
-    }
-}
-
-class Game04Test : public AppFixture {
+class Game04Test : public gamekit::GameTest<SceneGame04> {
 protected:
     // Starts the game; with `columns` given, the first apples fall in them.
     void start(const std::vector<int>& columns = {}) {
-        startOn("SceneGame04");
-        if (!columns.empty()) srand48(seedForColumns(columns));
-        game = screen<SceneGame04>();
-        ASSERT_NE(game, nullptr);
+        open("SceneGame04");
+        if (!columns.empty()) srand48(gamekit::seedForDraws(columns, SceneGame04::kColumnCount));
     }
 
-    kite::Node* child(const std::string& file) {
-        for (const auto& c : game->children())
-            if (c->textureFile() == file) return c.get();
-        return nullptr;
-    }
-    kite::Node* basket() { return child("gfx/SceneGame04/Keranjang.png"); }
+    kite::Node* basket() { return withFile("gfx/SceneGame04/Keranjang.png"); }
     kite::Node* apple(int k) { return game->childByTag(SceneGame04::kFirstAppleTag + k); }
     // The apple inside the basket, behind its front.
     kite::Node* basketApple() { return basket()->children().front().get(); }
     std::string label(const std::string& panel, int tag) {
-        return static_cast<kite::Label*>(child(panel)->childByTag(tag))->text();
+        return static_cast<kite::Label*>(withFile(panel)->childByTag(tag))->text();
     }
     std::string scoreShown() { return label("gfx/PanelScore.png", 1); }
     std::string clockShown() { return label("gfx/PanelTimer.png", 2); }
-    size_t plays(const std::string& file) { return events("effect", "file", file).size(); }
     void placeBasket(float x) { basket()->setPosition(x, basket()->position().y); }
-
-    SceneGame04* game = nullptr;
 };
 
 }  // namespace
@@ -102,8 +82,8 @@ TEST_F(Game04Test, BuildsTheScreenAndOpensWithTitleBlinkAndGetReadyCall) {
 
     EXPECT_EQ(scoreShown(), "0000");
     EXPECT_EQ(clockShown(), "01:00");
-    EXPECT_EQ(child("gfx/PanelScore.png")->childByTag(1)->position(), Vec2(115, 30));
-    EXPECT_EQ(child("gfx/PanelTimer.png")->childByTag(2)->position(), Vec2(135, 30));
+    EXPECT_EQ(withFile("gfx/PanelScore.png")->childByTag(1)->position(), Vec2(115, 30));
+    EXPECT_EQ(withFile("gfx/PanelTimer.png")->childByTag(2)->position(), Vec2(135, 30));
 
     auto music = first("music", "file", "sfx/theme_play.mp3");
     ASSERT_TRUE(music);
@@ -185,7 +165,7 @@ TEST_F(Game04Test, ACatchScoresTenAndDropsTheAppleIntoTheBasket) {
     EXPECT_EQ(basketApple()->opacity(), 255);
 
     frame();
-    kite::Node* points = child("gfx/PoinPlus10.png");
+    kite::Node* points = withFile("gfx/PoinPlus10.png");
     ASSERT_TRUE(points);
     EXPECT_NEAR(points->position().x, 512, 1e-3);
     runFor(0.3);
@@ -193,7 +173,7 @@ TEST_F(Game04Test, ACatchScoresTenAndDropsTheAppleIntoTheBasket) {
     EXPECT_GT(basketApple()->rotation(), 0);
     EXPECT_LT(basketApple()->opacity(), 255);
     runFor(0.4);
-    EXPECT_FALSE(child("gfx/PoinPlus10.png"));
+    EXPECT_FALSE(withFile("gfx/PoinPlus10.png"));
     EXPECT_EQ(basketApple()->opacity(), 0);
     EXPECT_EQ(plays("sfx/wrong.mp3"), 0u);
 }
@@ -207,8 +187,7 @@ TEST_F(Game04Test, OnlyTheBasketsOpeningCatches) {
     } cases[] = {{512, true}, {420, true}, {419, false}, {604, true}, {605, false}, {kHalfBasket, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.basketX);
-        TearDown();
-        SetUp();
+        restart();
         start({2});
         runUntil(3.1);
         placeBasket(c.basketX);
@@ -232,7 +211,7 @@ TEST_F(Game04Test, AMissBreaksTheAppleCostsTwoButNeverBelowZero) {
     ASSERT_EQ(broken->children().size(), 1u);
     EXPECT_EQ(broken->children()[0]->position(), Vec2(32, 32));
     frame();
-    kite::Node* points = child("gfx/PoinMinus2.png");
+    kite::Node* points = withFile("gfx/PoinMinus2.png");
     ASSERT_TRUE(points);
     EXPECT_NEAR(points->position().x, 172, 1e-3);
 
@@ -275,11 +254,10 @@ TEST_F(Game04Test, HeldArrowsWalkTheBasketAndReleaseStopsItAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        restart();
         start();
         runUntil(3.5);
-        kite::Node* button = child(c.arrow.x > 512 ? "gfx/SceneGame04/ButtonKanan.png" : "gfx/SceneGame04/ButtonKiri.png");
+        kite::Node* button = withFile(c.arrow.x > 512 ? "gfx/SceneGame04/ButtonKanan.png" : "gfx/SceneGame04/ButtonKiri.png");
         const size_t touches = plays("sfx/touch.mp3");
         down(c.arrow.x, c.arrow.y);
         frame();
@@ -315,8 +293,7 @@ TEST_F(Game04Test, HoldingAnArrowAtTheEdgeKeepsTheBasketOnIt) {
     } cases[] = {{kRightArrow, 1024 - kHalfBasket}, {kLeftArrow, kHalfBasket}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.edge);
-        TearDown();
-        SetUp();
+        restart();
         start();
         runUntil(3.5);
         down(c.arrow.x, c.arrow.y);
@@ -389,8 +366,7 @@ TEST_F(Game04Test, TheMinuteEndsClearsTheApplesAndOpensTheResult) {
     auto scene = first("scene", "to", "SceneResult");
     ASSERT_TRUE(scene);
     EXPECT_NEAR(scene->t, 64.2, 1e-6);
-    EXPECT_EQ(scene->text("transition"), "strips-up");
-    EXPECT_EQ(scene->number("duration"), 0.5);
+    gamekit::expectTransition(*scene, "strips-up", 0.5);
     EXPECT_TRUE(first("effect", "action", "stop-all"));
     EXPECT_EQ(GlobalVar::resultsGame, 4);
     EXPECT_EQ(GlobalVar::resultsType, 1);
@@ -409,25 +385,18 @@ TEST_F(Game04Test, HomeButtonAndBackKeyGoToTheMenuWithoutAResult) {
     } cases[] = {{"home button in play", false, 10.0}, {"back key in the opening", true, 1.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        restart();
         GlobalVar::resultsScore = 77;
         start({2});
         runUntil(c.at);
         const double pressed = now();
-        if (c.backKey) {
-            back();
-            frame();
-        } else {
-            tap(70, 708);
-        }
+        pressHomeOrBack(c.backKey, {70, 708});
         EXPECT_EQ(plays("sfx/touch.mp3"), 1u);
         runFor(0.6);
         auto scenes = events("scene");
         ASSERT_EQ(scenes.size(), 2u);
         EXPECT_EQ(scenes[1].text("to"), "SceneMenu");
-        EXPECT_NEAR(scenes[1].t - pressed, 0.5, 0.05);
-        EXPECT_EQ(scenes[1].text("transition"), "fade");
+        gamekit::expectFadeAfterPress(scenes[1], pressed);
         EXPECT_EQ(scenes[1].number("duration"), 0.5);
         EXPECT_TRUE(first("music", "action", "stop"));
         EXPECT_EQ(GlobalVar::resultsGame, 0);
@@ -444,8 +413,7 @@ TEST_F(Game04Test, HomeAfterTheMinuteLeavesOnceForTheResult) {
     } cases[] = {{63.1, 63.6}, {63.9, 64.2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pressAt);
-        TearDown();
-        SetUp();
+        restart();
         start({2});
         runUntil(c.pressAt);
         tap(70, 708);
