@@ -13,38 +13,15 @@
 using namespace storytest;
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kHat = "gfx/SceneRead1/CapingScene1.png";
 constexpr const char* kGrass = "gfx/SceneRead1/ForegroundRumputScene1.png";
 constexpr const char* kHatSound = "sfx/s01Caping.mp3";
 }  // namespace
 
-class Read1 : public AppFixture {
+class Read1 : public PageTest<SceneRead1> {
 protected:
-    void open(bool autoPlay, bool showNaration, bool playVoice) {
-        GlobalVar::autoPlay = autoPlay;
-        GlobalVar::showNaration = showNaration;
-        GlobalVar::playVoice = playVoice;
-        startOn("SceneRead1");
-        ASSERT_NE(page(), nullptr);
-    }
-    SceneRead1* page() { return screen<SceneRead1>(); }
-    void press(Btn which) {
-        kite::Vec2 at = button(page(), which)->position();
-        tap(at.x, at.y);
-    }
-    std::vector<kite::TraceEvent> voices() {
-        std::vector<kite::TraceEvent> out;
-        for (const auto& e : events("effect", "action", "play"))
-            if (isVoice(e)) out.push_back(e);
-        return out;
-    }
-    std::vector<kite::TraceEvent> plays(const std::string& file) {
-        std::vector<kite::TraceEvent> out;
-        for (const auto& e : events("effect", "file", file))
-            if (e.text("action") == "play") out.push_back(e);
-        return out;
-    }
+    Read1() : PageTest("SceneRead1") {}
+    void open(bool autoPlay, bool showNaration, bool playVoice) { openIn(autoPlay, showNaration, playVoice); }
 };
 
 TEST_F(Read1, ReadsTheFourSentencesWithTheLineBeingReadInRed) {
@@ -54,24 +31,11 @@ TEST_F(Read1, ReadsTheFourSentencesWithTheLineBeingReadInRed) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(ls[i]->text(), story::lineText(1, i + 1));
     EXPECT_EQ(redLine(page()), 0);
 
-    struct Step {
-        double at;
-        const char* file;
-        int red;
-    };
-    const Step steps[] = {{0.5, "voice_id/1_1.mp3", 1},
-                          {6.0, "voice_id/1_2.mp3", 2},
-                          {8.8, "voice_id/1_3.mp3", 3},
-                          {12.8, "voice_id/1_4.mp3", 4}};
-    for (const Step& s : steps) {
-        runUntil(s.at - kFrame);
-        EXPECT_NE(redLine(page()), s.red) << s.file << " before its time";
-        runUntil(s.at);
-        ASSERT_FALSE(voices().empty());
-        EXPECT_EQ(voices().back().text("file"), s.file);
-        EXPECT_NEAR(voices().back().t, s.at, 1e-6);
-        EXPECT_EQ(redLine(page()), s.red) << s.file;
-    }
+    const VoiceStep steps[] = {{0.5, "voice_id/1_1.mp3", 1},
+                               {6.0, "voice_id/1_2.mp3", 2},
+                               {8.8, "voice_id/1_3.mp3", 3},
+                               {12.8, "voice_id/1_4.mp3", 4}};
+    expectVoiceSteps(steps);
     // At the end the last line turns black and the voice button shows "stopped".
     runUntil(19.4);
     EXPECT_EQ(redLine(page()), 0);
@@ -107,7 +71,7 @@ TEST_F(Read1, AutomaticModeTurnsToPage2At19_4DuringTheHatsAnimation) {
     EXPECT_EQ(sounds, expected);
     // A sound that opens an animation plays when the animation first advances,
     // one frame after it was started.
-    EXPECT_NEAR(plays(kHatSound).front().t, 15.0, kFrame + 1e-6);
+    EXPECT_NEAR(playsOf(kHatSound).front().t, 15.0, kFrame + 1e-6);
 }
 
 TEST_F(Read1, VoicesOffAtOpeningThenAPressReadsFromLine1) {
@@ -209,51 +173,29 @@ TEST_F(Read1, NarrationPressedAgainWithinASecondComesBackOneSecondAfterThatPress
     EXPECT_NEAR(button(page(), Btn::Naration)->position().y, 590, 1e-2);
 }
 
-struct LeaveCase {
-    const char* name;
-    Btn button;
-    bool backKey;
-    const char* to;
-    const char* transition;
-    bool depthTest;
-};
-
 TEST_F(Read1, EveryWayOutLeavesHalfASecondAfterThePress) {
-    const LeaveCase cases[] = {
+    const WayOut cases[] = {
         {"home", Btn::Home, false, "SceneMenu", "fade", false},
         {"back key", Btn::Home, true, "SceneMenu", "fade", false},
         {"previous", Btn::Prev, false, "SceneMenu", "fade", false},
         {"next", Btn::Next, false, "SceneRead2", "page-turn-forward", true},
     };
-    for (const LeaveCase& c : cases) {
+    for (const WayOut& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        restart();
         open(false, true, true);
         runFor(1.0);
         kite::Node* pressedButton = button(page(), c.button);
-        if (c.backKey) {
-            back();
-            frame();
-        } else {
-            press(c.button);
-        }
+        leaveBy(c);
         const double pressed = now();
-        ASSERT_EQ(plays("sfx/touch.mp3").size(), 1u);
+        ASSERT_EQ(playsOf("sfx/touch.mp3").size(), 1u);
         runFor(0.25);
         EXPECT_NE(pressedButton->scale(), 1.0f);  // the press animation runs
         runUntil(pressed + 0.5 - kFrame);
         EXPECT_EQ(events("scene").size(), 1u);
         runUntil(pressed + 0.5);
 
-        auto scenes = events("scene");
-        ASSERT_EQ(scenes.size(), 2u);
-        EXPECT_EQ(scenes[1].text("to"), c.to);
-        EXPECT_EQ(scenes[1].text("transition"), c.transition);
-        EXPECT_DOUBLE_EQ(scenes[1].number("duration"), 1.0);
-        auto depth = events("depth-test");
-        ASSERT_FALSE(depth.empty());
-        EXPECT_EQ(depth.back().flag("on"), c.depthTest);
+        expectLeftBy(c);
         EXPECT_FALSE(events("effect", "action", "stop-all").empty());
         auto music = events("music", "action", "stop");
         ASSERT_FALSE(music.empty());
@@ -270,7 +212,7 @@ TEST_F(Read1, OnlyTheFirstNavigationPressCounts) {
     frame();
     runFor(2.0);
 
-    EXPECT_EQ(plays("sfx/touch.mp3").size(), 1u);
+    EXPECT_EQ(playsOf("sfx/touch.mp3").size(), 1u);
     auto scenes = events("scene");
     ASSERT_EQ(scenes.size(), 2u);
     EXPECT_EQ(scenes[1].text("to"), "SceneRead2");
@@ -284,7 +226,7 @@ TEST_F(Read1, ATouchOnTheButtonOverTheGrassPressesOnlyTheButton) {
     tap(50, 50);  // buttonPrev, inside the grass's rectangle
     runFor(0.4);
     EXPECT_EQ(grass->position(), home);
-    EXPECT_EQ(plays("sfx/touch.mp3").size(), 1u);
+    EXPECT_EQ(playsOf("sfx/touch.mp3").size(), 1u);
     runFor(0.2);
     EXPECT_EQ(events("scene").back().text("to"), "SceneMenu");
 }
@@ -297,7 +239,7 @@ TEST_F(Read1, TheBusyHatIgnoresTouchesAndStartsAgainFromItsPlaceUpright) {
     tap(158, 189);
     runFor(1.0);
     tap(158, 189);
-    EXPECT_EQ(plays(kHatSound).size(), 1u);
+    EXPECT_EQ(playsOf(kHatSound).size(), 1u);
 
     runUntil(first + 5.5);
     EXPECT_EQ(hat->position(), kite::Vec2(158, 191));
@@ -306,28 +248,13 @@ TEST_F(Read1, TheBusyHatIgnoresTouchesAndStartsAgainFromItsPlaceUpright) {
 
     const double second = now() + kFrame;
     tap(158, 189);
-    EXPECT_EQ(plays(kHatSound).size(), 2u);
+    EXPECT_EQ(playsOf(kHatSound).size(), 2u);
     // 1.4 s into the flight it is 390 up and 10 right of its place, turned -30.
     runUntil(second + 1.4);
     EXPECT_NEAR(hat->position().x, 168, 0.5);
     EXPECT_NEAR(hat->position().y, 581, 0.5);
     EXPECT_NEAR(hat->rotation(), -30, 0.5);
 }
-
-namespace {
-struct Pose {
-    kite::Vec2 at;
-    float rotation;
-    float scaleX, scaleY;
-    int opacity;
-    bool flipX;
-    kite::Rect frame;
-};
-Pose poseOf(const kite::Sprite* s) {
-    return {s->position(), std::fmod(s->rotation() + 720.0f, 360.0f), s->scaleX(), s->scaleY(), s->opacity(),
-            s->flipX(), s->frame().rect};
-}
-}  // namespace
 
 TEST_F(Read1, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
     struct ObjectCase {
@@ -347,35 +274,15 @@ TEST_F(Read1, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
         {"creature", {279, 145}, 3.5, {"sfx/s01PongPongan.mp3", "sfx/s01PongPongan.mp3"}},
     };
     open(false, true, false);
-    std::vector<kite::Sprite*> picture = sprites(page());
-    std::vector<Pose> built;
-    for (auto* s : picture) built.push_back(poseOf(s));
+    const Picture picture = pictureOf(sprites(page()));
 
     for (const ObjectCase& o : objects) {
         SCOPED_TRACE(o.name);
         const std::size_t before = rt().trace().events().size();
         tap(o.touch.x, o.touch.y);
         runFor(o.seconds + kFrame);
-        std::vector<std::string> heard;
-        for (std::size_t i = before; i < rt().trace().events().size(); ++i) {
-            const auto& e = rt().trace().events()[i];
-            if (e.type == "effect" && e.text("action") == "play") heard.push_back(e.text("file"));
-        }
-        EXPECT_EQ(heard, o.sounds);
-        bool moved = false;
-        for (std::size_t i = 0; i < picture.size(); ++i) {
-            Pose now = poseOf(picture[i]);
-            EXPECT_NEAR(now.at.x, built[i].at.x, 1e-2) << picture[i]->textureFile();
-            EXPECT_NEAR(now.at.y, built[i].at.y, 1e-2) << picture[i]->textureFile();
-            EXPECT_NEAR(now.rotation, built[i].rotation, 1e-2) << picture[i]->textureFile();
-            EXPECT_NEAR(now.scaleX, built[i].scaleX, 1e-4) << picture[i]->textureFile();
-            EXPECT_NEAR(now.scaleY, built[i].scaleY, 1e-4) << picture[i]->textureFile();
-            EXPECT_EQ(now.opacity, built[i].opacity) << picture[i]->textureFile();
-            EXPECT_EQ(now.flipX, built[i].flipX) << picture[i]->textureFile();
-            EXPECT_EQ(now.frame, built[i].frame) << picture[i]->textureFile();
-            moved = moved || picture[i]->runningActionCount() > 0;
-        }
-        EXPECT_FALSE(moved) << "an animation is still running";
+        EXPECT_EQ(effectFiles(Played::All, before), o.sounds);
+        expectAsBuilt(picture);
     }
 }
 
@@ -393,8 +300,7 @@ TEST_F(Read1, TheAmbienceStartsOnlyWhenNoMusicPlaysAndMusicIsOn) {
     };
     for (const AmbienceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        restart();
         GlobalVar::setMusicEnable(c.musicOn);
         if (c.alreadyPlaying) rt().audio().playMusic("sfx/other.mp3", true);
         open(false, true, false);

@@ -14,31 +14,17 @@
 using namespace storytest;
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kFlameStrip = "gfx/SceneRead3/Api1Scene3.png";
 constexpr const char* kTorchSound = "sfx/s03LilinOn.mp3";
 constexpr kite::Vec2 kRightTorch{900, 470};  // below the voice button
 constexpr kite::Vec2 kLeafBonsai{100, 250};
 }  // namespace
 
-class Read3 : public AppFixture {
+class Read3 : public PageTest<SceneRead3> {
 protected:
-    void open(bool autoPlay, bool playVoice) {
-        GlobalVar::autoPlay = autoPlay;
-        GlobalVar::showNaration = !autoPlay;
-        GlobalVar::playVoice = playVoice;
-        startOn("SceneRead3");
-        ASSERT_NE(page(), nullptr);
-    }
-    SceneRead3* page() { return screen<SceneRead3>(); }
-    void tapAt(kite::Vec2 p) { tap(p.x, p.y); }
-    void press(Btn which) { tapAt(button(page(), which)->position()); }
-    std::vector<kite::TraceEvent> plays(bool voice) {
-        std::vector<kite::TraceEvent> out;
-        for (const auto& e : events("effect", "action", "play"))
-            if (isVoice(e) == voice && e.text("file") != "sfx/touch.mp3") out.push_back(e);
-        return out;
-    }
+    Read3() : PageTest("SceneRead3") {}
+    void open(bool autoPlay, bool playVoice) { openIn(autoPlay, !autoPlay, playVoice); }
+    // Every effect event of the file, its stops included.
     std::size_t played(const std::string& file) { return events("effect", "file", file).size(); }
     // The two flames: the right one is added after the left.
     kite::Sprite* flame(bool right) {
@@ -57,31 +43,17 @@ TEST_F(Read3, ReadsFiveLinesAtTheirTimesEachIntoItsOwnSlot) {
     EXPECT_FLOAT_EQ(spriteOf(page(), "gfx/PanelStory.png")->scaleY(), 1.17f);
     EXPECT_FLOAT_EQ(button(page(), Btn::Voice)->position().y, 571);
 
-    struct Step {
-        double at;
-        const char* file;
-        int red;
-    };
-    const Step steps[] = {{0.5, "voice_id/3_1.mp3", 1},
-                          {6.0, "voice_id/3_2.mp3", 2},
-                          {11.5, "voice_id/3_2add.mp3", 3},
-                          {16.4, "voice_id/3_3.mp3", 4},
-                          {21.2, "voice_id/3_4.mp3", 5}};
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.file);
-        runUntil(s.at - kFrame);
-        EXPECT_NE(redLine(page()), s.red);
-        runUntil(s.at);
-        ASSERT_FALSE(plays(true).empty());
-        EXPECT_EQ(plays(true).back().text("file"), s.file);
-        EXPECT_NEAR(plays(true).back().t, s.at, 1e-6);
-        EXPECT_EQ(redLine(page()), s.red);
-    }
+    const VoiceStep steps[] = {{0.5, "voice_id/3_1.mp3", 1},
+                               {6.0, "voice_id/3_2.mp3", 2},
+                               {11.5, "voice_id/3_2add.mp3", 3},
+                               {16.4, "voice_id/3_3.mp3", 4},
+                               {21.2, "voice_id/3_4.mp3", 5}};
+    expectVoiceSteps(steps);
     // The second recording of sentence 2 has a slot of its own: switching the
     // voice-over off stops all five.
     press(Btn::Voice);
     std::vector<double> started, stopped;
-    for (const auto& e : plays(true)) started.push_back(e.number("id"));
+    for (const auto& e : effects(Played::Voices)) started.push_back(e.number("id"));
     for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
     EXPECT_EQ(stopped, started);
 
@@ -127,7 +99,7 @@ TEST_F(Read3, AutomaticModePutsTheTorchesOutAndTurnsAt26_2DuringTheWoman) {
     EXPECT_EQ(scenes[1].text("to"), "SceneRead4");
     EXPECT_EQ(scenes[1].text("transition"), "page-turn-forward");
     EXPECT_NEAR(scenes[1].t, 26.2, 1e-6);
-    auto heard = plays(false);
+    auto heard = effects(Played::ObjectSounds);
     ASSERT_EQ(heard.size(), std::size(expected));
     for (std::size_t i = 0; i < heard.size(); ++i) {
         EXPECT_EQ(heard[i].text("file"), expected[i].file) << i;
@@ -194,17 +166,6 @@ TEST_F(Read3, TheLeafBonsaiIsTouchableAgainOnlyWhenItsLastLeafIsHome) {
     EXPECT_EQ(played("sfx/s03Bonsai.mp3"), 2u);
 }
 
-namespace {
-struct Pose {
-    kite::Vec2 at;
-    float rotation;
-    int opacity;
-};
-Pose poseOf(const kite::Sprite* s) {
-    return {s->position(), std::fmod(s->rotation() + 720.0f, 360.0f), s->opacity()};
-}
-}  // namespace
-
 TEST_F(Read3, EveryOtherObjectPlaysItsSoundsAndEndsAsBuilt) {
     struct ObjectCase {
         const char* name;
@@ -220,57 +181,34 @@ TEST_F(Read3, EveryOtherObjectPlaysItsSoundsAndEndsAsBuilt) {
         {"paruk", {360, 340}, 2.7, {"sfx/s03Paruk.mp3", "sfx/s03Paruk.mp3"}},
     };
     open(false, false);
-    std::vector<kite::Sprite*> picture;
-    std::vector<Pose> built;
-    for (kite::Sprite* s : sprites(page())) {
-        if (s->textureFile() == kFlameStrip) continue;  // flickers for ever
-        picture.push_back(s);
-        built.push_back(poseOf(s));
-    }
+    std::vector<kite::Sprite*> still;
+    for (kite::Sprite* s : sprites(page()))
+        if (s->textureFile() != kFlameStrip) still.push_back(s);  // the flames flicker for ever
+    const Picture picture = pictureOf(still);
     for (const ObjectCase& o : objects) {
         SCOPED_TRACE(o.name);
-        const std::size_t before = plays(false).size();
+        const std::size_t before = effects(Played::ObjectSounds).size();
         tapAt(o.touch);
         runFor(o.seconds + kFrame);
         std::vector<std::string> heard;
-        for (std::size_t i = before; i < plays(false).size(); ++i) heard.push_back(plays(false)[i].text("file"));
+        for (std::size_t i = before; i < effects(Played::ObjectSounds).size(); ++i) heard.push_back(effects(Played::ObjectSounds)[i].text("file"));
         EXPECT_EQ(heard, o.sounds);
-        for (std::size_t i = 0; i < picture.size(); ++i) {
-            SCOPED_TRACE(picture[i]->textureFile());
-            const Pose now = poseOf(picture[i]);
-            EXPECT_NEAR(now.at.x, built[i].at.x, 1e-2);
-            EXPECT_NEAR(now.at.y, built[i].at.y, 1e-2);
-            EXPECT_NEAR(now.rotation, built[i].rotation, 1e-2);
-            EXPECT_EQ(now.opacity, built[i].opacity);
-            EXPECT_EQ(picture[i]->runningActionCount(), 0);
-        }
+        expectAsBuilt(picture);
     }
 }
 
 TEST_F(Read3, EachWayOutLeadsWhereItShould) {
-    struct LeaveCase {
-        const char* name;
-        Btn button;
-        const char* to;
-        const char* transition;
-        bool depthTest;
+    const WayOut cases[] = {
+        {"home", Btn::Home, false, "SceneMenu", "fade", false},
+        {"previous", Btn::Prev, false, "SceneRead2", "page-turn-backward", true},
+        {"next", Btn::Next, false, "SceneRead4", "page-turn-forward", true},
     };
-    const LeaveCase cases[] = {
-        {"home", Btn::Home, "SceneMenu", "fade", false},
-        {"previous", Btn::Prev, "SceneRead2", "page-turn-backward", true},
-        {"next", Btn::Next, "SceneRead4", "page-turn-forward", true},
-    };
-    for (const LeaveCase& c : cases) {
+    for (const WayOut& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        restart();
         open(false, true);
-        press(c.button);
+        leaveBy(c);
         runFor(0.5);
-        auto scenes = events("scene");
-        ASSERT_EQ(scenes.size(), 2u);
-        EXPECT_EQ(scenes[1].text("to"), c.to);
-        EXPECT_EQ(scenes[1].text("transition"), c.transition);
-        EXPECT_EQ(events("depth-test").back().flag("on"), c.depthTest);
+        expectLeftBy(c);
     }
 }

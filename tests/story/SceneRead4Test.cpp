@@ -16,7 +16,6 @@
 using namespace storytest;
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kBirdSound = "sfx/s04bayiburung.mp3";
 constexpr const char* kTreeSound = "sfx/s05Pisang.mp3";
 constexpr const char* kSamosirSound = "sfx/s04Samosir.mp3";
@@ -24,35 +23,10 @@ const kite::Vec2 kBird{809, 648};
 const kite::Vec2 kTree{950, 450};
 }  // namespace
 
-class Read4 : public AppFixture {
+class Read4 : public PageTest<SceneRead4> {
 protected:
-    void open(bool autoPlay, bool playVoice) {
-        GlobalVar::autoPlay = autoPlay;
-        GlobalVar::showNaration = !autoPlay;
-        GlobalVar::playVoice = playVoice;
-        startOn("SceneRead4");
-        ASSERT_NE(page(), nullptr);
-    }
-    SceneRead4* page() { return screen<SceneRead4>(); }
-    void press(Btn which) {
-        kite::Vec2 at = button(page(), which)->position();
-        tap(at.x, at.y);
-    }
-    // The plays of the trace from event `from` on: voices or the others.
-    std::vector<kite::TraceEvent> plays(bool voice, std::size_t from = 0) {
-        std::vector<kite::TraceEvent> out;
-        const auto& all = rt().trace().events();
-        for (std::size_t i = from; i < all.size(); ++i)
-            if (all[i].type == "effect" && all[i].text("action") == "play" && isVoice(all[i]) == voice)
-                out.push_back(all[i]);
-        return out;
-    }
-    int count(const std::string& file) {
-        int n = 0;
-        for (const auto& e : plays(false))
-            if (e.text("file") == file) ++n;
-        return n;
-    }
+    Read4() : PageTest("SceneRead4") {}
+    void open(bool autoPlay, bool playVoice) { openIn(autoPlay, !autoPlay, playVoice); }
 };
 
 TEST_F(Read4, AutomaticModeReadsTwoCyclesOfTheChainAndTurnsAt23_1DuringSamosir) {
@@ -83,7 +57,7 @@ TEST_F(Read4, AutomaticModeReadsTwoCyclesOfTheChainAndTurnsAt23_1DuringSamosir) 
         {kBirdSound, 12.32},   {"sfx/s04AnakNangis.mp3", 13.92}, {kTreeSound, 16.32},
         {"sfx/s04Paruk.mp3", 17.34}, {"sfx/s04Ibu.mp3", 19.44}, {kSamosirSound, 20.54},
     };
-    auto sounds = plays(false);
+    auto sounds = effects(Played::Sounds);
     ASSERT_EQ(sounds.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(sounds[i].text("file"), expected[i].first) << i;
@@ -98,7 +72,7 @@ TEST_F(Read4, AutomaticModeReadsTwoCyclesOfTheChainAndTurnsAt23_1DuringSamosir) 
         {"voice_id/4_1.mp3", 0.5},  {"voice_id/4_2.mp3", 6.0},     {"voice_id/4_3.mp3", 11.5},
         {"voice_id/4_4.mp3", 15.5}, {"voice_id/4_4add.mp3", 18.2},
     };
-    auto heard = plays(true);
+    auto heard = effects(Played::Voices);
     ASSERT_EQ(heard.size(), voices.size());
     for (std::size_t i = 0; i < voices.size(); ++i) {
         EXPECT_EQ(heard[i].text("file"), voices[i].first);
@@ -111,22 +85,22 @@ TEST_F(Read4, TheBirdAndTheTreeKeepEachOtherBusy) {
     tap(kBird.x, kBird.y);
     runFor(0.5);
     tap(kTree.x, kTree.y);  // the bird flaps: the tree does not start
-    EXPECT_EQ(count(kTreeSound), 0);
+    EXPECT_EQ(playCount(kTreeSound), 0u);
 
     runFor(1.2);  // the bird is ready again; its nest still rocks
     ASSERT_GT(spriteOf(page(), "gfx/SceneRead4/BurungSarangScene4.png")->runningActionCount(), 0);
     tap(kTree.x, kTree.y);
-    EXPECT_EQ(count(kTreeSound), 1);
+    EXPECT_EQ(playCount(kTreeSound), 1u);
     runFor(0.5);
     tap(kBird.x, kBird.y);  // the tree shakes: the bird does not start
-    EXPECT_EQ(count(kBirdSound), 1);
+    EXPECT_EQ(playCount(kBirdSound), 1u);
 
     runFor(0.6);  // the shake is over: both are ready
     tap(kBird.x, kBird.y);
-    EXPECT_EQ(count(kBirdSound), 2);
+    EXPECT_EQ(playCount(kBirdSound), 2u);
     runFor(2.0);
     tap(kTree.x, kTree.y);
-    EXPECT_EQ(count(kTreeSound), 2);
+    EXPECT_EQ(playCount(kTreeSound), 2u);
 
     // The tree shook the nest while it was still rocking from the bird; the
     // two moves add up and the nest ends at its place.
@@ -149,13 +123,12 @@ TEST_F(Read4, StoppingTheVoicesStopsWhatLine4LastStarted) {
     };
     for (const StopCase& c : cases) {
         SCOPED_TRACE(c.at);
-        TearDown();
-        SetUp();
+        restart();
         open(false, true);
         runUntil(c.at);
         ASSERT_EQ(redLine(page()), 4);
         double line4 = -1, untracked = -1;
-        for (const auto& e : plays(true)) {
+        for (const auto& e : effects(Played::Voices)) {
             if (e.text("file") == c.line4) line4 = e.number("id");
             if (e.text("file") == c.untracked) untracked = e.number("id");
         }
@@ -170,18 +143,6 @@ TEST_F(Read4, StoppingTheVoicesStopsWhatLine4LastStarted) {
         EXPECT_EQ(redLine(page()), 0);
     }
 }
-
-namespace {
-struct Pose {
-    kite::Vec2 at;
-    float rotation;
-    float scaleX, scaleY;
-    int opacity;
-};
-Pose poseOf(const kite::Sprite* s) {
-    return {s->position(), std::fmod(s->rotation() + 720.0f, 360.0f), s->scaleX(), s->scaleY(), s->opacity()};
-}
-}  // namespace
 
 TEST_F(Read4, EveryObjectMovesItsPartsPlaysItsSoundAndEndsAsItWasBuilt) {
     struct ObjectCase {
@@ -206,9 +167,7 @@ TEST_F(Read4, EveryObjectMovesItsPartsPlaysItsSoundAndEndsAsItWasBuilt) {
         {"samosir", {625, 334}, 4.2, kSamosirSound, "SamosirIkatKepala1Scene4.png"},
     };
     open(false, false);
-    std::vector<kite::Sprite*> picture = sprites(page());
-    std::vector<Pose> built;
-    for (auto* s : picture) built.push_back(poseOf(s));
+    const Picture picture = pictureOf(sprites(page()));
     kite::Sprite* cloud2 = spriteOf(page(), "gfx/SceneRead4/Awan2Scene4.png");
 
     for (const ObjectCase& o : objects) {
@@ -219,47 +178,23 @@ TEST_F(Read4, EveryObjectMovesItsPartsPlaysItsSoundAndEndsAsItWasBuilt) {
         EXPECT_EQ(cloud2->runningActionCount(), 0);
         runFor(o.seconds + kFrame);
 
-        std::vector<std::string> heard;
-        for (const auto& e : plays(false, before)) heard.push_back(e.text("file"));
-        EXPECT_EQ(heard, o.sound ? std::vector<std::string>{o.sound} : std::vector<std::string>{});
-        for (std::size_t i = 0; i < picture.size(); ++i) {
-            SCOPED_TRACE(picture[i]->textureFile());
-            Pose now = poseOf(picture[i]);
-            EXPECT_NEAR(now.at.x, built[i].at.x, 1e-2);
-            EXPECT_NEAR(now.at.y, built[i].at.y, 1e-2);
-            EXPECT_NEAR(now.rotation, built[i].rotation, 1e-2);
-            EXPECT_NEAR(now.scaleX, built[i].scaleX, 1e-4);
-            EXPECT_NEAR(now.scaleY, built[i].scaleY, 1e-4);
-            EXPECT_EQ(now.opacity, built[i].opacity);
-            EXPECT_EQ(picture[i]->runningActionCount(), 0);
-        }
+        EXPECT_EQ(effectFiles(Played::Sounds, before), o.sound ? std::vector<std::string>{o.sound} : std::vector<std::string>{});
+        expectAsBuilt(picture);
     }
 }
 
 TEST_F(Read4, PreviousNextAndHomeLeadToPage3Page5AndTheMenu) {
-    struct LeaveCase {
-        Btn button;
-        const char* to;
-        const char* transition;
-        bool depthTest;
+    const WayOut cases[] = {
+        {"previous", Btn::Prev, false, "SceneRead3", "page-turn-backward", true},
+        {"next", Btn::Next, false, "SceneRead5", "page-turn-forward", true},
+        {"home", Btn::Home, false, "SceneMenu", "fade", false},
     };
-    const LeaveCase cases[] = {
-        {Btn::Prev, "SceneRead3", "page-turn-backward", true},
-        {Btn::Next, "SceneRead5", "page-turn-forward", true},
-        {Btn::Home, "SceneMenu", "fade", false},
-    };
-    for (const LeaveCase& c : cases) {
-        SCOPED_TRACE(c.to);
-        TearDown();
-        SetUp();
+    for (const WayOut& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
         open(false, true);
-        press(c.button);
+        leaveBy(c);
         runFor(0.5);
-        auto scenes = events("scene");
-        ASSERT_EQ(scenes.size(), 2u);
-        EXPECT_EQ(scenes[1].text("to"), c.to);
-        EXPECT_EQ(scenes[1].text("transition"), c.transition);
-        ASSERT_FALSE(events("depth-test").empty());
-        EXPECT_EQ(events("depth-test").back().flag("on"), c.depthTest);
+        expectLeftBy(c);
     }
 }

@@ -16,7 +16,6 @@
 using namespace storytest;
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kChickenSound = "sfx/s05Ayam.mp3";
 constexpr const char* kBananaSound = "sfx/s05Pisang.mp3";
 constexpr const char* kFlowerSound = "sfx/s05Bunga.mp3";

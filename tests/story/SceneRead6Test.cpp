@@ -14,41 +14,15 @@
 using namespace storytest;
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kBoat = "gfx/SceneRead6/KapalKulitJerukScene6.png";
 constexpr const char* kBoatSound = "sfx/s02BerangBerang.mp3";
 const kite::Vec2 kBoatTouch{312, 219};
 }  // namespace
 
-class Read6 : public AppFixture {
+class Read6 : public PageTest<SceneRead6> {
 protected:
-    void open(bool autoPlay, bool playVoice) {
-        GlobalVar::autoPlay = autoPlay;
-        GlobalVar::showNaration = true;
-        GlobalVar::playVoice = playVoice;
-        startOn("SceneRead6");
-        ASSERT_NE(page(), nullptr);
-    }
-    SceneRead6* page() { return screen<SceneRead6>(); }
-    void press(Btn which) {
-        kite::Vec2 at = button(page(), which)->position();
-        tap(at.x, at.y);
-    }
-    // The files played on the effect channel from trace event `from` on.
-    std::vector<std::string> played(std::size_t from = 0, bool withVoices = false) {
-        std::vector<std::string> out;
-        const auto& all = rt().trace().events();
-        for (std::size_t i = from; i < all.size(); ++i)
-            if (all[i].type == "effect" && all[i].text("action") == "play" && (withVoices || !isVoice(all[i])))
-                out.push_back(all[i].text("file"));
-        return out;
-    }
-    std::vector<kite::TraceEvent> voices() {
-        std::vector<kite::TraceEvent> out;
-        for (const auto& e : events("effect", "action", "play"))
-            if (isVoice(e)) out.push_back(e);
-        return out;
-    }
+    Read6() : PageTest("SceneRead6") {}
+    void open(bool autoPlay, bool playVoice) { openIn(autoPlay, true, playVoice); }
 };
 
 TEST_F(Read6, ReadsLine1InTwoRecordingsAndTheRestLineByLine) {
@@ -117,45 +91,24 @@ TEST_F(Read6, AutomaticModeTurnsToPage7At22_5WhileTheFrogHops) {
     const std::vector<std::string> expected = {
         "sfx/s06Bebek.mp3", "sfx/s06Bebek.mp3",  "sfx/s06Samosir.mp3", kBoatSound, "sfx/s06Kapal.mp3",
         "sfx/s06Apel.mp3",  "sfx/s06Tulang.mp3", "sfx/s06Kodok.mp3",   "sfx/s06Kodok.mp3"};
-    EXPECT_EQ(played(), expected);
+    EXPECT_EQ(effectFiles(Played::Sounds), expected);
 }
 
-struct LeaveCase {
-    const char* name;
-    Btn button;
-    bool backKey;
-    const char* to;
-    const char* transition;
-    bool depthTest;
-};
-
 TEST_F(Read6, HomeAndBackLeadToTheMenuPreviousToPage5NextToPage7) {
-    const LeaveCase cases[] = {
+    const WayOut cases[] = {
         {"home", Btn::Home, false, "SceneMenu", "fade", false},
         {"back key", Btn::Home, true, "SceneMenu", "fade", false},
         {"previous", Btn::Prev, false, "SceneRead5", "page-turn-backward", true},
         {"next", Btn::Next, false, "SceneRead7", "page-turn-forward", true},
     };
-    for (const LeaveCase& c : cases) {
+    for (const WayOut& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        restart();
         open(false, true);
-        if (c.backKey) {
-            back();
-            frame();
-        } else {
-            press(c.button);
-        }
+        leaveBy(c);
         const double pressed = now();
         runUntil(pressed + 0.5);
-        auto scenes = events("scene");
-        ASSERT_EQ(scenes.size(), 2u);
-        EXPECT_EQ(scenes[1].text("to"), c.to);
-        EXPECT_EQ(scenes[1].text("transition"), c.transition);
-        EXPECT_DOUBLE_EQ(scenes[1].number("duration"), 1.0);
-        ASSERT_FALSE(events("depth-test").empty());
-        EXPECT_EQ(events("depth-test").back().flag("on"), c.depthTest);
+        expectLeftBy(c);
     }
 }
 
@@ -174,8 +127,7 @@ TEST_F(Read6, ATossedAppleOrBoneLiesUpsideDownAfterOneTossAndUprightAfterTwo) {
     };
     for (const TossCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        restart();
         open(false, false);
         kite::Sprite* thing = spriteOf(page(), c.file);
         const kite::Vec2 home = thing->position();
@@ -189,7 +141,7 @@ TEST_F(Read6, ATossedAppleOrBoneLiesUpsideDownAfterOneTossAndUprightAfterTwo) {
             EXPECT_NEAR(thing->position().y, home.y, 1e-2);
             EXPECT_EQ(thing->runningActionCount(), 0);
         }
-        EXPECT_EQ(played(), (std::vector<std::string>{c.sound, c.sound}));
+        EXPECT_EQ(effectFiles(Played::Sounds), (std::vector<std::string>{c.sound, c.sound}));
     }
 }
 
@@ -215,23 +167,11 @@ TEST_F(Read6, TheBoatVanishesAtTheCornerAndFadesInAtHomeHalfASecondLater) {
     EXPECT_LT(boat->opacity(), 255);
     runUntil(start + 4.1);
     EXPECT_EQ(boat->opacity(), 255);
-    EXPECT_EQ(played().size(), 1u);
+    EXPECT_EQ(effectFiles(Played::Sounds).size(), 1u);
 
     tap(kBoatTouch.x, kBoatTouch.y);
-    EXPECT_EQ(played(), (std::vector<std::string>{kBoatSound, kBoatSound}));
+    EXPECT_EQ(effectFiles(Played::Sounds), (std::vector<std::string>{kBoatSound, kBoatSound}));
 }
-
-namespace {
-struct Pose {
-    kite::Vec2 at;
-    float rotation;
-    int opacity;
-    bool flipX;
-};
-Pose poseOf(const kite::Sprite* s) {
-    return {s->position(), std::fmod(s->rotation() + 720.0f, 360.0f), s->opacity(), s->flipX()};
-}
-}  // namespace
 
 // Every object sounds as it should and puts every sprite back as it was
 // built (the apple and the bone after two tosses).
@@ -253,12 +193,8 @@ TEST_F(Read6, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
         {"samosir", {512, 321}, 2.4, 1, {"sfx/s06Samosir.mp3"}},
     };
     open(false, false);
-    std::vector<kite::Sprite*> picture = sprites(page());
-    std::vector<Pose> built;
-    for (auto* s : picture) {
-        built.push_back(poseOf(s));
-        EXPECT_EQ(s->runningActionCount(), 0) << s->textureFile() << " moves untouched";
-    }
+    const Picture picture = pictureOf(sprites(page()));
+    for (auto* s : picture.sprites) EXPECT_EQ(s->runningActionCount(), 0) << s->textureFile() << " moves untouched";
 
     for (const ObjectCase& o : objects) {
         SCOPED_TRACE(o.name);
@@ -267,16 +203,7 @@ TEST_F(Read6, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
             tap(o.touch.x, o.touch.y);
             runFor(o.seconds + kFrame);
         }
-        EXPECT_EQ(played(before), o.sounds);
-        for (std::size_t i = 0; i < picture.size(); ++i) {
-            SCOPED_TRACE(picture[i]->textureFile());
-            Pose now = poseOf(picture[i]);
-            EXPECT_NEAR(now.at.x, built[i].at.x, 1e-2);
-            EXPECT_NEAR(now.at.y, built[i].at.y, 1e-2);
-            EXPECT_NEAR(now.rotation, built[i].rotation, 1e-2);
-            EXPECT_EQ(now.opacity, built[i].opacity);
-            EXPECT_EQ(now.flipX, built[i].flipX);
-            EXPECT_EQ(picture[i]->runningActionCount(), 0);
-        }
+        EXPECT_EQ(effectFiles(Played::Sounds, before), o.sounds);
+        expectAsBuilt(picture);
     }
 }

@@ -14,7 +14,6 @@
 using namespace storytest;
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kBirds = "gfx/SceneRead7/Burung10Scene7.png";
 constexpr const char* kBeetle = "gfx/SceneRead7/KumbangScene7.png";
 const kite::Rect kWingL{0, 0, 38, 48};
@@ -25,35 +24,10 @@ const kite::Vec2 kFlockTouch{700, 520};
 const kite::Vec2 kBeetleTouch{40, 172};
 }  // namespace
 
-class Read7 : public AppFixture {
+class Read7 : public PageTest<SceneRead7> {
 protected:
-    void open(bool autoPlay, bool playVoice) {
-        GlobalVar::autoPlay = autoPlay;
-        GlobalVar::showNaration = false;
-        GlobalVar::playVoice = playVoice;
-        startOn("SceneRead7");
-        ASSERT_NE(page(), nullptr);
-    }
-    SceneRead7* page() { return screen<SceneRead7>(); }
-    void press(Btn which) {
-        kite::Vec2 at = button(page(), which)->position();
-        tap(at.x, at.y);
-    }
-    // The object sounds played from trace event `from` on.
-    std::vector<std::string> sounds(std::size_t from = 0) {
-        std::vector<std::string> out;
-        const auto& all = rt().trace().events();
-        for (std::size_t i = from; i < all.size(); ++i)
-            if (all[i].type == "effect" && all[i].text("action") == "play" && !isVoice(all[i]))
-                out.push_back(all[i].text("file"));
-        return out;
-    }
-    std::vector<kite::TraceEvent> voices() {
-        std::vector<kite::TraceEvent> out;
-        for (const auto& e : events("effect", "action", "play"))
-            if (isVoice(e)) out.push_back(e);
-        return out;
-    }
+    Read7() : PageTest("SceneRead7") {}
+    void open(bool autoPlay, bool playVoice) { openIn(autoPlay, false, playVoice); }
     // burung1 .. burung10: the sprites of the bird strip, in the order added.
     std::vector<kite::Sprite*> flock() {
         std::vector<kite::Sprite*> out;
@@ -167,45 +141,24 @@ TEST_F(Read7, AutomaticModeTurnsToPage8At19_5WhileTheFlockIsAway) {
     // Cow, Paruk, Samosir, then the flock's first call; the beetle never ran.
     const std::vector<std::string> expected = {"sfx/s07Sapi.mp3", "sfx/s07Sapi.mp3", "sfx/s07ParukMarah.mp3",
                                                "sfx/s07SamosirNangis.mp3", "sfx/s07blekok.mp3"};
-    EXPECT_EQ(sounds(), expected);
+    EXPECT_EQ(effectFiles(Played::Sounds), expected);
 }
 
-struct LeaveCase {
-    const char* name;
-    Btn button;
-    bool backKey;
-    const char* to;
-    const char* transition;
-    bool depthTest;
-};
-
 TEST_F(Read7, HomeAndBackLeadToTheMenuPreviousToPage6NextToPage8) {
-    const LeaveCase cases[] = {
+    const WayOut cases[] = {
         {"home", Btn::Home, false, "SceneMenu", "fade", false},
         {"back key", Btn::Home, true, "SceneMenu", "fade", false},
         {"previous", Btn::Prev, false, "SceneRead6", "page-turn-backward", true},
         {"next", Btn::Next, false, "SceneRead8", "page-turn-forward", true},
     };
-    for (const LeaveCase& c : cases) {
+    for (const WayOut& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        restart();
         open(false, true);
-        if (c.backKey) {
-            back();
-            frame();
-        } else {
-            press(c.button);
-        }
+        leaveBy(c);
         const double pressed = now();
         runUntil(pressed + 0.5);
-        auto scenes = events("scene");
-        ASSERT_EQ(scenes.size(), 2u);
-        EXPECT_EQ(scenes[1].text("to"), c.to);
-        EXPECT_EQ(scenes[1].text("transition"), c.transition);
-        EXPECT_DOUBLE_EQ(scenes[1].number("duration"), 1.0);
-        ASSERT_FALSE(events("depth-test").empty());
-        EXPECT_EQ(events("depth-test").back().flag("on"), c.depthTest);
+        expectLeftBy(c);
     }
 }
 
@@ -213,18 +166,18 @@ TEST_F(Read7, TheHutAndTheFlyingFlockIgnoreTouches) {
     open(false, false);
     tap(150, 160);  // the hut
     runFor(0.5);
-    EXPECT_TRUE(sounds().empty());
+    EXPECT_TRUE(effectFiles(Played::Sounds).empty());
     tap(kFlockTouch.x, kFlockTouch.y);
     runFor(5.0);
     tap(kFlockTouch.x, kFlockTouch.y);
     runFor(20.0);
     tap(kFlockTouch.x, kFlockTouch.y);
-    EXPECT_EQ(sounds(), (std::vector<std::string>{"sfx/s07blekok.mp3", "sfx/s07blekok.mp3"}));
+    EXPECT_EQ(effectFiles(Played::Sounds), (std::vector<std::string>{"sfx/s07blekok.mp3", "sfx/s07blekok.mp3"}));
     runFor(5.0);
     // Back home after 30 s, and ready: a touch sends the flock off again.
     EXPECT_NEAR(flock()[0]->position().x, 912, 0.05);
     tap(kFlockTouch.x, kFlockTouch.y);
-    EXPECT_EQ(sounds().size(), 3u);
+    EXPECT_EQ(effectFiles(Played::Sounds).size(), 3u);
 }
 
 // The beetle's rectangle does not travel with it: at the right edge it lies
@@ -236,22 +189,10 @@ TEST_F(Read7, TheBeetlesRectangleStaysAtTheLeftEdgeWhileItHops) {
     ASSERT_NEAR(beetle()->position().x, 968, 0.05);
     tap(kBeetleTouch.x, kBeetleTouch.y);  // busy: nothing
     tap(968, 172);                        // where the beetle is: the lunch box
-    EXPECT_EQ(sounds(), (std::vector<std::string>{"sfx/s02Kumbang.mp3"}));
+    EXPECT_EQ(effectFiles(Played::Sounds), (std::vector<std::string>{"sfx/s02Kumbang.mp3"}));
     EXPECT_NEAR(beetle()->position().x, 968, 0.05);
     EXPECT_EQ(spriteOf(page(), "gfx/SceneRead7/RantangScene7.png")->runningActionCount(), 1);
 }
-
-namespace {
-struct Pose {
-    kite::Vec2 at;
-    float rotation;
-    int opacity;
-    bool flipX;
-};
-Pose poseOf(const kite::Sprite* s) {
-    return {s->position(), std::fmod(s->rotation() + 720.0f, 360.0f), s->opacity(), s->flipX()};
-}
-}  // namespace
 
 // Every object sounds as it should and puts every sprite back as it was
 // built; only the wing beats go on.
@@ -272,29 +213,14 @@ TEST_F(Read7, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
         {"samosir", {690, 200}, 2.0, {"sfx/s07SamosirNangis.mp3"}},
     };
     open(false, false);
-    std::vector<kite::Sprite*> picture = sprites(page());
-    std::vector<Pose> built;
-    std::vector<int> idle;
-    for (auto* s : picture) {
-        built.push_back(poseOf(s));
-        idle.push_back(s->runningActionCount());
-    }
+    const Picture picture = pictureOf(sprites(page()));
 
     for (const ObjectCase& o : objects) {
         SCOPED_TRACE(o.name);
         const std::size_t before = rt().trace().events().size();
         tap(o.touch.x, o.touch.y);
         runFor(o.seconds + kFrame);
-        EXPECT_EQ(sounds(before), o.sounds);
-        for (std::size_t i = 0; i < picture.size(); ++i) {
-            SCOPED_TRACE(picture[i]->textureFile());
-            Pose now = poseOf(picture[i]);
-            EXPECT_NEAR(now.at.x, built[i].at.x, 0.05);
-            EXPECT_NEAR(now.at.y, built[i].at.y, 0.05);
-            EXPECT_NEAR(now.rotation, built[i].rotation, 1e-2);
-            EXPECT_EQ(now.opacity, built[i].opacity);
-            EXPECT_EQ(now.flipX, built[i].flipX);
-            EXPECT_EQ(picture[i]->runningActionCount(), idle[i]);
-        }
+        EXPECT_EQ(effectFiles(Played::Sounds, before), o.sounds);
+        expectAsBuilt(picture, {.place = 0.05f, .sameFrames = false, .idleRuns = true});
     }
 }

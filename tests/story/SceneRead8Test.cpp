@@ -14,7 +14,6 @@
 using namespace storytest;
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kWolfSound = "sfx/s08Serigala.mp3";
 constexpr const char* kFlowerSound = "sfx/s08BungaSepatu.mp3";
 constexpr const char* kFliesSound = "sfx/s08Lalat.mp3";

@@ -17,7 +17,6 @@
 using namespace storytest;
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 constexpr double kRiseEnds = 13.8;
 constexpr const char* kWater = "gfx/SceneRead9/AirScene9.png";
 constexpr const char* kBird17 = "gfx/SceneRead9/Burung17Scene9.png";

@@ -16,7 +16,6 @@ using namespace storytest;
 using namespace kite;
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
 }
 
 // Four objects: a and b overlap (a first), c is enabled by an opening 2 s
