@@ -23,20 +23,10 @@ constexpr const char* kFlies[] = {"gfx/SceneRead8/Lalat1Scene8.png", "gfx/SceneR
 constexpr kite::Vec2 kOverlap{800, 170};  // in the flower's and the wolf's rectangles
 }  // namespace
 
-class Read8 : public AppFixture {
+class Read8 : public PageTest<SceneRead8> {
 protected:
-    void open(bool autoPlay, bool playVoice) {
-        GlobalVar::autoPlay = autoPlay;
-        GlobalVar::showNaration = !autoPlay;
-        GlobalVar::playVoice = playVoice;
-        startOn("SceneRead8");
-        ASSERT_NE(page(), nullptr);
-    }
-    SceneRead8* page() { return screen<SceneRead8>(); }
-    void press(Btn which) {
-        kite::Vec2 at = button(page(), which)->position();
-        tap(at.x, at.y);
-    }
+    Read8() : PageTest("SceneRead8") {}
+    void open(bool autoPlay, bool playVoice) { openIn(autoPlay, !autoPlay, playVoice); }
     // The files played on the effect channel, voices or sounds.
     std::vector<std::string> played(bool voice) {
         std::vector<std::string> out;
@@ -219,30 +209,18 @@ TEST_F(Read8, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
 }
 
 TEST_F(Read8, EachWayOutLeadsWhereItShould) {
-    struct LeaveCase {
-        Btn button;
-        const char* to;
-        const char* transition;
-        bool depthTest;
+    const WayOut cases[] = {
+        {"home", Btn::Home, false, "SceneMenu", "fade", false},
+        {"previous", Btn::Prev, false, "SceneRead7", "page-turn-backward", true},
+        {"next", Btn::Next, false, "SceneRead9", "page-turn-forward", true},
     };
-    const LeaveCase cases[] = {
-        {Btn::Home, "SceneMenu", "fade", false},
-        {Btn::Prev, "SceneRead7", "page-turn-backward", true},
-        {Btn::Next, "SceneRead9", "page-turn-forward", true},
-    };
-    for (const LeaveCase& c : cases) {
-        SCOPED_TRACE(c.to);
-        TearDown();
-        SetUp();
+    for (const WayOut& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
         open(false, true);
-        press(c.button);
+        leaveBy(c);
         runFor(0.5);
-        auto scenes = events("scene");
-        ASSERT_EQ(scenes.size(), 2u);
-        EXPECT_EQ(scenes[1].text("to"), c.to);
-        EXPECT_EQ(scenes[1].text("transition"), c.transition);
-        EXPECT_DOUBLE_EQ(scenes[1].number("duration"), 1.0);
-        EXPECT_EQ(events("depth-test").back().flag("on"), c.depthTest);
+        expectLeftBy(c);
     }
 }
 

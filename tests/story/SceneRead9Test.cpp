@@ -36,20 +36,10 @@ const Spot kLotus{"lotus", {90, 110}, kLotusSound};
 const Spot kSky{"sky", {500, 450}, kBirdSound};
 }  // namespace
 
-class Read9 : public AppFixture {
+class Read9 : public PageTest<SceneRead9> {
 protected:
-    void open(bool autoPlay, bool playVoice) {
-        GlobalVar::autoPlay = autoPlay;
-        GlobalVar::showNaration = !autoPlay;
-        GlobalVar::playVoice = playVoice;
-        startOn("SceneRead9");
-        ASSERT_NE(page(), nullptr);
-    }
-    SceneRead9* page() { return screen<SceneRead9>(); }
-    void press(Btn which) {
-        kite::Vec2 at = button(page(), which)->position();
-        tap(at.x, at.y);
-    }
+    Read9() : PageTest("SceneRead9") {}
+    void open(bool autoPlay, bool playVoice) { openIn(autoPlay, !autoPlay, playVoice); }
     std::size_t count(const std::string& file) {
         std::size_t n = 0;
         for (const auto& e : events("effect", "file", file)) n += e.text("action") == "play";
@@ -82,8 +72,7 @@ TEST_F(Read9, EachObjectAnswersOnlyOnceTheOpeningHasBroughtItIn) {
     const Case cases[] = {{kSky, kRiseEnds}, {kLotus, kRiseEnds}, {kFish, 16.8}, {kEel, 17.8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spot.name);
-        TearDown();
-        SetUp();
+        restart();
         open(false, false);
         EXPECT_FALSE(answers(c.spot)) << "at the start";
         runUntil(c.from - 3 * kFrame);
@@ -247,30 +236,18 @@ TEST_F(Read9, AutomaticModeStartsItsChainsFromTheWaterAndEndsOnTheEndingAt36_2) 
 }
 
 TEST_F(Read9, EachWayOutLeadsWhereItShould) {
-    struct LeaveCase {
-        Btn button;
-        const char* to;
-        const char* transition;
-        bool depthTest;
+    const WayOut cases[] = {
+        {"home", Btn::Home, false, "SceneMenu", "fade", false},
+        {"previous", Btn::Prev, false, "SceneRead8", "page-turn-backward", true},
+        {"next", Btn::Next, false, "SceneTamat", "fade", false},
     };
-    const LeaveCase cases[] = {
-        {Btn::Home, "SceneMenu", "fade", false},
-        {Btn::Prev, "SceneRead8", "page-turn-backward", true},
-        {Btn::Next, "SceneTamat", "fade", false},
-    };
-    for (const LeaveCase& c : cases) {
-        SCOPED_TRACE(c.to);
-        TearDown();
-        SetUp();
+    for (const WayOut& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
         open(false, true);
-        press(c.button);
+        leaveBy(c);
         runFor(0.5);
-        auto scenes = events("scene");
-        ASSERT_EQ(scenes.size(), 2u);
-        EXPECT_EQ(scenes[1].text("to"), c.to);
-        EXPECT_EQ(scenes[1].text("transition"), c.transition);
-        EXPECT_DOUBLE_EQ(scenes[1].number("duration"), 1.0);
-        EXPECT_EQ(events("depth-test").back().flag("on"), c.depthTest);
+        expectLeftBy(c);
     }
 }
 
