@@ -78,18 +78,18 @@ void Stage::runWithScene(std::unique_ptr<Scene> scene) {
     running_ = std::move(scene);
 }
 
-void Stage::replaceScene(std::unique_ptr<Scene> scene, TransitionSpec spec) {
+void Stage::replaceScene(std::unique_ptr<Scene> scene, TransitionStyle style) {
     if (!scene || ended_) return;
-    if (spec.duration <= 0) spec.kind = TransitionKind::None;
-    if (spec.kind == TransitionKind::None) spec.duration = 0;
+    if (style.duration <= 0) style.kind = TransitionKind::None;
+    if (style.kind == TransitionKind::None) style.duration = 0;
     if (trace_) {
         std::string to = scene->children().empty() ? scene->className() : scene->children().front()->className();
-        trace_->emit("scene", {{"to", to}, {"transition", std::string(transitionName(spec.kind))},
-                               {"duration", spec.duration}});
+        trace_->emit("scene", {{"to", to}, {"transition", std::string(transitionName(style.kind))},
+                               {"duration", style.duration}});
     }
     if (pending_) releaseScene(std::move(pending_));
     pending_ = std::move(scene);
-    pendingSpec_ = spec;
+    pendingStyle_ = style;
     hasPending_ = true;
 }
 
@@ -110,13 +110,13 @@ void Stage::applyPendingScene() {
         running_ = std::move(next);
         return;
     }
-    if (pendingSpec_.kind == TransitionKind::None) {
+    if (pendingStyle_.kind == TransitionKind::None) {
         releaseScene(std::move(running_));
         running_ = std::move(next);
         claims_.clear();
         return;
     }
-    running_ = std::make_unique<TransitionScene>(std::move(running_), std::move(next), pendingSpec_);
+    running_ = std::make_unique<TransitionScene>(std::move(running_), std::move(next), pendingStyle_);
     claims_.clear();
 }
 

@@ -66,7 +66,7 @@ public:
     void runWithScene(std::unique_ptr<Scene> scene);
     // Replaces the running scene after the current frame's updates. A request
     // made while a transition runs waits for its end; the last request wins.
-    void replaceScene(std::unique_ptr<Scene> scene, TransitionSpec spec = {});
+    void replaceScene(std::unique_ptr<Scene> scene, TransitionStyle style = {});
 
     // Input ------------------------------------------------------------------
     void queueTouch(TouchPhase phase, int id, Vec2 viewPixels);
@@ -120,7 +120,7 @@ private:
 
     std::unique_ptr<Scene> running_;
     std::unique_ptr<Scene> pending_;
-    TransitionSpec pendingSpec_;
+    TransitionStyle pendingStyle_;
     bool hasPending_ = false;
 
     std::deque<InputEvent> input_;

@@ -17,12 +17,12 @@ const char* transitionName(TransitionKind kind) {
     return "none";
 }
 
-TransitionScene::TransitionScene(std::unique_ptr<Scene> from, std::unique_ptr<Scene> to, TransitionSpec spec)
-    : from_(std::move(from)), to_(std::move(to)), spec_(spec) {}
+TransitionScene::TransitionScene(std::unique_ptr<Scene> from, std::unique_ptr<Scene> to, TransitionStyle style)
+    : from_(std::move(from)), to_(std::move(to)), style_(style) {}
 
 double TransitionScene::progress() const {
-    if (spec_.duration <= 0) return 1.0;
-    return std::clamp(elapsed_ / spec_.duration, 0.0, 1.0);
+    if (style_.duration <= 0) return 1.0;
+    return std::clamp(elapsed_ / style_.duration, 0.0, 1.0);
 }
 
 }  // namespace kite

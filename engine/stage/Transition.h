@@ -20,7 +20,7 @@ enum class TransitionKind {
 // The name used in traces ("fade", "page-turn-forward", ...).
 const char* transitionName(TransitionKind kind);
 
-struct TransitionSpec {
+struct TransitionStyle {
     TransitionKind kind = TransitionKind::None;
     double duration = 0.0;
 };
@@ -30,13 +30,13 @@ struct TransitionSpec {
 // keeps the incoming scene and releases the outgoing one.
 class TransitionScene final : public Scene {
 public:
-    TransitionScene(std::unique_ptr<Scene> from, std::unique_ptr<Scene> to, TransitionSpec spec);
+    TransitionScene(std::unique_ptr<Scene> from, std::unique_ptr<Scene> to, TransitionStyle style);
 
-    TransitionKind kind() const { return spec_.kind; }
-    double duration() const { return spec_.duration; }
+    TransitionKind kind() const { return style_.kind; }
+    double duration() const { return style_.duration; }
     // 0 at the start, 1 at the end.
     double progress() const;
-    bool finished() const { return elapsed_ + 1e-9 >= spec_.duration; }
+    bool finished() const { return elapsed_ + 1e-9 >= style_.duration; }
     void advanceTime(double dt) { elapsed_ += dt; touch(); }
 
     Scene* from() const { return from_.get(); }
@@ -49,7 +49,7 @@ public:
 private:
     std::unique_ptr<Scene> from_;
     std::unique_ptr<Scene> to_;
-    TransitionSpec spec_;
+    TransitionStyle style_;
     double elapsed_ = 0.0;
 };
 

@@ -84,16 +84,16 @@ def _paste_clipped(screen, img, left, top):
 def compose_page(page, with_ui=True, rects=False, fresh=False):
     """Story page `page` as it looks once opened: its sprites at their places."""
     from .story import PAGES
-    spec = PAGES[page]
+    layout = PAGES[page]
     screen = Image.new("RGBA", (1024, 768), (0, 0, 0, 255))
-    for s in spec.sprites:
+    for s in layout.sprites:
         img = _load(s.image, fresh)
         if s.frame:
             x, y, w, h = s.frame
             img = img.crop((x, y, x + w, y + h))
         place(screen, img, s.pos, s.anchor, s.rot)
     if with_ui:
-        five = spec.lines == 5
+        five = layout.lines == 5
         panel = _load("gfx/PanelStory.png")
         place(screen, panel, (558, 694 if five else 704), scale=(1.0, 1.17 if five else 1.0))
         place(screen, _load("gfx/ButtonHome.png"), (47, 710))
@@ -105,7 +105,7 @@ def compose_page(page, with_ui=True, rects=False, fresh=False):
         _draw_lines(screen, page)
     if rects:
         d = ImageDraw.Draw(screen)
-        for (x, y, w, h) in spec.rects:
+        for (x, y, w, h) in layout.rects:
             d.rectangle([x, 768 - y - h, x + w, 768 - y], outline=(255, 0, 0, 255), width=2)
     return screen
 
