@@ -56,6 +56,16 @@ protected:
         stage().queueTouch(phase, id, stage().designToView({x, y}));
     }
     void frame() { stage().tick(1.0 / 60.0); }
+    // A menu holding one 90 x 90 button at `at`.
+    void addMenuButton(Vec2 at, Button::Callback onPress) {
+        auto button = std::make_unique<ImageButton>();
+        button->setContentSize({90, 90});
+        button->setPosition(at);
+        button->setCallback(std::move(onPress));
+        std::vector<std::unique_ptr<Button>> items;
+        items.push_back(std::move(button));
+        root->add(ButtonGroup::create(std::move(items)), 1);
+    }
 
     std::vector<std::string> log;
     Scene* root = nullptr;
@@ -105,13 +115,7 @@ TEST_F(TouchDispatch, StandardHandlerGetsTheTouchesOfAFrameAsOneSet) {
 TEST_F(TouchDispatch, MenuTakesATouchThatBeginsOnItsButtonAndPressesItOnTheEnd) {
     root->add(std::make_unique<Recorder>("std", TouchHandler::Mode::Standard, 0, false, false));
     int pressed = 0;
-    auto button = std::make_unique<ImageButton>();
-    button->setContentSize({90, 90});
-    button->setPosition(100, 100);
-    button->setCallback([&](Button*) { ++pressed; });
-    std::vector<std::unique_ptr<Button>> items;
-    items.push_back(std::move(button));
-    root->add(ButtonGroup::create(std::move(items)), 1);
+    addMenuButton({100, 100}, [&](Button*) { ++pressed; });
 
     touch(TouchPhase::Began, 100, 100);
     frame();
@@ -131,13 +135,7 @@ TEST_F(TouchDispatch, MenuTakesATouchThatBeginsOnItsButtonAndPressesItOnTheEnd) 
 
 TEST_F(TouchDispatch, MenuButtonIsNotPressedWhenTheTouchEndsOffIt) {
     int pressed = 0;
-    auto button = std::make_unique<ImageButton>();
-    button->setContentSize({90, 90});
-    button->setPosition(100, 100);
-    button->setCallback([&](Button*) { ++pressed; });
-    std::vector<std::unique_ptr<Button>> items;
-    items.push_back(std::move(button));
-    root->add(ButtonGroup::create(std::move(items)), 1);
+    addMenuButton({100, 100}, [&](Button*) { ++pressed; });
     touch(TouchPhase::Began, 100, 100);
     frame();
     touch(TouchPhase::Ended, 400, 400);
