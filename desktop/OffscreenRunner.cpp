@@ -17,6 +17,8 @@ int runOffscreen(const Options& options, const std::vector<ScriptLine>& script) 
         return 1;
     }
     kite::Runtime::get().setFontMetrics(std::make_unique<kite::TtfFonts>());
+    // Every frame is drawn: decode pictures on workers as screens add them.
+    kite::Runtime::get().textures().setBackgroundDecoding(true);
     kite::GlesRenderer renderer;
     auto loseContext = [&] {
         if (!surface.recreateContext()) std::fprintf(stderr, "picturebook: cannot make the GL context again\n");

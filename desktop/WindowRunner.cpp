@@ -153,6 +153,7 @@ int runWindow(const Options& options) {
     kite::Runtime& rt = kite::Runtime::get();
     kite::Stage& stage = rt.stage();
     rt.setFontMetrics(std::make_unique<kite::TtfFonts>());
+    rt.textures().setBackgroundDecoding(true);
     rt.audio().setDevice(std::make_unique<kite::MixerAudioDevice>());
     rt.audio().setMasterVolume(options.hostVolume.value_or(1.0f));
     kite::GlesRenderer renderer;

@@ -1,5 +1,7 @@
 #include "story/StoryPage.h"
 
+#include "engine/resources/AssetName.h"
+
 #include <iterator>
 
 #include "app/GlobalVar.h"
@@ -106,6 +108,9 @@ void StoryPage::buildReader(int page, const NarrationLayout& layout, const char*
     setTouchEnabled(true);
     setBackKeyEnabled(true);
     closingTarget = kToMenu;
+    // The next page's pictures are decoded while this one is read, so the
+    // page turn does not wait for them (only when frames are drawn).
+    if (page_ < kPageCount) Runtime::get().textures().prefetchFolder(numberedName("gfx/SceneRead%d", page_ + 1));
 }
 
 void StoryPage::buildButtons() {

@@ -1,5 +1,9 @@
 #include "engine/resources/Texture.h"
 
+#include <chrono>
+#include <exception>
+
+#include "engine/resources/DecodePool.h"
 #include "engine/resources/PngImage.h"
 
 namespace kite {
@@ -21,22 +25,46 @@ void Texture::readHeader() {
 const std::vector<std::uint8_t>& Texture::pixels() {
     if (!decoded_ && !inMemory_) {
         decoded_ = true;
-        int w = 0, h = 0;
-        if (valid() && decodePng(path_, w, h, pixels_) && w == width_ && h == height_) {
-            translucent_ = false;
-            for (std::size_t i = 3; i < pixels_.size(); i += 4) {
-                if (pixels_[i] != 255) {
-                    translucent_ = true;
-                    break;
-                }
+        DecodedImage image;
+        if (pending_.valid()) {
+            try {
+                image = pending_.get();
+            } catch (const std::exception&) {
+                image.ok = false;  // the worker ran out of memory: nothing to draw
             }
-        } else {
-            // A file that lied in its header or broke half way draws nothing.
-            pixels_.clear();
-            width_ = height_ = 0;
+        } else if (valid()) {
+            image.ok = decodePng(path_, image.width, image.height, image.rgba);
         }
+        takeDecoded(image);
     }
     return pixels_;
+}
+
+void Texture::takeDecoded(DecodedImage& image) {
+    if (image.ok && valid() && image.width == width_ && image.height == height_) {
+        pixels_ = std::move(image.rgba);
+        translucent_ = false;
+        for (std::size_t i = 3; i < pixels_.size(); i += 4) {
+            if (pixels_[i] != 255) {
+                translucent_ = true;
+                break;
+            }
+        }
+    } else {
+        // A file that lied in its header or broke half way draws nothing.
+        pixels_.clear();
+        width_ = height_ = 0;
+    }
+}
+
+bool Texture::pixelsReady() const {
+    if (decoded_ || inMemory_) return true;
+    return pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::setPendingPixels(std::future<DecodedImage> pending) {
+    if (inMemory_ || decoded_) return;
+    pending_ = std::move(pending);
 }
 
 bool Texture::hasTranslucency() {
@@ -49,6 +77,7 @@ void Texture::reload() {
     deviceHandle = 0;
     if (inMemory_) return;
     decoded_ = false;
+    pending_ = {};
     pixels_.clear();
     readHeader();
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/resources/DecodedImage.h"
 
 namespace kite {
 
@@ -28,6 +31,11 @@ public:
     const std::vector<std::uint8_t>& pixels();
     // Forgets decoded pixels and reads the file's header again.
     void reload();
+    // Pixels being decoded elsewhere; pixels() waits for them instead of
+    // decoding the file itself.
+    void setPendingPixels(std::future<DecodedImage> pending);
+    // True when pixels() would answer without decoding or waiting.
+    bool pixelsReady() const;
     // Counts reloads; a renderer uploads again when it changes.
     std::uint64_t generation() const { return generation_; }
 
@@ -40,6 +48,7 @@ public:
 
 private:
     void readHeader();
+    void takeDecoded(DecodedImage& image);
     std::string name_;
     std::string path_;
     int width_ = 0;
@@ -48,6 +57,7 @@ private:
     bool translucent_ = true;
     bool inMemory_ = false;
     std::vector<std::uint8_t> pixels_;
+    std::future<DecodedImage> pending_;
     std::uint64_t generation_ = 1;
 };
 

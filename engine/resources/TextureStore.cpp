@@ -1,5 +1,10 @@
 #include "engine/resources/TextureStore.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
 namespace kite {
 
 std::string TextureStore::resolve(const std::string& name) const {
@@ -12,6 +17,7 @@ std::shared_ptr<Texture> TextureStore::add(const std::string& name) {
     if (it != textures_.end()) return it->second;
     auto texture = std::make_shared<Texture>(name, resolve(name));
     textures_.emplace(name, texture);
+    decodeAhead(*texture);
     return texture;
 }
 
@@ -25,7 +31,30 @@ void TextureStore::remove(const std::string& name) { textures_.erase(name); }
 void TextureStore::removeAll() { textures_.clear(); }
 
 void TextureStore::reloadAll() {
-    for (auto& [name, texture] : textures_) texture->reload();
+    for (auto& [name, texture] : textures_) {
+        texture->reload();
+        decodeAhead(*texture);
+    }
+}
+
+void TextureStore::setBackgroundDecoding(bool on) {
+    if (on && !pool_) pool_ = std::make_unique<DecodePool>();
+    if (!on) pool_.reset();
+}
+
+void TextureStore::prefetchFolder(const std::string& folder) {
+    if (!pool_) return;
+    std::error_code error;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(resolve(folder), error)) {
+        if (entry.path().extension() == ".png") names.push_back(folder + "/" + entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const auto& name : names) add(name);
+}
+
+void TextureStore::decodeAhead(Texture& texture) {
+    if (pool_ && texture.valid()) texture.setPendingPixels(pool_->submit(texture.path()));
 }
 
 }  // namespace kite

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/resources/DecodePool.h"
 #include "engine/resources/Texture.h"
 
 namespace kite {
@@ -27,11 +28,23 @@ public:
     // Reads every cached texture again from its file (after a GL context loss).
     void reloadAll();
     std::size_t size() const { return textures_.size(); }
+
+    // With background decoding on, a texture's pixels are decoded on worker
+    // threads from the moment it is added, for renderers that will soon draw
+    // it. Off by default: headless runs never need pixels.
+    void setBackgroundDecoding(bool on);
+    bool backgroundDecoding() const { return pool_ != nullptr; }
+    // With background decoding on, adds every PNG of a folder ("gfx/SceneRead2")
+    // so that a screen that comes next finds its pictures decoded; otherwise
+    // does nothing.
+    void prefetchFolder(const std::string& folder);
     const std::map<std::string, std::shared_ptr<Texture>>& all() const { return textures_; }
 
 private:
     std::string root_ = ".";
+    void decodeAhead(Texture& texture);
     std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::unique_ptr<DecodePool> pool_;
 };
 
 }  // namespace kite

@@ -77,3 +77,29 @@ TEST_F(TextureStoreTest, RemoveLeavesTheSpritesPictureAndReloadReadsTheFileAgain
     EXPECT_GT(again->generation(), generation);
     EXPECT_EQ(again->width(), 50);
 }
+
+TEST_F(TextureStoreTest, BackgroundDecodingGivesTheSamePixelsAndPrefetchesAFolder) {
+    std::vector<std::uint8_t> px(16 * 8 * 4);
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint8_t>(i * 7);
+    ASSERT_TRUE(writePng((dir / "gfx/pattern.png").string(), 16, 8, px));
+    std::ofstream(dir / "gfx/broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\nnot really";
+
+    // Off: prefetching does nothing, and pixels decode on the spot.
+    store().prefetchFolder("gfx");
+    EXPECT_EQ(store().size(), 0u);
+    EXPECT_EQ(store().add("gfx/pattern.png")->pixels(), px);
+    store().removeAll();
+
+    store().setBackgroundDecoding(true);
+    store().prefetchFolder("gfx");
+    EXPECT_EQ(store().size(), 3u);  // box, broken, pattern
+    auto pattern = store().add("gfx/pattern.png");
+    EXPECT_EQ(pattern->pixels(), px);
+    EXPECT_TRUE(pattern->pixelsReady());
+    EXPECT_TRUE(store().add("gfx/broken.png")->pixels().empty());
+    store().prefetchFolder("gfx/none");  // a missing folder is no error
+    // Reloading while decodes may still run, then switching off, is safe.
+    store().reloadAll();
+    store().setBackgroundDecoding(false);
+    EXPECT_EQ(pattern->pixels(), px);
+}

@@ -55,6 +55,8 @@ void RenderFixture::SetUpTestSuite() {
 void RenderFixture::SetUp() {
     AppFixture::SetUp();
     ASSERT_TRUE(surface().isOpen());
+    // As the player draws: pictures decoded on workers and uploaded ahead.
+    rt().textures().setBackgroundDecoding(true);
     renderer = std::make_unique<kite::GlesRenderer>();
     stage().setRenderer(renderer.get());
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/Runtime.h"
 #include "engine/nodes/FlowerBurst.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressBar.h"
@@ -355,7 +356,23 @@ void GlesRenderer::flush() {
 // ---------------------------------------------------------------------------
 // The frame
 
+void GlesRenderer::uploadAhead() {
+    // About a megapixel a frame: a page's pictures are ready within a second.
+    constexpr long kPixelBudget = 1 << 20;
+    long budget = kPixelBudget;
+    for (const auto& [name, texture] : Runtime::get().textures().all()) {
+        if (budget <= 0) break;
+        if (!texture->valid() || texture->deviceHandle || !texture->pixelsReady()) continue;
+        textureFor(texture);
+        budget -= static_cast<long>(texture->width()) * texture->height();
+    }
+}
+
 void GlesRenderer::drawFrame(Stage& stage) {
+    if (Runtime::get().textures().backgroundDecoding()) {
+        ensureResources();
+        if (program_) uploadAhead();
+    }
     const std::uint64_t change = Node::changeCounter();
     const bool same = skipUnchanged_ && !force_ && change == lastChange_ && stage.frameSize() == lastFrame_ &&
                       stage.depthTest() == lastDepth_;

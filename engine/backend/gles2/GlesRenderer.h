@@ -110,6 +110,9 @@ private:
     void drawBlack(std::uint8_t alpha);
 
     std::uint32_t textureFor(const std::shared_ptr<Texture>& t);
+    // Uploads a few cached textures whose pixels are ready before anything
+    // draws them, so the screen that needs them next starts without a wait.
+    void uploadAhead();
     std::uint32_t labelTexture(const Label& label);
     void sweep();
 
