@@ -195,8 +195,11 @@ Touch Stage::makeTouch(int id, Vec2 view) {
     t.location = viewToDesign(view);
     t.previousLocation = t.location;
     t.startLocation = t.location;
-    for (auto& [tid, loc] : lastTouch_)
-        if (tid == id) t.previousLocation = loc;
+    for (const Finger& f : fingers_) {
+        if (f.id != id) continue;
+        t.previousLocation = f.last;
+        t.startLocation = f.start;
+    }
     return t;
 }
 
@@ -221,13 +224,14 @@ void Stage::dispatchInput() {
             input_.pop_front();
         }
         for (const Touch& t : touches) {
-            auto it = std::find_if(lastTouch_.begin(), lastTouch_.end(), [&](const auto& p) { return p.first == t.id; });
+            auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == t.id; });
             if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-                if (it != lastTouch_.end()) lastTouch_.erase(it);
-            } else if (it != lastTouch_.end()) {
-                it->second = t.location;
+                if (it != fingers_.end()) fingers_.erase(it);
+            } else if (phase == TouchPhase::Began || it == fingers_.end()) {
+                if (it != fingers_.end()) fingers_.erase(it);
+                fingers_.push_back({t.id, t.location, t.location});
             } else {
-                lastTouch_.emplace_back(t.id, t.location);
+                it->last = t.location;
             }
         }
         if (transition() || !running_) {

@@ -125,7 +125,13 @@ private:
 
     std::deque<InputEvent> input_;
     std::vector<Claim> claims_;
-    std::vector<std::pair<int, Vec2>> lastTouch_;
+    // Fingers that are down: where each began and where it was last seen.
+    struct Finger {
+        int id;
+        Vec2 start;
+        Vec2 last;
+    };
+    std::vector<Finger> fingers_;
     std::vector<Node*> walk_;
 
     double time_ = 0;

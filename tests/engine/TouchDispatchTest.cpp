@@ -204,3 +204,22 @@ TEST_F(TouchDispatch, ExactFitMapsTouchesBackToDesignUnits) {
     EXPECT_NEAR(d.x, 1024, 1e-3);
     EXPECT_NEAR(d.y, 768, 1e-3);
 }
+
+TEST_F(TouchDispatch, ATouchKnowsWhereItBeganAndWhereItWasLastSeen) {
+    struct Tracker : Screen {
+        Touch seen;
+        Tracker() { useTargetedTouch(0, true); }
+        bool touchBegan(const Touch&) override { return true; }
+        void touchMoved(const Touch& t) override { seen = t; }
+    };
+    auto* tracker = root->add(std::make_unique<Tracker>());
+    touch(TouchPhase::Began, 100, 100);
+    frame();
+    touch(TouchPhase::Moved, 150, 120);
+    frame();
+    touch(TouchPhase::Moved, 180, 130);
+    frame();
+    EXPECT_EQ(tracker->seen.startLocation, (Vec2{100, 100}));
+    EXPECT_EQ(tracker->seen.previousLocation, (Vec2{150, 120}));
+    EXPECT_EQ(tracker->seen.location, (Vec2{180, 130}));
+}
