@@ -404,7 +404,7 @@ void SceneMenu::touchEndedStory(Vec2 p) {
         touchArmed = false;
         // The page's pictures decode during the half second before it is built
         // (when frames are drawn at all).
-        Runtime::get().textures().prefetchFolder(numberedName("gfx/SceneRead%d", selectedStory + 1));
+        Runtime::get().textures().prefetchFolder(numberedName("gfx/SceneRead%d/", selectedStory + 1));
         buttonCerita->runAction(sequence(wait(0.5), call([this] { playStory(); })));
     };
     if (hit(buttonHomeStory, p)) returnToMain(panelStory);

@@ -110,7 +110,7 @@ void StoryPage::buildReader(int page, const NarrationLayout& layout, const char*
     closingTarget = kToMenu;
     // The next page's pictures are decoded while this one is read, so the
     // page turn does not wait for them (only when frames are drawn).
-    if (page_ < kPageCount) Runtime::get().textures().prefetchFolder(numberedName("gfx/SceneRead%d", page_ + 1));
+    if (page_ < kPageCount) Runtime::get().textures().prefetchFolder(numberedName("gfx/SceneRead%d/", page_ + 1));
 }
 
 void StoryPage::buildButtons() {

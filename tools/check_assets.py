@@ -98,8 +98,8 @@ def scan_code(repo=REPO):
                 with open(path, encoding="utf-8", errors="replace") as f:
                     text = f.read()
                 for lit in _LITERAL.findall(text):
-                    if lit in ROOTS:
-                        continue
+                    if lit in ROOTS or lit.endswith("/"):
+                        continue  # a folder, such as "gfx/SceneRead1/" or "gfx/SceneRead%d/"
                     if "%" in lit:
                         names = expand(lit)
                         if names is None:
@@ -107,8 +107,6 @@ def scan_code(repo=REPO):
                             continue
                     elif lit in PREFIXES:
                         names = expand(PREFIXES[lit])
-                    elif lit.endswith("/"):
-                        continue  # a folder prefix such as "gfx/SceneRead1/"
                     else:
                         names = [lit]
                     for n in names:

@@ -42,8 +42,11 @@ void TextureStore::setBackgroundDecoding(bool on) {
     if (!on) pool_.reset();
 }
 
-void TextureStore::prefetchFolder(const std::string& folder) {
+void TextureStore::prefetchFolder(const std::string& name) {
     if (!pool_) return;
+    // Names of the folder's files as the screens write them: "folder/file.png".
+    std::string folder = name;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
     std::error_code error;
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(resolve(folder), error)) {

@@ -34,7 +34,8 @@ public:
     // it. Off by default: headless runs never need pixels.
     void setBackgroundDecoding(bool on);
     bool backgroundDecoding() const { return pool_ != nullptr; }
-    // With background decoding on, adds every PNG of a folder ("gfx/SceneRead2")
+    // With background decoding on, adds every PNG of a folder (such as the
+    // next story page's, gfx/SceneRead2/)
     // so that a screen that comes next finds its pictures decoded; otherwise
     // does nothing.
     void prefetchFolder(const std::string& folder);

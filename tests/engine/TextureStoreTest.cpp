@@ -93,6 +93,8 @@ TEST_F(TextureStoreTest, BackgroundDecodingGivesTheSamePixelsAndPrefetchesAFolde
     store().setBackgroundDecoding(true);
     store().prefetchFolder("gfx");
     EXPECT_EQ(store().size(), 3u);  // box, broken, pattern
+    store().prefetchFolder("gfx/");
+    EXPECT_EQ(store().size(), 3u) << "a folder written with its slash gave other names";
     auto pattern = store().add("gfx/pattern.png");
     EXPECT_EQ(pattern->pixels(), px);
     EXPECT_TRUE(pattern->pixelsReady());
