@@ -241,12 +241,7 @@ void SceneGame01::defaultButtonCallback(Button* sender) {
     if (sender != buttonHelp || buttonHelp->opacity() != 255) return;
     GlobalVar::playEffect("sfx/photo");
     auto press = scenes::pressAnimation();
-    const double pressSeconds = press->duration();
     buttonHelp->runAction(sequence(std::move(press), fadeIn(kHintFade)));
-    // A node's opacity does not reach its children, so the button's pictures
-    // run the same fade to show it.
-    for (Sprite* image : {buttonHelp->normalImage(), buttonHelp->selectedImage()})
-        image->runAction(sequence(wait(pressSeconds), fadeIn(kHintFade)));
     for (Sprite* target : targets)
         if (target->tag() != kPlacedTag) target->runAction(fadeOut(kHintFade));
 }

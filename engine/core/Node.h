@@ -76,9 +76,14 @@ public:
     float rotation() const { return rotation_; }
     void setRotation(float deg) { rotation_ = deg; touch(); }
 
-    // 0 to 255. Opacity does not cascade: a child keeps its own.
+    // 0 to 255. Opacity does not cascade: a child keeps its own (a node made
+    // of parts, such as a button of images, passes it on itself).
     std::uint8_t opacity() const { return opacity_; }
-    void setOpacity(std::uint8_t o) { opacity_ = o; touch(); }
+    void setOpacity(std::uint8_t o) {
+        opacity_ = o;
+        touch();
+        opacityChanged();
+    }
 
     Color3 color() const { return color_; }
     void setColor(Color3 c) { color_ = c; touch(); }
@@ -140,6 +145,8 @@ public:
 protected:
     // Marks the picture as changed.
     static void touch();
+    // Called after every opacity change.
+    virtual void opacityChanged() {}
 
 private:
     struct ActionEntry;

@@ -40,6 +40,11 @@ void ImageButton::unselect() {
     selectedImg_->setVisible(false);
 }
 
+void ImageButton::opacityChanged() {
+    if (normal_) normal_->setOpacity(opacity());
+    if (selectedImg_) selectedImg_->setOpacity(opacity());
+}
+
 std::unique_ptr<ToggleButton> ToggleButton::create(std::vector<std::unique_ptr<Button>> items, Callback cb) {
     auto t = std::make_unique<ToggleButton>();
     for (auto& item : items) {
@@ -74,6 +79,10 @@ void ToggleButton::activate() {
     if (!enabled_) return;
     if (itemCount() > 0) setSelectedIndex((index_ + 1) % itemCount());
     Button::activate();
+}
+
+void ToggleButton::opacityChanged() {
+    for (Button* b : items_) b->setOpacity(opacity());
 }
 
 }  // namespace kite

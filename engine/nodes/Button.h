@@ -35,7 +35,8 @@ protected:
     bool selected_ = false;
 };
 
-// A button of images: `normal`, shown while pressed `selected`.
+// A button of images: `normal`, shown while pressed `selected`. The images are
+// the button's own picture, so they take the button's opacity.
 class ImageButton : public Button {
 public:
     static std::unique_ptr<ImageButton> create(const std::string& normal, const std::string& selected,
@@ -45,6 +46,9 @@ public:
     Sprite* normalImage() const { return normal_; }
     Sprite* selectedImage() const { return selectedImg_; }
     std::string className() const override { return "ImageButton"; }
+
+protected:
+    void opacityChanged() override;
 
 private:
     Sprite* normal_ = nullptr;
@@ -65,6 +69,10 @@ public:
     void unselect() override;
     void activate() override;
     std::string className() const override { return "ToggleButton"; }
+
+protected:
+    // Its items are its picture: they take its opacity.
+    void opacityChanged() override;
 
 private:
     std::vector<Button*> items_;
