@@ -116,7 +116,9 @@ void SceneTamat::backPressed() {
 }
 
 void SceneTamat::playAnimCeri() {
-    if (!luloReady) return;
+    // Once the screen leaves, its characters keep moving through the fade but
+    // say nothing over the menu.
+    if (!luloReady || closing) return;
     GlobalVar::playEffect("sfx/tamat_bye");
     luloReady = false;
     tamatLulo->runAction(sequence(wait(1.2), call([this] { bCeriFinish(); })));
@@ -125,7 +127,7 @@ void SceneTamat::playAnimCeri() {
 void SceneTamat::bCeriFinish() { luloReady = true; }
 
 void SceneTamat::playAnimNenek() {
-    if (!nenekReady) return;
+    if (!nenekReady || closing) return;
     GlobalVar::playEffect("sfx/tamat_nenek");
     nenekReady = false;
     tamatNenek->runAction(sequence(wait(1.2), call([this] { bNenekFinish(); })));

@@ -103,6 +103,15 @@ TEST_F(Ending, CloseAndBackTogetherLeaveOnce) {
     EXPECT_EQ(events("host", "arg", "Menu").size(), 1u);
 }
 
+TEST_F(Ending, CharactersSayNothingOverTheMenuOnceTheScreenLeaves) {
+    open(false);
+    runUntil(12.4);  // the narrator spoke at 11 s; the grandmother is due at 13 s
+    tap(970, 714);
+    runFor(2.0);
+    ASSERT_TRUE(first("scene", "to", "SceneMenu"));
+    EXPECT_TRUE(events("effect", "file", "sfx/tamat_nenek.mp3").empty());
+}
+
 TEST_F(Ending, MoralHangsBelowItsTitle) {
     open(false);
     auto* tamat = screen<SceneTamat>();
