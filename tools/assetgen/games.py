@@ -78,11 +78,7 @@ def background_sticker(name):
     c.flowers(0, 1024, 20, 330, seed=3, n=30)
     # the band at the top where the sticker slots sit
     c.rrect(100, 610, 824, 130, 30, (255, 250, 235, 200), outline=(240, 190, 120), width=5)
-    # faint dashed outlines show where the animals belong
-    for i, (_, (x, y)) in ANIMALS.items():
-        pts = c.arc_path(x, y, 58, 0, 360, 36)
-        for k in range(0, 36, 2):
-            c.line([pts[k], pts[k + 1]], (255, 255, 255), 4)
+    # No marks where the animals belong: the word game shows this picture too.
     return out(c, 1024, 768, opaque=True)
 
 
