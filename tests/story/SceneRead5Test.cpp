@@ -4,11 +4,9 @@
 // the page leads.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "app/GlobalVar.h"
 #include "story/SceneRead5.h"
 #include "story/StoryTestKit.h"
 #include "support/AppFixture.h"
@@ -27,45 +25,26 @@ const kite::Vec2 kBanana{900, 400};
 const kite::Vec2 kFlower{60, 290};
 }  // namespace
 
-class Read5 : public AppFixture {
+class Read5 : public PageTest<SceneRead5> {
 protected:
-    void open(bool autoPlay, bool playVoice) {
-        GlobalVar::autoPlay = autoPlay;
-        GlobalVar::showNaration = !autoPlay;
-        GlobalVar::playVoice = playVoice;
-        startOn("SceneRead5");
-        ASSERT_NE(page(), nullptr);
-    }
-    SceneRead5* page() { return screen<SceneRead5>(); }
+    Read5() : PageTest("SceneRead5") {}
+    void open(bool autoPlay, bool playVoice) { openIn(autoPlay, !autoPlay, playVoice); }
     kite::Sprite* sprite(const char* file) { return spriteOf(page(), file); }
-    // The sounds of the objects (no voices) in the order played.
-    std::vector<kite::TraceEvent> sounds() {
-        std::vector<kite::TraceEvent> out;
-        for (const auto& e : events("effect", "action", "play"))
-            if (!isVoice(e)) out.push_back(e);
-        return out;
-    }
-    int count(const std::string& file) {
-        int n = 0;
-        for (const auto& e : sounds())
-            if (e.text("file") == file) ++n;
-        return n;
-    }
 };
 
 TEST_F(Read5, TheOverlapStartsTheChickenWhenReadyElseTheBananaTree) {
     open(false, false);
-    tap(kChickenOverBanana.x, kChickenOverBanana.y);
-    EXPECT_EQ(count(kChickenSound), 1);
-    EXPECT_EQ(count(kBananaSound), 0);
+    tapAt(kChickenOverBanana);
+    EXPECT_EQ(playCount(kChickenSound), 1u);
+    EXPECT_EQ(playCount(kBananaSound), 0u);
     runFor(0.3);
-    tap(kChickenOverBanana.x, kChickenOverBanana.y);  // the chicken is busy
-    EXPECT_EQ(count(kChickenSound), 1);
-    EXPECT_EQ(count(kBananaSound), 1);
+    tapAt(kChickenOverBanana);  // the chicken is busy
+    EXPECT_EQ(playCount(kChickenSound), 1u);
+    EXPECT_EQ(playCount(kBananaSound), 1u);
     runFor(1.0);  // the chicken is ready again, the banana tree still busy
-    tap(kChickenOverBanana.x, kChickenOverBanana.y);
-    EXPECT_EQ(count(kChickenSound), 2);
-    EXPECT_EQ(count(kBananaSound), 1);
+    tapAt(kChickenOverBanana);
+    EXPECT_EQ(playCount(kChickenSound), 2u);
+    EXPECT_EQ(playCount(kBananaSound), 1u);
     // The chicken ends on the left frame of its strip.
     runFor(1.1);
     EXPECT_EQ(sprite("gfx/SceneRead5/AyamScene5.png")->frame().rect, kite::Rect(0, 0, 216, 176));
@@ -86,14 +65,13 @@ TEST_F(Read5, TouchesOutsideTheObjectsOrInAutomaticModeStartNothing) {
     };
     for (const MissCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TearDown();
-        SetUp();
+        restart();
         open(c.autoPlay, false);
         runFor(0.1);  // in automatic mode the flower has begun the chain
-        const auto before = sounds().size();
-        tap(c.at.x, c.at.y);
+        const auto before = effects(Played::Sounds).size();
+        tapAt(c.at);
         runFor(0.5);
-        EXPECT_EQ(sounds().size(), before);
+        EXPECT_EQ(effects(Played::Sounds).size(), before);
     }
 }
 
@@ -101,14 +79,14 @@ TEST_F(Read5, TheBananaTreeRestsAtMinusFiveAndRocksFromThere) {
     open(false, false);
     kite::Sprite* tree = sprite(kBananaTree);
     kite::Sprite* heart = sprite(kBananaHeart);
-    tap(kBanana.x, kBanana.y);
+    tapAt(kBanana);
     runFor(2.4 + kFrame);
     EXPECT_FLOAT_EQ(tree->rotation(), -5);
     EXPECT_EQ(heart->position(), kite::Vec2(819, 345));
     EXPECT_EQ(heart->opacity(), 255);
 
-    tap(kBanana.x, kBanana.y);
-    EXPECT_EQ(count(kBananaSound), 2);
+    tapAt(kBanana);
+    EXPECT_EQ(playCount(kBananaSound), 2u);
     runFor(0.1 - kFrame);  // the first rock is towards 5 degrees
     EXPECT_NEAR(tree->rotation(), 5, 1e-3);
     runFor(2.4);
@@ -120,13 +98,13 @@ TEST_F(Read5, TheFlowerTouchedAgainWhileTheLeafFadesInLeavesItHomeUprightAndVisi
     open(false, false);
     kite::Sprite* leaf = sprite(kLeaf);
     kite::Sprite* head = sprite("gfx/SceneRead5/BungaKelopakScene5.png");
-    tap(kFlower.x, kFlower.y);
+    tapAt(kFlower);
     runFor(2.5 - 2 * kFrame);
     // The flower is ready; the leaf is back at its place, fading in.
     EXPECT_EQ(leaf->position(), kite::Vec2(92, 212));
     EXPECT_LT(leaf->opacity(), 64);
-    tap(kFlower.x, kFlower.y);
-    EXPECT_EQ(count(kFlowerSound), 2);
+    tapAt(kFlower);
+    EXPECT_EQ(playCount(kFlowerSound), 2u);
 
     runFor(3.4 + kFrame);
     EXPECT_EQ(leaf->runningActionCount(), 0);
@@ -164,7 +142,7 @@ TEST_F(Read5, AutomaticModeTurnsToPage6At27_9DuringTheSnailsSecondCrawl) {
     // whether its sound comes before the page stops every sound is left to
     // the order of the frame, so only what came before counts here.
     std::vector<kite::TraceEvent> heard;
-    for (const auto& e : sounds())
+    for (const auto& e : effects(Played::Sounds))
         if (e.t < 27.9 - 1e-6) heard.push_back(e);
     ASSERT_EQ(heard.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -174,30 +152,23 @@ TEST_F(Read5, AutomaticModeTurnsToPage6At27_9DuringTheSnailsSecondCrawl) {
         EXPECT_LE(heard[i].t, expected[i].second + (i + 1) * kFrame + 1e-6) << expected[i].first;
     }
 
-    const std::vector<std::pair<const char*, double>> voices = {
+    const std::vector<std::pair<const char*, double>> reading = {
         {"voice_id/5_1.mp3", 0.5},  {"voice_id/5_1add.mp3", 2.5}, {"voice_id/5_2.mp3", 7.3},
         {"voice_id/5_2add.mp3", 12.8}, {"voice_id/5_3.mp3", 15.3}, {"voice_id/5_4.mp3", 21.2},
         {"voice_id/5_4add.mp3", 22.9},
     };
-    std::vector<kite::TraceEvent> read;
-    for (const auto& e : events("effect", "action", "play"))
-        if (isVoice(e)) read.push_back(e);
-    ASSERT_EQ(read.size(), voices.size());
-    for (std::size_t i = 0; i < voices.size(); ++i) {
-        EXPECT_EQ(read[i].text("file"), voices[i].first);
-        EXPECT_NEAR(read[i].t, voices[i].second, 1e-6) << voices[i].first;
+    const std::vector<kite::TraceEvent> read = voices();
+    ASSERT_EQ(read.size(), reading.size());
+    for (std::size_t i = 0; i < reading.size(); ++i) {
+        EXPECT_EQ(read[i].text("file"), reading[i].first);
+        EXPECT_NEAR(read[i].t, reading[i].second, 1e-6) << reading[i].first;
     }
 }
 
 TEST_F(Read5, PreviousLeadsBackToPage4) {
+    const WayOut previous{"previous", Btn::Prev, false, "SceneRead4", "page-turn-backward", true};
     open(false, true);
-    kite::Vec2 at = button(page(), Btn::Prev)->position();
-    tap(at.x, at.y);
+    leaveBy(previous);
     runFor(0.5);
-    auto scenes = events("scene");
-    ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1].text("to"), "SceneRead4");
-    EXPECT_EQ(scenes[1].text("transition"), "page-turn-backward");
-    ASSERT_FALSE(events("depth-test").empty());
-    EXPECT_TRUE(events("depth-test").back().flag("on"));
+    expectLeftBy(previous);
 }

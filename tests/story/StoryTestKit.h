@@ -21,6 +21,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/trace/Trace.h"
+#include "story/StoryText.h"
 #include "support/AppFixture.h"
 
 namespace storytest {
@@ -252,6 +253,19 @@ protected:
         auto depth = events("depth-test");
         ASSERT_FALSE(depth.empty());
         EXPECT_EQ(depth.back().flag("on"), way.depthTest);
+    }
+
+    // The labels show the page's lines in order, and its ambience has
+    // started once, looped.
+    void expectLinesAndAmbience(int pageNumber, std::size_t lines, const std::string& ambience) {
+        const std::vector<kite::Label*> ls = labels(page());
+        ASSERT_EQ(ls.size(), lines);
+        for (std::size_t i = 0; i < lines; ++i)
+            EXPECT_EQ(ls[i]->text(), story::lineText(pageNumber, static_cast<int>(i) + 1)) << "line " << i + 1;
+        const auto music = events("music", "file", ambience);
+        ASSERT_EQ(music.size(), 1u);
+        EXPECT_EQ(music[0].text("action"), "play");
+        EXPECT_TRUE(music[0].flag("loop"));
     }
 
     // Runs the voice-over through its steps: each voice starts on its time and
