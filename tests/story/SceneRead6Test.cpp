@@ -7,7 +7,6 @@
 
 #include "app/GlobalVar.h"
 #include "story/SceneRead6.h"
-#include "story/StoryText.h"
 #include "story/StoryTestKit.h"
 #include "support/AppFixture.h"
 
@@ -27,31 +26,14 @@ protected:
 
 TEST_F(Read6, ReadsLine1InTwoRecordingsAndTheRestLineByLine) {
     open(false, true);
-    auto ls = labels(page());
-    ASSERT_EQ(ls.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(ls[i]->text(), story::lineText(6, i + 1));
-    auto music = events("music", "file", "sfx/bsAirMengalir.mp3");
-    ASSERT_EQ(music.size(), 1u);
-    EXPECT_TRUE(music[0].flag("loop"));
+    expectLinesAndAmbience(6, 4, "sfx/bsAirMengalir.mp3");
+    ASSERT_FALSE(HasFatalFailure());
 
-    struct Step {
-        double at;
-        const char* file;
-        int red;
-    };
-    const Step steps[] = {{0.5, "voice_id/6_1.mp3", 1},  {4.6, "voice_id/6_1add.mp3", 1},
+    const VoiceStep steps[] = {{0.5, "voice_id/6_1.mp3", 1},  {4.6, "voice_id/6_1add.mp3", 1},
                           {9.2, "voice_id/6_2.mp3", 2},  {12.2, "voice_id/6_3.mp3", 3},
                           {17.3, "voice_id/6_4.mp3", 4}};
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.file);
-        runUntil(s.at - kFrame);
-        ASSERT_FALSE(!voices().empty() && voices().back().text("file") == s.file) << "before its time";
-        runUntil(s.at);
-        ASSERT_FALSE(voices().empty());
-        EXPECT_EQ(voices().back().text("file"), s.file);
-        EXPECT_NEAR(voices().back().t, s.at, 1e-6);
-        EXPECT_EQ(redLine(page()), s.red);
-    }
+    expectVoiceSteps(steps);
+    ASSERT_FALSE(HasFatalFailure());
     runUntil(22.5);
     EXPECT_EQ(redLine(page()), 0);
     EXPECT_EQ(toggleIndex(page(), Btn::Voice), 1);
