@@ -7,7 +7,6 @@
 
 #include "app/GlobalVar.h"
 #include "story/SceneRead7.h"
-#include "story/StoryText.h"
 #include "story/StoryTestKit.h"
 #include "support/AppFixture.h"
 
@@ -81,31 +80,14 @@ TEST_F(Read7, WingsBeatInOppositePhaseFromTheBuildOnAndThroughTheFlight) {
 // recording has replaced the first in slot 4.
 TEST_F(Read7, ReadsLine4InTwoRecordingsAndTheSecondTakesOverItsSlot) {
     open(false, true);
-    auto ls = labels(page());
-    ASSERT_EQ(ls.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(ls[i]->text(), story::lineText(7, i + 1));
-    auto music = events("music", "file", "sfx/bsDesa.mp3");
-    ASSERT_EQ(music.size(), 1u);
-    EXPECT_TRUE(music[0].flag("loop"));
+    expectLinesAndAmbience(7, 4, "sfx/bsDesa.mp3");
+    ASSERT_FALSE(HasFatalFailure());
 
-    struct Step {
-        double at;
-        const char* file;
-        int red;
-    };
-    const Step steps[] = {{0.5, "voice_id/7_1.mp3", 1},  {4.8, "voice_id/7_2.mp3", 2},
+    const VoiceStep steps[] = {{0.5, "voice_id/7_1.mp3", 1},  {4.8, "voice_id/7_2.mp3", 2},
                           {7.4, "voice_id/7_3.mp3", 3},  {11.9, "voice_id/7_4.mp3", 4},
                           {16.0, "voice_id/7_4add.mp3", 4}};
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.file);
-        runUntil(s.at - kFrame);
-        ASSERT_FALSE(!voices().empty() && voices().back().text("file") == s.file) << "before its time";
-        runUntil(s.at);
-        ASSERT_FALSE(voices().empty());
-        EXPECT_EQ(voices().back().text("file"), s.file);
-        EXPECT_NEAR(voices().back().t, s.at, 1e-6);
-        EXPECT_EQ(redLine(page()), s.red);
-    }
+    expectVoiceSteps(steps);
+    ASSERT_FALSE(HasFatalFailure());
 
     runUntil(17.0);
     const auto heard = voices();
