@@ -4,7 +4,7 @@
 // it leads.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 
 #include "app/GlobalVar.h"
 #include "story/SceneRead8.h"
@@ -27,18 +27,6 @@ class Read8 : public PageTest<SceneRead8> {
 protected:
     Read8() : PageTest("SceneRead8") {}
     void open(bool autoPlay, bool playVoice) { openIn(autoPlay, !autoPlay, playVoice); }
-    // The files played on the effect channel, voices or sounds.
-    std::vector<std::string> played(bool voice) {
-        std::vector<std::string> out;
-        for (const auto& e : events("effect", "action", "play"))
-            if (isVoice(e) == voice) out.push_back(e.text("file"));
-        return out;
-    }
-    std::size_t count(const std::string& file) {
-        std::size_t n = 0;
-        for (const auto& e : events("effect", "file", file)) n += e.text("action") == "play";
-        return n;
-    }
     static bool isFly(const kite::Sprite* s) {
         for (const char* f : kFlies)
             if (s->textureFile() == f) return true;
@@ -48,25 +36,12 @@ protected:
 
 TEST_F(Read8, ASecondRecordingTakesTheSlotOfItsLine) {
     open(false, true);
-    struct Step {
-        double at;
-        const char* file;
-        int red;
-    };
-    const Step steps[] = {{0.5, "voice_id/8_1.mp3", 1},  {4.9, "voice_id/8_1add.mp3", 1},
-                          {6.8, "voice_id/8_2.mp3", 2},  {12.5, "voice_id/8_2add.mp3", 2},
-                          {14.0, "voice_id/8_3.mp3", 3}, {19.7, "voice_id/8_4.mp3", 4}};
+    const VoiceStep steps[] = {{0.5, "voice_id/8_1.mp3", 1},  {4.9, "voice_id/8_1add.mp3", 1},
+                               {6.8, "voice_id/8_2.mp3", 2},  {12.5, "voice_id/8_2add.mp3", 2},
+                               {14.0, "voice_id/8_3.mp3", 3}, {19.7, "voice_id/8_4.mp3", 4}};
     std::vector<double> ids;
-    for (const Step& s : steps) {
-        runUntil(s.at - kFrame);
-        ASSERT_EQ(played(true).size(), ids.size()) << s.file << " before its time";
-        runUntil(s.at);
-        auto voice = events("effect", "file", s.file);
-        ASSERT_EQ(voice.size(), 1u) << s.file;
-        EXPECT_NEAR(voice[0].t, s.at, 1e-6);
-        EXPECT_EQ(redLine(page()), s.red) << s.file;
-        ids.push_back(voice[0].number("id"));
-    }
+    expectVoiceSteps(steps, [&](std::size_t i) { ids.push_back(playsOf(steps[i].file).at(0).number("id")); });
+    ASSERT_FALSE(HasFatalFailure());
     // Stopped after the last step: each line's slot holds its last recording,
     // so the first recordings of lines 1 and 2 are not stopped again.
     runFor(1.0);
@@ -114,23 +89,23 @@ TEST_F(Read8, AutomaticModeTurnsToPage9At24_8WithTheWolfOnItsSecondRound) {
     EXPECT_LT(wolf->position().x, 743 - 150);
     const std::vector<std::string> chain = {kWolfSound,  kWolfSound,   "sfx/s08Ibu.mp3", "sfx/s08SamosirNangis.mp3",
                                             kFliesSound, kFlowerSound, "sfx/s08Ayunan.mp3", kWolfSound};
-    EXPECT_EQ(played(false), chain);
+    EXPECT_EQ(effectFiles(Played::Sounds), chain);
 }
 
 TEST_F(Read8, WhereTheFlowerOverlapsTheWolfABusyFlowerLetsTheTouchThrough) {
     open(false, false);
     tap(kOverlap.x, kOverlap.y);
-    EXPECT_EQ(count(kFlowerSound), 1u);
-    EXPECT_EQ(count(kWolfSound), 0u);
+    EXPECT_EQ(playCount(kFlowerSound), 1u);
+    EXPECT_EQ(playCount(kWolfSound), 0u);
 
     runFor(1.0);
     tap(kOverlap.x, kOverlap.y);  // the flower is still bowing
-    EXPECT_EQ(count(kFlowerSound), 1u);
-    EXPECT_EQ(count(kWolfSound), 1u);
+    EXPECT_EQ(playCount(kFlowerSound), 1u);
+    EXPECT_EQ(playCount(kWolfSound), 1u);
 
     runFor(3.0);  // the flower is ready again, the wolf still runs
     tap(kOverlap.x, kOverlap.y);
-    EXPECT_EQ(count(kFlowerSound), 2u);
+    EXPECT_EQ(playCount(kFlowerSound), 2u);
 }
 
 TEST_F(Read8, TheFliesTakeATouchAgainBeforeTheThirdHasLanded) {
@@ -140,11 +115,11 @@ TEST_F(Read8, TheFliesTakeATouchAgainBeforeTheThirdHasLanded) {
     tap(100, 150);
     runUntil(first + 3.5 - 2 * kFrame);
     tap(100, 150);  // lands just before 3.5 s: still busy
-    EXPECT_EQ(count(kFliesSound), 1u);
+    EXPECT_EQ(playCount(kFliesSound), 1u);
     runUntil(first + 3.6);
     ASSERT_NE(third->position(), kite::Vec2(169, 140));  // still on its way back
     tap(100, 150);
-    EXPECT_EQ(count(kFliesSound), 2u);
+    EXPECT_EQ(playCount(kFliesSound), 2u);
 
     // The two flights of the third fly add up and both end at home.
     runFor(4.0);
@@ -167,44 +142,23 @@ TEST_F(Read8, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
         {"wolf", {743, 147}, 6.5, {kWolfSound, kWolfSound}},
     };
     open(false, false);
-    std::vector<kite::Sprite*> picture = sprites(page());
-    struct Pose {
-        kite::Vec2 at;
-        float rotation, scaleX, scaleY;
-        int opacity;
-        bool flipX;
-    };
-    auto poseOf = [](const kite::Sprite* s) {
-        return Pose{s->position(), std::fmod(s->rotation() + 720.0f, 360.0f), s->scaleX(), s->scaleY(), s->opacity(),
-                    s->flipX()};
-    };
-    std::vector<Pose> built;
-    for (auto* s : picture) built.push_back(poseOf(s));
+    // The flies buzz from the build on; everything else is still.
+    std::vector<kite::Sprite*> flies, still;
+    for (auto* s : sprites(page())) (isFly(s) ? flies : still).push_back(s);
+    ASSERT_EQ(flies.size(), 4u);
+    const Picture buzzing = pictureOf(flies);
+    const Picture picture = pictureOf(still);
+    for (std::size_t i = 0; i < flies.size(); ++i)
+        EXPECT_EQ(buzzing.idle[i], 1) << flies[i]->textureFile() << ": only the buzzing";
 
     for (const ObjectCase& o : objects) {
         SCOPED_TRACE(o.name);
-        const std::size_t before = played(false).size();
+        const std::size_t before = rt().trace().events().size();
         tap(o.touch.x, o.touch.y);
         runFor(o.seconds + kFrame);
-        std::vector<std::string> heard = played(false);
-        heard.erase(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(before));
-        EXPECT_EQ(heard, o.sounds);
-        for (std::size_t i = 0; i < picture.size(); ++i) {
-            const Pose now = poseOf(picture[i]);
-            const std::string& file = picture[i]->textureFile();
-            EXPECT_NEAR(now.at.x, built[i].at.x, 1e-2) << file;
-            EXPECT_NEAR(now.at.y, built[i].at.y, 1e-2) << file;
-            EXPECT_EQ(now.opacity, built[i].opacity) << file;
-            EXPECT_EQ(now.flipX, built[i].flipX) << file;
-            EXPECT_NEAR(now.scaleX, built[i].scaleX, 1e-4) << file;
-            EXPECT_NEAR(now.scaleY, built[i].scaleY, 1e-4) << file;
-            if (isFly(picture[i])) {
-                EXPECT_EQ(picture[i]->runningActionCount(), 1) << file << ": only the buzzing";
-            } else {
-                EXPECT_NEAR(now.rotation, built[i].rotation, 1e-2) << file;
-                EXPECT_EQ(picture[i]->runningActionCount(), 0) << file;
-            }
-        }
+        EXPECT_EQ(effectFiles(Played::Sounds, before), o.sounds);
+        expectAsBuilt(picture);
+        expectAsBuilt(buzzing, {.idleRuns = true, .sameRotation = false});
     }
 }
 
@@ -224,10 +178,7 @@ TEST_F(Read8, EachWayOutLeadsWhereItShould) {
     }
 }
 
-TEST_F(Read8, TheAmbienceLoops) {
+TEST_F(Read8, TheLinesShowAndTheAmbienceLoops) {
     open(false, false);
-    auto music = events("music", "file", "sfx/bsMencekam.mp3");
-    ASSERT_EQ(music.size(), 1u);
-    EXPECT_EQ(music[0].text("action"), "play");
-    EXPECT_TRUE(music[0].flag("loop"));
+    expectLinesAndAmbience(8, 4, "sfx/bsMencekam.mp3");
 }

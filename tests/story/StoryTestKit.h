@@ -162,6 +162,7 @@ struct Return {
     float place = 1e-2f;
     bool sameFrames = true;
     bool idleRuns = false;
+    bool sameRotation = true;  // false for sprites that keep turning
 };
 
 // Every sprite of the picture is back at the pose it was taken in.
@@ -173,7 +174,9 @@ inline void expectAsBuilt(const Picture& picture, const Return& how = {}) {
         const Pose& built = picture.built[i];
         EXPECT_NEAR(now.at.x, built.at.x, how.place);
         EXPECT_NEAR(now.at.y, built.at.y, how.place);
-        EXPECT_NEAR(now.rotation, built.rotation, 1e-2);
+        if (how.sameRotation) {
+            EXPECT_NEAR(now.rotation, built.rotation, 1e-2);
+        }
         EXPECT_NEAR(now.scaleX, built.scaleX, 1e-4);
         EXPECT_NEAR(now.scaleY, built.scaleY, 1e-4);
         EXPECT_EQ(now.opacity, built.opacity);
