@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
+#include <iterator>
 
 #include "app/GlobalVar.h"
 #include "story/SceneRead9.h"
@@ -40,16 +40,11 @@ class Read9 : public PageTest<SceneRead9> {
 protected:
     Read9() : PageTest("SceneRead9") {}
     void open(bool autoPlay, bool playVoice) { openIn(autoPlay, !autoPlay, playVoice); }
-    std::size_t count(const std::string& file) {
-        std::size_t n = 0;
-        for (const auto& e : events("effect", "file", file)) n += e.text("action") == "play";
-        return n;
-    }
     // True when a tap on the spot starts its object now.
     bool answers(const Spot& s) {
-        const std::size_t before = count(s.sound);
+        const std::size_t before = playCount(s.sound);
         tap(s.touch.x, s.touch.y);
-        return count(s.sound) > before;
+        return playCount(s.sound) > before;
     }
     // The sentences the four labels show, by number (0 for none of them).
     std::vector<int> shown() {
@@ -85,27 +80,17 @@ TEST_F(Read9, EachObjectAnswersOnlyOnceTheOpeningHasBroughtItIn) {
 TEST_F(Read9, SevenSentencesScrollThroughTheFourLinesWhileTheVoiceReads) {
     open(false, true);
     EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4}));
-    struct Step {
-        double at;
-        const char* file;
-        int red;
-        std::vector<int> sentences;
+    const VoiceStep steps[] = {
+        {0.5, "voice_id/9_1.mp3", 1},     {6.0, "voice_id/9_2.mp3", 2},  {8.6, "voice_id/9_2add.mp3", 2},
+        {12.4, "voice_id/9_3.mp3", 3},    {18.0, "voice_id/9_4.mp3", 4}, {23.2, "voice_id/9_5.mp3", 4},
+        {27.7, "voice_id/9_6.mp3", 4},    {30.8, "voice_id/9_6add.mp3", 4},
     };
-    const Step steps[] = {
-        {0.5, "voice_id/9_1.mp3", 1, {1, 2, 3, 4}},     {6.0, "voice_id/9_2.mp3", 2, {1, 2, 3, 4}},
-        {8.6, "voice_id/9_2add.mp3", 2, {1, 2, 3, 4}},  {12.4, "voice_id/9_3.mp3", 3, {1, 2, 3, 4}},
-        {18.0, "voice_id/9_4.mp3", 4, {1, 2, 3, 4}},    {23.2, "voice_id/9_5.mp3", 4, {2, 3, 4, 5}},
-        {27.7, "voice_id/9_6.mp3", 4, {3, 4, 5, 6}},    {30.8, "voice_id/9_6add.mp3", 4, {4, 5, 6, 7}},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.file);
-        runUntil(s.at - kFrame);
-        EXPECT_TRUE(events("effect", "file", s.file).empty()) << "before its time";
-        runUntil(s.at);
-        ASSERT_EQ(count(s.file), 1u);
-        EXPECT_EQ(redLine(page()), s.red);
-        EXPECT_EQ(shown(), s.sentences);
-    }
+    // The sentences on the four lines once each step has started.
+    const std::vector<int> windows[] = {{1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4}, {1, 2, 3, 4},
+                                        {1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}, {4, 5, 6, 7}};
+    static_assert(std::size(windows) == std::size(steps));
+    expectVoiceSteps(steps, [&](std::size_t i) { EXPECT_EQ(shown(), windows[i]); });
+    ASSERT_FALSE(HasFatalFailure());
     // The end puts the first four back, all black; manual reading stays.
     runUntil(36.2);
     EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4}));
@@ -139,7 +124,7 @@ TEST_F(Read9, SwitchingTheVoicesOffOnTheLastSentencesBringsBackTheFirstFour) {
     press(Btn::Voice);
     const double restarted = now();
     runUntil(restarted + 0.5);
-    EXPECT_EQ(count("voice_id/9_1.mp3"), 2u);
+    EXPECT_EQ(playCount("voice_id/9_1.mp3"), 2u);
     EXPECT_EQ(redLine(page()), 1);
     EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4}));
     runUntil(restarted + 23.2);
@@ -173,42 +158,25 @@ TEST_F(Read9, EveryObjectEndsAsItWasBuiltButOneBirdRestsFurtherRight) {
     const ObjectCase objects[] = {{kFish, 13.5, 3}, {kEel, 13.5, 3}, {kLotus, 4.0, 1}, {kSky, 4.1, 1}};
     open(false, false);
     runUntil(18.0);  // every object has come in
-    std::vector<kite::Sprite*> picture = sprites(page());
-    struct Pose {
-        kite::Vec2 at;
-        float rotation, scale;
-        int opacity;
-        bool flipX;
-    };
-    auto poseOf = [](const kite::Sprite* s) {
-        return Pose{s->position(), std::fmod(s->rotation() + 720.0f, 360.0f), s->scaleX(), s->opacity(), s->flipX()};
-    };
-    std::vector<Pose> before;
-    for (auto* s : picture) before.push_back(poseOf(s));
+    std::vector<kite::Sprite*> still;  // the water rocks on
+    for (auto* s : sprites(page()))
+        if (s->textureFile() != kWater) still.push_back(s);
+    Picture picture = pictureOf(still);
     EXPECT_EQ(spriteOf(page(), "gfx/SceneRead9/IkanScene9.png")->position(), kite::Vec2(707, 159));
     EXPECT_EQ(spriteOf(page(), "gfx/SceneRead9/BelutScene9.png")->position(), kite::Vec2(212, 152));
 
     for (const ObjectCase& o : objects) {
         SCOPED_TRACE(o.spot.name);
-        const std::size_t heard = count(o.spot.sound);
+        const std::size_t heard = playCount(o.spot.sound);
         ASSERT_TRUE(answers(o.spot));
         runFor(o.seconds);
-        EXPECT_EQ(count(o.spot.sound) - heard, o.sounds);
-        for (std::size_t i = 0; i < picture.size(); ++i) {
-            const std::string& file = picture[i]->textureFile();
-            if (file == kWater) continue;  // it rocks on
-            const Pose now = poseOf(picture[i]);
-            const float dx = o.spot.name == kSky.name && file == kBird17 ? 20.0f : 0.0f;
-            EXPECT_NEAR(now.at.x, before[i].at.x + dx, 1e-2) << file;
-            EXPECT_NEAR(now.at.y, before[i].at.y, 1e-2) << file;
-            EXPECT_NEAR(now.rotation, before[i].rotation, 1e-2) << file;
-            EXPECT_NEAR(now.scale, before[i].scale, 1e-4) << file;
-            EXPECT_EQ(now.opacity, before[i].opacity) << file;
-            EXPECT_EQ(now.flipX, before[i].flipX) << file;
-            EXPECT_EQ(picture[i]->runningActionCount(), 0) << file;
-        }
-        before.clear();
-        for (auto* s : picture) before.push_back(poseOf(s));
+        EXPECT_EQ(playCount(o.spot.sound) - heard, o.sounds);
+        Picture expected = picture;
+        if (o.spot.name == kSky.name)
+            for (std::size_t i = 0; i < expected.sprites.size(); ++i)
+                if (expected.sprites[i]->textureFile() == kBird17) expected.built[i].at.x += 20.0f;
+        expectAsBuilt(expected);
+        picture = pictureOf(still);
     }
 }
 
@@ -216,13 +184,13 @@ TEST_F(Read9, AutomaticModeStartsItsChainsFromTheWaterAndEndsOnTheEndingAt36_2) 
     open(true, true);
     EXPECT_FALSE(button(page(), Btn::Voice)->visible());
     runUntil(kRiseEnds);
-    EXPECT_EQ(count(kFishSound), 0u);
-    EXPECT_EQ(count(kBirdSound), 0u);
+    EXPECT_EQ(playCount(kFishSound), 0u);
+    EXPECT_EQ(playCount(kBirdSound), 0u);
     // The end of the rise: the fish's entry and two starts of its round,
     // and the birds once.
     runFor(kFrame);
-    EXPECT_EQ(count(kFishSound), 3u);
-    EXPECT_EQ(count(kBirdSound), 1u);
+    EXPECT_EQ(playCount(kFishSound), 3u);
+    EXPECT_EQ(playCount(kBirdSound), 1u);
 
     runUntil(36.2 - kFrame);
     EXPECT_EQ(events("scene").size(), 1u);
@@ -251,9 +219,7 @@ TEST_F(Read9, EachWayOutLeadsWhereItShould) {
     }
 }
 
-TEST_F(Read9, TheAmbienceLoops) {
+TEST_F(Read9, TheLinesShowAndTheAmbienceLoops) {
     open(false, false);
-    auto music = events("music", "file", "sfx/bsAirNaik.mp3");
-    ASSERT_EQ(music.size(), 1u);
-    EXPECT_TRUE(music[0].flag("loop"));
+    expectLinesAndAmbience(9, 4, "sfx/bsAirNaik.mp3");
 }
