@@ -48,8 +48,7 @@ TEST_F(Read6, StoppingAfterLine1sSecondRecordingStopsThatOneInSlot1) {
     const auto heard = voices();
     ASSERT_EQ(heard.size(), 3u);  // 6_1, 6_1add, 6_2
     press(Btn::Voice);
-    std::vector<double> stopped;
-    for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
+    const std::vector<double> stopped = stoppedIds();
     EXPECT_EQ(stopped, (std::vector<double>{heard[1].number("id"), heard[2].number("id")}));
     EXPECT_EQ(redLine(page()), 0);
 }
@@ -83,15 +82,7 @@ TEST_F(Read6, HomeAndBackLeadToTheMenuPreviousToPage5NextToPage7) {
         {"previous", Btn::Prev, false, "SceneRead5", "page-turn-backward", true},
         {"next", Btn::Next, false, "SceneRead7", "page-turn-forward", true},
     };
-    for (const WayOut& c : cases) {
-        SCOPED_TRACE(c.name);
-        restart();
-        open(false, true);
-        leaveBy(c);
-        const double pressed = now();
-        runUntil(pressed + 0.5);
-        expectLeftBy(c);
-    }
+    expectWaysOut(cases, [&] { open(false, true); });
 }
 
 // The apple and the bone turn 540 degrees per toss: upside down after one,

@@ -93,8 +93,7 @@ TEST_F(Read7, ReadsLine4InTwoRecordingsAndTheSecondTakesOverItsSlot) {
     const auto heard = voices();
     ASSERT_EQ(heard.size(), 5u);
     press(Btn::Voice);
-    std::vector<double> stopped;
-    for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
+    const std::vector<double> stopped = stoppedIds();
     EXPECT_EQ(stopped, (std::vector<double>{heard[0].number("id"), heard[1].number("id"), heard[2].number("id"),
                                             heard[4].number("id")}));
     EXPECT_EQ(redLine(page()), 0);
@@ -133,15 +132,7 @@ TEST_F(Read7, HomeAndBackLeadToTheMenuPreviousToPage6NextToPage8) {
         {"previous", Btn::Prev, false, "SceneRead6", "page-turn-backward", true},
         {"next", Btn::Next, false, "SceneRead8", "page-turn-forward", true},
     };
-    for (const WayOut& c : cases) {
-        SCOPED_TRACE(c.name);
-        restart();
-        open(false, true);
-        leaveBy(c);
-        const double pressed = now();
-        runUntil(pressed + 0.5);
-        expectLeftBy(c);
-    }
+    expectWaysOut(cases, [&] { open(false, true); });
 }
 
 TEST_F(Read7, TheHutAndTheFlyingFlockIgnoreTouches) {

@@ -46,8 +46,7 @@ TEST_F(Read8, ASecondRecordingTakesTheSlotOfItsLine) {
     // so the first recordings of lines 1 and 2 are not stopped again.
     runFor(1.0);
     press(Btn::Voice);
-    std::vector<double> stopped;
-    for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
+    const std::vector<double> stopped = stoppedIds();
     EXPECT_EQ(stopped, (std::vector<double>{ids[1], ids[3], ids[4], ids[5]}));
     EXPECT_EQ(redLine(page()), 0);
     // The silent sequence still ends at 24.8 s; manual reading stays on the page.
@@ -168,14 +167,7 @@ TEST_F(Read8, EachWayOutLeadsWhereItShould) {
         {"previous", Btn::Prev, false, "SceneRead7", "page-turn-backward", true},
         {"next", Btn::Next, false, "SceneRead9", "page-turn-forward", true},
     };
-    for (const WayOut& c : cases) {
-        SCOPED_TRACE(c.name);
-        restart();
-        open(false, true);
-        leaveBy(c);
-        runFor(0.5);
-        expectLeftBy(c);
-    }
+    expectWaysOut(cases, [&] { open(false, true); });
 }
 
 TEST_F(Read8, TheLinesShowAndTheAmbienceLoops) {

@@ -117,8 +117,7 @@ TEST_F(Read9, SwitchingTheVoicesOffOnTheLastSentencesBringsBackTheFirstFour) {
     press(Btn::Voice);
     EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(redLine(page()), 0);
-    std::vector<double> stopped;
-    for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
+    const std::vector<double> stopped = stoppedIds();
     EXPECT_NE(std::find(stopped.begin(), stopped.end(), lastId), stopped.end());
 
     press(Btn::Voice);
@@ -209,14 +208,7 @@ TEST_F(Read9, EachWayOutLeadsWhereItShould) {
         {"previous", Btn::Prev, false, "SceneRead8", "page-turn-backward", true},
         {"next", Btn::Next, false, "SceneTamat", "fade", false},
     };
-    for (const WayOut& c : cases) {
-        SCOPED_TRACE(c.name);
-        restart();
-        open(false, true);
-        leaveBy(c);
-        runFor(0.5);
-        expectLeftBy(c);
-    }
+    expectWaysOut(cases, [&] { open(false, true); });
 }
 
 TEST_F(Read9, TheLinesShowAndTheAmbienceLoops) {

@@ -258,6 +258,27 @@ protected:
         EXPECT_EQ(depth.back().flag("on"), way.depthTest);
     }
 
+    // Each way out, tried from a page freshly opened by `open`, leads where
+    // it should half a second later.
+    void expectWaysOut(std::span<const WayOut> ways, const std::function<void()>& open) {
+        for (const WayOut& way : ways) {
+            SCOPED_TRACE(way.name);
+            restart();
+            open();
+            if (HasFatalFailure()) return;
+            leaveBy(way);
+            runFor(0.5);
+            expectLeftBy(way);
+        }
+    }
+
+    // The ids of the effects stopped so far, in order.
+    std::vector<double> stoppedIds() {
+        std::vector<double> out;
+        for (const auto& e : events("effect", "action", "stop")) out.push_back(e.number("id"));
+        return out;
+    }
+
     // The labels show the page's lines in order, and its ambience has
     // started once, looped.
     void expectLinesAndAmbience(int pageNumber, std::size_t lines, const std::string& ambience) {
