@@ -97,6 +97,19 @@ class Runs(unittest.TestCase):
         self.assertEqual((background["width"], background["height"]), (1024, 768))
 
 
+class Examples(unittest.TestCase):
+    def test_every_example_script_runs(self):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
+        scripts = sorted(os.path.join(d, f) for d, _, fs in os.walk(root) for f in fs if f.endswith(".txt"))
+        self.assertTrue(scripts)
+        for path in scripts:
+            with self.subTest(script=os.path.relpath(path, root)), tempfile.TemporaryDirectory() as tmp:
+                proc = subprocess.run([PROGRAM, "--headless", "--settings", os.path.join(tmp, "s.txt"),
+                                       "--script", os.path.abspath(path)],
+                                      capture_output=True, text=True, timeout=120, cwd=tmp)
+                self.assertEqual(proc.returncode, 0, proc.stderr)
+
+
 class Errors(unittest.TestCase):
     CASES = [
         (["--fps", "zero"], None, "--fps"),
@@ -124,5 +137,5 @@ class Errors(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM = sys.argv.pop(1)
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main()
