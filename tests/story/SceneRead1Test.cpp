@@ -6,7 +6,6 @@
 
 #include "app/GlobalVar.h"
 #include "story/SceneRead1.h"
-#include "story/StoryText.h"
 #include "story/StoryTestKit.h"
 #include "support/AppFixture.h"
 
@@ -26,9 +25,8 @@ protected:
 
 TEST_F(Read1, ReadsTheFourSentencesWithTheLineBeingReadInRed) {
     open(false, true, true);
-    auto ls = labels(page());
-    ASSERT_EQ(ls.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(ls[i]->text(), story::lineText(1, i + 1));
+    expectLinesAndAmbience(1, 4, "sfx/bsAirTerjun.mp3");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(redLine(page()), 0);
 
     const VoiceStep steps[] = {{0.5, "voice_id/1_1.mp3", 1},
@@ -51,24 +49,15 @@ TEST_F(Read1, AutomaticModeTurnsToPage2At19_4DuringTheHatsAnimation) {
     EXPECT_EQ(events("scene").size(), 1u);
     runUntil(19.4);
 
-    auto scenes = events("scene");
-    ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1].text("to"), "SceneRead2");
-    EXPECT_EQ(scenes[1].text("transition"), "page-turn-forward");
-    EXPECT_DOUBLE_EQ(scenes[1].number("duration"), 1.0);
-    EXPECT_NEAR(scenes[1].t, 19.4, 1e-6);
-    auto depth = events("depth-test");
-    ASSERT_FALSE(depth.empty());
-    EXPECT_TRUE(depth.back().flag("on"));
+    expectLeftBy({"automatic", Btn::Next, false, "SceneRead2", "page-turn-forward", true});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NEAR(events("scene")[1].t, 19.4, 1e-6);
 
     // The chain so far: elephant, fish, leaf, durian, and the hat once (from
     // the chain at 15.0 s, not from the touch), which has not ended yet.
-    std::vector<std::string> sounds;
-    for (const auto& e : events("effect", "action", "play"))
-        if (!isVoice(e)) sounds.push_back(e.text("file"));
     const std::vector<std::string> expected = {"sfx/s01Gajah.mp3",   "sfx/s01Ikan.mp3",    "sfx/s01Daun.mp3",
                                                "sfx/s01Durian1.mp3", "sfx/s01Durian2.mp3", kHatSound};
-    EXPECT_EQ(sounds, expected);
+    EXPECT_EQ(effectFiles(Played::Sounds), expected);
     // A sound that opens an animation plays when the animation first advances,
     // one frame after it was started.
     EXPECT_NEAR(playsOf(kHatSound).front().t, 15.0, kFrame + 1e-6);
@@ -102,9 +91,7 @@ TEST_F(Read1, StoppingTheVoicesSilencesThemAndRestartingBeginsAtLine1) {
     press(Btn::Voice);
     EXPECT_FALSE(GlobalVar::playVoice);
     EXPECT_EQ(redLine(page()), 0);
-    std::vector<double> stopped;
-    for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
-    EXPECT_EQ(stopped, (std::vector<double>{started[0].number("id"), started[1].number("id")}));
+    EXPECT_EQ(stoppedIds(), (std::vector<double>{started[0].number("id"), started[1].number("id")}));
 
     // Silent until switched on again, although the sequence runs on.
     runUntil(10.0);
@@ -257,13 +244,7 @@ TEST_F(Read1, TheBusyHatIgnoresTouchesAndStartsAgainFromItsPlaceUpright) {
 }
 
 TEST_F(Read1, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
-    struct ObjectCase {
-        const char* name;
-        kite::Vec2 touch;
-        double seconds;
-        std::vector<std::string> sounds;
-    };
-    const ObjectCase objects[] = {
+    const ObjectTouch objects[] = {
         {"elephant", {876, 378}, 6.1, {"sfx/s01Gajah.mp3"}},
         {"fish", {750, 259}, 2.0, {"sfx/s01Ikan.mp3"}},
         {"leaf", {883, 120}, 4.3, {"sfx/s01Daun.mp3"}},
@@ -275,15 +256,7 @@ TEST_F(Read1, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
     };
     open(false, true, false);
     const Picture picture = pictureOf(sprites(page()));
-
-    for (const ObjectCase& o : objects) {
-        SCOPED_TRACE(o.name);
-        const std::size_t before = rt().trace().events().size();
-        tap(o.touch.x, o.touch.y);
-        runFor(o.seconds + kFrame);
-        EXPECT_EQ(effectFiles(Played::All, before), o.sounds);
-        expectAsBuilt(picture);
-    }
+    expectObjects(objects, Played::All, [&] { expectAsBuilt(picture); });
 }
 
 TEST_F(Read1, TheAmbienceStartsOnlyWhenNoMusicPlaysAndMusicIsOn) {

@@ -125,6 +125,17 @@ struct VoiceStep {
     int red;
 };
 
+// One object under the finger: where it is touched, how long each touch's
+// animation runs until all is still, the sounds it plays over all its
+// touches, and how many touches it takes.
+struct ObjectTouch {
+    const char* name;
+    kite::Vec2 touch;
+    double seconds;
+    std::vector<std::string> sounds;
+    int taps = 1;
+};
+
 // What a sprite shows and where; the rotation is taken modulo a full turn.
 struct Pose {
     kite::Vec2 at;
@@ -269,6 +280,21 @@ protected:
             leaveBy(way);
             runFor(0.5);
             expectLeftBy(way);
+        }
+    }
+
+    // Touches each object in turn, lets its animation run out, and expects the
+    // sounds of `which` it played; `ended()` then checks how the page stands.
+    void expectObjects(std::span<const ObjectTouch> objects, Played which, const std::function<void()>& ended) {
+        for (const ObjectTouch& o : objects) {
+            SCOPED_TRACE(o.name);
+            const std::size_t before = rt().trace().events().size();
+            for (int i = 0; i < o.taps; ++i) {
+                tapAt(o.touch);
+                runFor(o.seconds + kFrame);
+            }
+            EXPECT_EQ(effectFiles(which, before), o.sounds);
+            ended();
         }
     }
 
