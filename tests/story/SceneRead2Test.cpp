@@ -7,7 +7,6 @@
 #include "app/GlobalVar.h"
 #include "story/SceneRead2.h"
 #include "story/StoryTestKit.h"
-#include "story/StoryText.h"
 #include "support/AppFixture.h"
 
 using namespace storytest;
@@ -27,9 +26,8 @@ protected:
 
 TEST_F(Read2, ReadsItsFourLinesAtTheirTimesEachIntoItsOwnSlot) {
     open(false, true);
-    auto ls = labels(page());
-    ASSERT_EQ(ls.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(ls[i]->text(), story::lineText(2, i + 1));
+    expectLinesAndAmbience(2, 4, "sfx/bsAirTerjun.mp3");
+    ASSERT_FALSE(HasFatalFailure());
 
     const VoiceStep steps[] = {{0.5, "voice_id/2_1.mp3", 1},
                                {4.4, "voice_id/2_2.mp3", 2},
@@ -38,10 +36,9 @@ TEST_F(Read2, ReadsItsFourLinesAtTheirTimesEachIntoItsOwnSlot) {
     expectVoiceSteps(steps);
     // Switching the voice-over off stops all four, so none was overwritten.
     press(Btn::Voice);
-    std::vector<double> played, stopped;
-    for (const auto& e : effects(Played::Voices)) played.push_back(e.number("id"));
-    for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
-    EXPECT_EQ(stopped, played);
+    std::vector<double> played;
+    for (const auto& e : voices()) played.push_back(e.number("id"));
+    EXPECT_EQ(stoppedIds(), played);
 
     runUntil(21.5);
     EXPECT_EQ(toggleIndex(page(), Btn::Voice), 1);
@@ -57,12 +54,9 @@ TEST_F(Read2, AutomaticModeTurnsToPage3At21_5DuringTheOttersAnimation) {
     EXPECT_NE(otter->position(), kite::Vec2(900, 310));
     runUntil(21.5);
 
-    auto scenes = events("scene");
-    ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1].text("to"), "SceneRead3");
-    EXPECT_EQ(scenes[1].text("transition"), "page-turn-forward");
-    EXPECT_NEAR(scenes[1].t, 21.5, 1e-6);
-    EXPECT_TRUE(events("depth-test").back().flag("on"));
+    expectLeftBy({"automatic", Btn::Next, false, "SceneRead3", "page-turn-forward", true});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NEAR(events("scene")[1].t, 21.5, 1e-6);
 
     // Vessel from 0, Paruk from 1.6, the goat once from 4.4 (Paruk's four
     // parts end together but start it once), the otter from 14.4. A sound
@@ -118,13 +112,7 @@ TEST_F(Read2, TouchesOnABusyObjectOrOffTheObjectsStartNothing) {
 }
 
 TEST_F(Read2, GoatOtterBeetleAndVesselPlayTheirSoundsAndEndAsBuilt) {
-    struct ObjectCase {
-        const char* name;
-        kite::Vec2 touch;
-        double seconds;
-        std::vector<std::string> sounds;
-    };
-    const ObjectCase objects[] = {
+    const ObjectTouch objects[] = {
         {"goat", {896, 434}, 10.0, {"sfx/s02Kambing.mp3", "sfx/s02Kambing.mp3"}},
         {"otter", {900, 305}, 9.5, {"sfx/s02BerangBerang.mp3", "sfx/s02BerangBerang.mp3"}},
         {"beetle", {104, 567}, 5.6, {"sfx/s02Kumbang.mp3", "sfx/s02Kumbang.mp3"}},
@@ -132,17 +120,7 @@ TEST_F(Read2, GoatOtterBeetleAndVesselPlayTheirSoundsAndEndAsBuilt) {
     };
     open(false, false);
     const Picture picture = pictureOf(sprites(page()));
-
-    for (const ObjectCase& o : objects) {
-        SCOPED_TRACE(o.name);
-        const std::size_t before = effects(Played::ObjectSounds).size();
-        tapAt(o.touch);
-        runFor(o.seconds + kFrame);
-        std::vector<std::string> heard;
-        for (std::size_t i = before; i < effects(Played::ObjectSounds).size(); ++i) heard.push_back(effects(Played::ObjectSounds)[i].text("file"));
-        EXPECT_EQ(heard, o.sounds);
-        expectAsBuilt(picture);
-    }
+    expectObjects(objects, Played::ObjectSounds, [&] { expectAsBuilt(picture); });
 }
 
 TEST_F(Read2, EachWayOutLeadsWhereItShould) {
@@ -152,13 +130,8 @@ TEST_F(Read2, EachWayOutLeadsWhereItShould) {
         {"previous", Btn::Prev, false, "SceneRead1", "page-turn-backward", true},
         {"next", Btn::Next, false, "SceneRead3", "page-turn-forward", true},
     };
-    for (const WayOut& c : cases) {
-        SCOPED_TRACE(c.name);
-        restart();
+    expectWaysOut(cases, [&] {
         open(false, true);
         runFor(1.0);
-        leaveBy(c);
-        runFor(0.5);
-        expectLeftBy(c);
-    }
+    });
 }
