@@ -8,7 +8,6 @@
 #include "app/GlobalVar.h"
 #include "story/SceneRead3.h"
 #include "story/StoryTestKit.h"
-#include "story/StoryText.h"
 #include "support/AppFixture.h"
 
 using namespace storytest;
@@ -37,9 +36,8 @@ protected:
 
 TEST_F(Read3, ReadsFiveLinesAtTheirTimesEachIntoItsOwnSlot) {
     open(false, true);
-    auto ls = labels(page());
-    ASSERT_EQ(ls.size(), 5u);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(ls[i]->text(), story::lineText(3, i + 1));
+    expectLinesAndAmbience(3, 5, "sfx/bsRuimah.mp3");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_FLOAT_EQ(spriteOf(page(), "gfx/PanelStory.png")->scaleY(), 1.17f);
     EXPECT_FLOAT_EQ(button(page(), Btn::Voice)->position().y, 571);
 
@@ -52,10 +50,9 @@ TEST_F(Read3, ReadsFiveLinesAtTheirTimesEachIntoItsOwnSlot) {
     // The second recording of sentence 2 has a slot of its own: switching the
     // voice-over off stops all five.
     press(Btn::Voice);
-    std::vector<double> started, stopped;
-    for (const auto& e : effects(Played::Voices)) started.push_back(e.number("id"));
-    for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
-    EXPECT_EQ(stopped, started);
+    std::vector<double> started;
+    for (const auto& e : voices()) started.push_back(e.number("id"));
+    EXPECT_EQ(stoppedIds(), started);
 
     runUntil(26.2);
     EXPECT_EQ(redLine(page()), 0);
@@ -94,11 +91,9 @@ TEST_F(Read3, AutomaticModePutsTheTorchesOutAndTurnsAt26_2DuringTheWoman) {
     EXPECT_GT(spriteOf(page(), "gfx/SceneRead3/CewekIkanScene3.png")->runningActionCount(), 0);
     runUntil(26.2);
 
-    auto scenes = events("scene");
-    ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1].text("to"), "SceneRead4");
-    EXPECT_EQ(scenes[1].text("transition"), "page-turn-forward");
-    EXPECT_NEAR(scenes[1].t, 26.2, 1e-6);
+    expectLeftBy({"automatic", Btn::Next, false, "SceneRead4", "page-turn-forward", true});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NEAR(events("scene")[1].t, 26.2, 1e-6);
     auto heard = effects(Played::ObjectSounds);
     ASSERT_EQ(heard.size(), std::size(expected));
     for (std::size_t i = 0; i < heard.size(); ++i) {
@@ -167,13 +162,7 @@ TEST_F(Read3, TheLeafBonsaiIsTouchableAgainOnlyWhenItsLastLeafIsHome) {
 }
 
 TEST_F(Read3, EveryOtherObjectPlaysItsSoundsAndEndsAsBuilt) {
-    struct ObjectCase {
-        const char* name;
-        kite::Vec2 touch;
-        double seconds;
-        std::vector<std::string> sounds;
-    };
-    const ObjectCase objects[] = {
+    const ObjectTouch objects[] = {
         {"flowering bonsai", {900, 300}, 2.5, {"sfx/s03Bonsai.mp3", "sfx/s03lonceng.mp3"}},
         {"vase", {780, 410}, 2.5, {"sfx/s03vas.mp3"}},
         {"woman", {660, 600}, 7.2, {"sfx/s03Peri.mp3", "sfx/s03periketawa.mp3"}},
@@ -185,16 +174,7 @@ TEST_F(Read3, EveryOtherObjectPlaysItsSoundsAndEndsAsBuilt) {
     for (kite::Sprite* s : sprites(page()))
         if (s->textureFile() != kFlameStrip) still.push_back(s);  // the flames flicker for ever
     const Picture picture = pictureOf(still);
-    for (const ObjectCase& o : objects) {
-        SCOPED_TRACE(o.name);
-        const std::size_t before = effects(Played::ObjectSounds).size();
-        tapAt(o.touch);
-        runFor(o.seconds + kFrame);
-        std::vector<std::string> heard;
-        for (std::size_t i = before; i < effects(Played::ObjectSounds).size(); ++i) heard.push_back(effects(Played::ObjectSounds)[i].text("file"));
-        EXPECT_EQ(heard, o.sounds);
-        expectAsBuilt(picture);
-    }
+    expectObjects(objects, Played::ObjectSounds, [&] { expectAsBuilt(picture); });
 }
 
 TEST_F(Read3, EachWayOutLeadsWhereItShould) {
@@ -203,12 +183,5 @@ TEST_F(Read3, EachWayOutLeadsWhereItShould) {
         {"previous", Btn::Prev, false, "SceneRead2", "page-turn-backward", true},
         {"next", Btn::Next, false, "SceneRead4", "page-turn-forward", true},
     };
-    for (const WayOut& c : cases) {
-        SCOPED_TRACE(c.name);
-        restart();
-        open(false, true);
-        leaveBy(c);
-        runFor(0.5);
-        expectLeftBy(c);
-    }
+    expectWaysOut(cases, [&] { open(false, true); });
 }
