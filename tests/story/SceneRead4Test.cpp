@@ -42,11 +42,9 @@ TEST_F(Read4, AutomaticModeReadsTwoCyclesOfTheChainAndTurnsAt23_1DuringSamosir) 
     }
     runUntil(23.1);
 
-    auto scenes = events("scene");
-    ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1].text("to"), "SceneRead5");
-    EXPECT_EQ(scenes[1].text("transition"), "page-turn-forward");
-    EXPECT_NEAR(scenes[1].t, 23.1, 1e-6);
+    expectLeftBy({"automatic", Btn::Next, false, "SceneRead5", "page-turn-forward", true});
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_NEAR(events("scene")[1].t, 23.1, 1e-6);
 
     // Bird, child, tree, Paruk, mother, Samosir: 12.32 s a cycle; the second
     // has reached Samosir (20.54 s) by the turn. The sound of the mother
@@ -135,8 +133,7 @@ TEST_F(Read4, StoppingTheVoicesStopsWhatLine4LastStarted) {
         ASSERT_GE(line4, 0);
 
         press(Btn::Voice);
-        std::vector<double> stopped;
-        for (const auto& e : events("effect", "action", "stop")) stopped.push_back(e.number("id"));
+        const std::vector<double> stopped = stoppedIds();
         ASSERT_EQ(stopped.size(), 4u) << "one id a line";
         EXPECT_EQ(stopped.back(), line4);
         for (double id : stopped) EXPECT_NE(id, untracked);
@@ -189,12 +186,5 @@ TEST_F(Read4, PreviousNextAndHomeLeadToPage3Page5AndTheMenu) {
         {"next", Btn::Next, false, "SceneRead5", "page-turn-forward", true},
         {"home", Btn::Home, false, "SceneMenu", "fade", false},
     };
-    for (const WayOut& c : cases) {
-        SCOPED_TRACE(c.name);
-        restart();
-        open(false, true);
-        leaveBy(c);
-        runFor(0.5);
-        expectLeftBy(c);
-    }
+    expectWaysOut(cases, [&] { open(false, true); });
 }
