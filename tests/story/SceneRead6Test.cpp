@@ -149,34 +149,17 @@ TEST_F(Read6, TheBoatVanishesAtTheCornerAndFadesInAtHomeHalfASecondLater) {
 // Every object sounds as it should and puts every sprite back as it was
 // built (the apple and the bone after two tosses).
 TEST_F(Read6, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
-    struct ObjectCase {
-        const char* name;
-        kite::Vec2 touch;
-        double seconds;
-        int plays;
-        std::vector<std::string> sounds;
-    };
-    const ObjectCase objects[] = {
-        {"boat", kBoatTouch, 4.1, 1, {kBoatSound}},
-        {"fish", {410, 300}, 8.0, 1, {"sfx/s06Kapal.mp3"}},
-        {"apple", {628, 234}, 2.4, 2, {"sfx/s06Apel.mp3", "sfx/s06Apel.mp3"}},
-        {"bone", {708, 260}, 2.4, 2, {"sfx/s06Tulang.mp3", "sfx/s06Tulang.mp3"}},
-        {"frog", {930, 158}, 5.5, 1, std::vector<std::string>(4, "sfx/s06Kodok.mp3")},
-        {"duck", {814, 404}, 1.6, 1, {"sfx/s06Bebek.mp3", "sfx/s06Bebek.mp3"}},
-        {"samosir", {512, 321}, 2.4, 1, {"sfx/s06Samosir.mp3"}},
+    const ObjectTouch objects[] = {
+        {"boat", kBoatTouch, 4.1, {kBoatSound}},
+        {"fish", {410, 300}, 8.0, {"sfx/s06Kapal.mp3"}},
+        {"apple", {628, 234}, 2.4, {"sfx/s06Apel.mp3", "sfx/s06Apel.mp3"}, 2},
+        {"bone", {708, 260}, 2.4, {"sfx/s06Tulang.mp3", "sfx/s06Tulang.mp3"}, 2},
+        {"frog", {930, 158}, 5.5, std::vector<std::string>(4, "sfx/s06Kodok.mp3")},
+        {"duck", {814, 404}, 1.6, {"sfx/s06Bebek.mp3", "sfx/s06Bebek.mp3"}},
+        {"samosir", {512, 321}, 2.4, {"sfx/s06Samosir.mp3"}},
     };
     open(false, false);
     const Picture picture = pictureOf(sprites(page()));
     for (auto* s : picture.sprites) EXPECT_EQ(s->runningActionCount(), 0) << s->textureFile() << " moves untouched";
-
-    for (const ObjectCase& o : objects) {
-        SCOPED_TRACE(o.name);
-        const std::size_t before = rt().trace().events().size();
-        for (int i = 0; i < o.plays; ++i) {
-            tap(o.touch.x, o.touch.y);
-            runFor(o.seconds + kFrame);
-        }
-        EXPECT_EQ(effectFiles(Played::Sounds, before), o.sounds);
-        expectAsBuilt(picture);
-    }
+    expectObjects(objects, Played::Sounds, [&] { expectAsBuilt(picture); });
 }
