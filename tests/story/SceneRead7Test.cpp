@@ -170,13 +170,7 @@ TEST_F(Read7, TheBeetlesRectangleStaysAtTheLeftEdgeWhileItHops) {
 // Every object sounds as it should and puts every sprite back as it was
 // built; only the wing beats go on.
 TEST_F(Read7, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
-    struct ObjectCase {
-        const char* name;
-        kite::Vec2 touch;
-        double seconds;
-        std::vector<std::string> sounds;
-    };
-    const ObjectCase objects[] = {
+    const ObjectTouch objects[] = {
         {"flock", kFlockTouch, 30.0, {"sfx/s07blekok.mp3", "sfx/s07blekok.mp3"}},
         {"lunch box", {946, 150}, 2.9, {"sfx/s07TempatNasi.mp3"}},
         {"beetle", kBeetleTouch, 8.2, {"sfx/s02Kumbang.mp3", "sfx/s02Kumbang.mp3"}},
@@ -187,13 +181,6 @@ TEST_F(Read7, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
     };
     open(false, false);
     const Picture picture = pictureOf(sprites(page()));
-
-    for (const ObjectCase& o : objects) {
-        SCOPED_TRACE(o.name);
-        const std::size_t before = rt().trace().events().size();
-        tap(o.touch.x, o.touch.y);
-        runFor(o.seconds + kFrame);
-        EXPECT_EQ(effectFiles(Played::Sounds, before), o.sounds);
-        expectAsBuilt(picture, {.place = 0.05f, .sameFrames = false, .idleRuns = true});
-    }
+    expectObjects(objects, Played::Sounds,
+                  [&] { expectAsBuilt(picture, {.place = 0.05f, .sameFrames = false, .idleRuns = true}); });
 }
