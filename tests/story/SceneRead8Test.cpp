@@ -127,13 +127,7 @@ TEST_F(Read8, TheFliesTakeATouchAgainBeforeTheThirdHasLanded) {
 }
 
 TEST_F(Read8, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
-    struct ObjectCase {
-        const char* name;
-        kite::Vec2 touch;
-        double seconds;
-        std::vector<std::string> sounds;
-    };
-    const ObjectCase objects[] = {
+    const ObjectTouch objects[] = {
         {"flies", {80, 200}, 3.9, {kFliesSound}},
         {"flower", {900, 250}, 3.55, {kFlowerSound}},
         {"swing", {712, 500}, 3.4, {"sfx/s08Ayunan.mp3"}},
@@ -150,15 +144,10 @@ TEST_F(Read8, EveryObjectPlaysItsSoundsAndEndsAsItWasBuilt) {
     for (std::size_t i = 0; i < flies.size(); ++i)
         EXPECT_EQ(buzzing.idle[i], 1) << flies[i]->textureFile() << ": only the buzzing";
 
-    for (const ObjectCase& o : objects) {
-        SCOPED_TRACE(o.name);
-        const std::size_t before = rt().trace().events().size();
-        tap(o.touch.x, o.touch.y);
-        runFor(o.seconds + kFrame);
-        EXPECT_EQ(effectFiles(Played::Sounds, before), o.sounds);
+    expectObjects(objects, Played::Sounds, [&] {
         expectAsBuilt(picture);
         expectAsBuilt(buzzing, {.idleRuns = true, .sameRotation = false});
-    }
+    });
 }
 
 TEST_F(Read8, EachWayOutLeadsWhereItShould) {
