@@ -49,9 +49,8 @@ TEST_F(Read1, AutomaticModeTurnsToPage2At19_4DuringTheHatsAnimation) {
     EXPECT_EQ(events("scene").size(), 1u);
     runUntil(19.4);
 
-    expectLeftBy({"automatic", Btn::Next, false, "SceneRead2", "page-turn-forward", true});
+    expectTurnedAt("SceneRead2", 19.4);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_NEAR(events("scene")[1].t, 19.4, 1e-6);
 
     // The chain so far: elephant, fish, leaf, durian, and the hat once (from
     // the chain at 15.0 s, not from the touch), which has not ended yet.

@@ -269,6 +269,13 @@ protected:
         EXPECT_EQ(depth.back().flag("on"), way.depthTest);
     }
 
+    // The automatic reading has turned to the next page, `to`, at `at`.
+    void expectTurnedAt(const char* to, double at) {
+        expectLeftBy({"automatic", Btn::Next, false, to, "page-turn-forward", true});
+        if (HasFatalFailure()) return;
+        EXPECT_NEAR(events("scene")[1].t, at, 1e-6);
+    }
+
     // Each way out, tried from a page freshly opened by `open`, leads where
     // it should half a second later.
     void expectWaysOut(std::span<const WayOut> ways, const std::function<void()>& open) {
