@@ -54,9 +54,8 @@ TEST_F(Read2, AutomaticModeTurnsToPage3At21_5DuringTheOttersAnimation) {
     EXPECT_NE(otter->position(), kite::Vec2(900, 310));
     runUntil(21.5);
 
-    expectLeftBy({"automatic", Btn::Next, false, "SceneRead3", "page-turn-forward", true});
+    expectTurnedAt("SceneRead3", 21.5);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_NEAR(events("scene")[1].t, 21.5, 1e-6);
 
     // Vessel from 0, Paruk from 1.6, the goat once from 4.4 (Paruk's four
     // parts end together but start it once), the otter from 14.4. A sound
