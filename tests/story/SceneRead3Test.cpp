@@ -91,9 +91,8 @@ TEST_F(Read3, AutomaticModePutsTheTorchesOutAndTurnsAt26_2DuringTheWoman) {
     EXPECT_GT(spriteOf(page(), "gfx/SceneRead3/CewekIkanScene3.png")->runningActionCount(), 0);
     runUntil(26.2);
 
-    expectLeftBy({"automatic", Btn::Next, false, "SceneRead4", "page-turn-forward", true});
+    expectTurnedAt("SceneRead4", 26.2);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_NEAR(events("scene")[1].t, 26.2, 1e-6);
     auto heard = effects(Played::ObjectSounds);
     ASSERT_EQ(heard.size(), std::size(expected));
     for (std::size_t i = 0; i < heard.size(); ++i) {
