@@ -42,9 +42,8 @@ TEST_F(Read4, AutomaticModeReadsTwoCyclesOfTheChainAndTurnsAt23_1DuringSamosir) 
     }
     runUntil(23.1);
 
-    expectLeftBy({"automatic", Btn::Next, false, "SceneRead5", "page-turn-forward", true});
+    expectTurnedAt("SceneRead5", 23.1);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_NEAR(events("scene")[1].t, 23.1, 1e-6);
 
     // Bird, child, tree, Paruk, mother, Samosir: 12.32 s a cycle; the second
     // has reached Samosir (20.54 s) by the turn. The sound of the mother
