@@ -122,11 +122,8 @@ TEST_F(Read5, AutomaticModeTurnsToPage6At27_9DuringTheSnailsSecondCrawl) {
     EXPECT_EQ(events("scene").size(), 1u);
     EXPECT_GT(snail->runningActionCount(), 0);
     runUntil(27.9);
-    auto scenes = events("scene");
-    ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1].text("to"), "SceneRead6");
-    EXPECT_EQ(scenes[1].text("transition"), "page-turn-forward");
-    EXPECT_NEAR(scenes[1].t, 27.9, 1e-6);
+    expectTurnedAt("SceneRead6", 27.9);
+    ASSERT_FALSE(HasFatalFailure());
 
     // Flower, Samosir, mother, chicken, snail (a sound each way), monkey,
     // banana (two sounds): 17.2 s a cycle; the second reached the snail at
