@@ -63,11 +63,8 @@ TEST_F(Read6, AutomaticModeTurnsToPage7At22_5WhileTheFrogHops) {
     EXPECT_GT(frog->runningActionCount(), 0);
     runUntil(22.5);
 
-    auto scenes = events("scene");
-    ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1].text("to"), "SceneRead7");
-    EXPECT_EQ(scenes[1].text("transition"), "page-turn-forward");
-    EXPECT_NEAR(scenes[1].t, 22.5, 1e-6);
+    expectTurnedAt("SceneRead7", 22.5);
+    ASSERT_FALSE(HasFatalFailure());
     // Duck, Samosir, boat, fish, apple, bone, and the frog twice so far.
     const std::vector<std::string> expected = {
         "sfx/s06Bebek.mp3", "sfx/s06Bebek.mp3",  "sfx/s06Samosir.mp3", kBoatSound, "sfx/s06Kapal.mp3",
