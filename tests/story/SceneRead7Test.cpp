@@ -114,11 +114,8 @@ TEST_F(Read7, AutomaticModeTurnsToPage8At19_5WhileTheFlockIsAway) {
     EXPECT_LT(birds[0]->position().x, 912 - 600);
     runUntil(19.5);
 
-    auto scenes = events("scene");
-    ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_EQ(scenes[1].text("to"), "SceneRead8");
-    EXPECT_EQ(scenes[1].text("transition"), "page-turn-forward");
-    EXPECT_NEAR(scenes[1].t, 19.5, 1e-6);
+    expectTurnedAt("SceneRead8", 19.5);
+    ASSERT_FALSE(HasFatalFailure());
     // Cow, Paruk, Samosir, then the flock's first call; the beetle never ran.
     const std::vector<std::string> expected = {"sfx/s07Sapi.mp3", "sfx/s07Sapi.mp3", "sfx/s07ParukMarah.mp3",
                                                "sfx/s07SamosirNangis.mp3", "sfx/s07blekok.mp3"};
