@@ -72,12 +72,8 @@ TEST_F(Read8, AutomaticModeTurnsToPage9At24_8WithTheWolfOnItsSecondRound) {
             highest[i] = std::max(highest[i], flies[i]->rotation());
         }
     }
-    auto scenes = events("scene");
-    ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_NEAR(scenes[1].t, 24.8, 1e-6);
-    EXPECT_EQ(scenes[1].text("to"), "SceneRead9");
-    EXPECT_EQ(scenes[1].text("transition"), "page-turn-forward");
-    EXPECT_TRUE(events("depth-test").back().flag("on"));
+    expectTurnedAt("SceneRead9", 24.8);
+    ASSERT_FALSE(HasFatalFailure());
     for (int i = 0; i < 4; ++i) {
         EXPECT_LE(lowest[i], -9.0f) << kFlies[i];
         EXPECT_GE(highest[i], 9.0f) << kFlies[i];
