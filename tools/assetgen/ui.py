@@ -198,13 +198,18 @@ def button_menu(name):
     return out(round_button(90, (150, 120, 200), draw_icon=gear), 90, 90)
 
 
+def cross(reach, thickness):
+    """An icon drawer for round_button: a white X."""
+    def draw(c, cx, cy, r):
+        d = r * reach
+        c.line([(cx - d, cy - d), (cx + d, cy + d)], WHITE, r * thickness)
+        c.line([(cx - d, cy + d), (cx + d, cy - d)], WHITE, r * thickness)
+    return draw
+
+
 @asset("gfx/ButtonClose.png")
 def button_close(name):
-    def x(c, cx, cy, r):
-        d = r * 0.42
-        c.line([(cx - d, cy - d), (cx + d, cy + d)], WHITE, r * 0.26)
-        c.line([(cx - d, cy + d), (cx + d, cy - d)], WHITE, r * 0.26)
-    return out(round_button(84, (235, 90, 80), draw_icon=x), 84, 84)
+    return out(round_button(84, (235, 90, 80), draw_icon=cross(0.42, 0.26)), 84, 84)
 
 
 @asset("gfx/Speaker.png")
@@ -553,11 +558,7 @@ def benar(name):
 
 @asset("gfx/Salah.png")
 def salah(name):
-    def x(c, cx, cy, r):
-        d = r * 0.4
-        c.line([(cx - d, cy - d), (cx + d, cy + d)], WHITE, r * 0.22)
-        c.line([(cx - d, cy + d), (cx + d, cy - d)], WHITE, r * 0.22)
-    return out(round_button(120, (235, 90, 80), draw_icon=x), 120, 120)
+    return out(round_button(120, (235, 90, 80), draw_icon=cross(0.4, 0.22)), 120, 120)
 
 
 @asset("gfx/PoinPlus10.png")
