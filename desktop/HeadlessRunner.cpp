@@ -26,7 +26,7 @@ struct PendingInput {
 std::string runningScreen(const kite::Stage& stage) {
     const kite::Scene* s = stage.runningScene();
     if (!s || stage.transition() || s->children().empty()) return {};
-    return s->children().front()->className();
+    return s->screenName();
 }
 
 void reportProgress(const std::string& screen, double t) {

@@ -88,12 +88,12 @@ void Blink::restore() {
 }
 
 void ProgressTo::begin() {
-    auto* bar = dynamic_cast<ProgressBar*>(target_);
-    from_ = bar ? bar->percentage() : 0.0f;
+    bar_ = dynamic_cast<ProgressBar*>(target_);
+    from_ = bar_ ? bar_->percentage() : 0.0f;
 }
 
 void ProgressTo::update(double t) {
-    if (auto* bar = dynamic_cast<ProgressBar*>(target_)) bar->setPercentage(from_ + (to_ - from_) * static_cast<float>(t));
+    if (bar_) bar_->setPercentage(from_ + (to_ - from_) * static_cast<float>(t));
 }
 
 FrameAnimation::FrameAnimation(std::vector<SpriteFrame> frames, double delay, int loops)
@@ -101,8 +101,13 @@ FrameAnimation::FrameAnimation(std::vector<SpriteFrame> frames, double delay, in
       frames_(std::move(frames)),
       loops_(loops < 1 ? 1 : loops) {}
 
+void FrameAnimation::begin() {
+    shown_ = -1;
+    sprite_ = dynamic_cast<Sprite*>(target_);
+}
+
 void FrameAnimation::update(double t) {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
+    Sprite* sprite = sprite_;
     if (!sprite || frames_.empty()) return;
     const int n = static_cast<int>(frames_.size());
     int index;

@@ -8,6 +8,9 @@
 
 namespace kite {
 
+class ProgressBar;
+class Sprite;
+
 // Does nothing for a while.
 class Delay final : public IntervalTween {
 public:
@@ -150,6 +153,7 @@ public:
 private:
     float to_;
     float from_ = 0;
+    ProgressBar* bar_ = nullptr;
 };
 
 // Shows frames one after another, `delay` seconds each, the whole `loops`
@@ -157,10 +161,11 @@ private:
 class FrameAnimation final : public IntervalTween {
 public:
     FrameAnimation(std::vector<SpriteFrame> frames, double delay, int loops);
-    void begin() override { shown_ = -1; }
+    void begin() override;
     void update(double t) override;
 
 private:
+    Sprite* sprite_ = nullptr;
     std::vector<SpriteFrame> frames_;
     int loops_;
     int shown_ = -1;

@@ -9,6 +9,8 @@ public:
     Scene();
     static std::unique_ptr<Scene> create() { return std::make_unique<Scene>(); }
     std::string className() const override { return "Scene"; }
+    // The class of the screen it shows (its first child), or "Scene" when empty.
+    std::string screenName() const;
 };
 
 }  // namespace kite

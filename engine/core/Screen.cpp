@@ -11,8 +11,6 @@
 
 namespace kite {
 
-Scene::Scene() { setContentSize(Stage::kDefaultDesignSize); setAnchor({0, 0}); }
-
 Screen::Screen() { setContentSize(Stage::kDefaultDesignSize); setAnchor({0, 0}); }
 
 bool Screen::build() { return true; }

@@ -33,11 +33,7 @@ std::unique_ptr<Sprite> Sprite::fromFile(const std::string& file, Rect rect) { r
 
 void Sprite::setFrame(const SpriteFrame& frame) {
     frame_ = frame;
-    if (!frame_.texture || !frame_.texture->valid()) {
-        // Missing art draws nothing but keeps the rectangle the app asked for.
-        setContentSize({frame_.rect.width, frame_.rect.height});
-        return;
-    }
+    // Missing art draws nothing but keeps the rectangle the app asked for.
     setContentSize({frame_.rect.width, frame_.rect.height});
 }
 

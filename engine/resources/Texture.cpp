@@ -8,6 +8,15 @@
 
 namespace kite {
 
+namespace {
+// True when some pixel of RGBA data is not fully opaque.
+bool anyTranslucent(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return true;
+    return false;
+}
+}  // namespace
+
 Texture::Texture(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {
     readHeader();
 }
@@ -43,13 +52,7 @@ const std::vector<std::uint8_t>& Texture::pixels() {
 void Texture::takeDecoded(DecodedImage& image) {
     if (image.ok && valid() && image.width == width_ && image.height == height_) {
         pixels_ = std::move(image.rgba);
-        translucent_ = false;
-        for (std::size_t i = 3; i < pixels_.size(); i += 4) {
-            if (pixels_[i] != 255) {
-                translucent_ = true;
-                break;
-            }
-        }
+        translucent_ = anyTranslucent(pixels_);
     } else {
         // A file that lied in its header or broke half way draws nothing.
         pixels_.clear();
@@ -90,9 +93,7 @@ std::shared_ptr<Texture> Texture::fromPixels(std::string name, int w, int h, std
         t->width_ = w;
         t->height_ = h;
         t->pixels_ = std::move(rgba);
-        t->translucent_ = false;
-        for (std::size_t i = 3; i < t->pixels_.size(); i += 4)
-            if (t->pixels_[i] != 255) { t->translucent_ = true; break; }
+        t->translucent_ = anyTranslucent(t->pixels_);
     }
     return t;
 }

@@ -71,8 +71,7 @@ void Stage::runWithScene(std::unique_ptr<Scene> scene) {
         return;
     }
     if (trace_)
-        trace_->emit("scene", {{"to", scene->children().empty() ? scene->className()
-                                                                : scene->children().front()->className()},
+        trace_->emit("scene", {{"to", scene->screenName()},
                                {"transition", std::string("none")},
                                {"duration", 0.0}});
     running_ = std::move(scene);
@@ -83,8 +82,7 @@ void Stage::replaceScene(std::unique_ptr<Scene> scene, TransitionStyle style) {
     if (style.duration <= 0) style.kind = TransitionKind::None;
     if (style.kind == TransitionKind::None) style.duration = 0;
     if (trace_) {
-        std::string to = scene->children().empty() ? scene->className() : scene->children().front()->className();
-        trace_->emit("scene", {{"to", to}, {"transition", std::string(transitionName(style.kind))},
+        trace_->emit("scene", {{"to", scene->screenName()}, {"transition", std::string(transitionName(style.kind))},
                                {"duration", style.duration}});
     }
     if (pending_) releaseScene(std::move(pending_));

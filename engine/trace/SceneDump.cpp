@@ -53,10 +53,7 @@ void appendNode(const Node& n, std::string& out, int depth) {
     out += "]}";
 }
 
-std::string screenName(const Node* scene) {
-    if (!scene) return "";
-    return scene->children().empty() ? scene->className() : scene->children().front()->className();
-}
+std::string screenName(const Scene* scene) { return scene ? scene->screenName() : std::string(); }
 
 }  // namespace
 

@@ -87,7 +87,7 @@ std::string AppFixture::runningName() {
     if (stage().transition()) return "transition";
     kite::Scene* s = stage().runningScene();
     if (!s) return "";
-    return s->children().empty() ? s->className() : s->children().front()->className();
+    return s->screenName();
 }
 
 std::vector<kite::TraceEvent> AppFixture::events(const std::string& type, const std::string& key,
