@@ -9,6 +9,9 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libfontconfig-dev
   fonts-liberation2 openjdk-17-jdk-headless python3-pil libcjson-dev
+  # the content generator and its tests
+  fonts-noto-color-emoji fonts-quicksand fonts-comic-neue libraqm0
+  espeak-ng sox libsox-fmt-mp3 lame
 )
 
 missing=()
