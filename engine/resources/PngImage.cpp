@@ -4,33 +4,25 @@
 
 #include <cstring>
 
+#include "engine/io/FileAssetSource.h"
+#include "engine/resources/PngDecoder.h"
+
 namespace kite {
 
+// Files named by path, for the tools: the same decoder as the app's pictures.
 bool readPngSize(const std::string& path, int& width, int& height) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
-    png_image_free(&image);
-    return width > 0 && height > 0;
+    std::vector<std::uint8_t> bytes;
+    return FileAssetSource().read(path, bytes) && PngDecoder().readSize(bytes.data(), bytes.size(), width, height);
 }
 
 bool decodePng(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> buffer(PNG_IMAGE_SIZE(image));
-    if (buffer.empty() || !png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return false;
-    }
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
-    rgba = std::move(buffer);
+    std::vector<std::uint8_t> bytes;
+    if (!FileAssetSource().read(path, bytes)) return false;
+    DecodedImage image = PngDecoder().decode(bytes.data(), bytes.size());
+    if (!image.ok) return false;
+    width = image.width;
+    height = image.height;
+    rgba = std::move(image.rgba);
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/resources/DecodePool.h"
-#include "engine/resources/PngImage.h"
+#include "engine/resources/ImageDecoder.h"
 
 namespace kite {
 
@@ -23,7 +23,7 @@ Texture::Texture(std::string name, std::string path) : name_(std::move(name)), p
 
 void Texture::readHeader() {
     int w = 0, h = 0;
-    if (readPngSize(path_, w, h)) {
+    if (readImageSize(path_, w, h)) {
         width_ = w;
         height_ = h;
     } else {
@@ -42,7 +42,7 @@ const std::vector<std::uint8_t>& Texture::pixels() {
                 image.ok = false;  // the worker ran out of memory: nothing to draw
             }
         } else if (valid()) {
-            image.ok = decodePng(path_, image.width, image.height, image.rgba);
+            image = decodeImageFile(path_);
         }
         takeDecoded(image);
     }

@@ -1,9 +1,6 @@
 #include "engine/resources/TextureStore.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
-#include <vector>
+#include "engine/io/AssetSource.h"
 
 namespace kite {
 
@@ -47,13 +44,8 @@ void TextureStore::prefetchFolder(const std::string& name) {
     // Names of the folder's files as the screens write them: "folder/file.png".
     std::string folder = name;
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    std::error_code error;
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(resolve(folder), error)) {
-        if (entry.path().extension() == ".png") names.push_back(folder + "/" + entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    for (const auto& name : names) add(name);
+    for (const auto& file : assetSource().list(resolve(folder)))
+        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) add(folder + "/" + file);
 }
 
 void TextureStore::decodeAhead(Texture& texture) {

@@ -58,6 +58,7 @@ std::string KeyValueStore::format(const std::map<std::string, bool>& values) {
 
 void KeyValueStore::open(const std::string& path) {
     path_ = path;
+    save_ = nullptr;
     values_.clear();
     if (path_.empty()) return;
     std::ifstream in(path_, std::ios::binary);
@@ -66,6 +67,14 @@ void KeyValueStore::open(const std::string& path) {
     text << in.rdbuf();
     std::map<std::string, bool> parsed;
     if (parse(text.str(), parsed)) values_ = std::move(parsed);
+}
+
+void KeyValueStore::openText(const std::string& text, std::function<bool(const std::string&)> save) {
+    path_.clear();
+    save_ = std::move(save);
+    values_.clear();
+    std::map<std::string, bool> parsed;
+    if (parse(text, parsed)) values_ = std::move(parsed);
 }
 
 bool KeyValueStore::getBool(const std::string& key, bool fallback) const {
@@ -81,6 +90,7 @@ bool KeyValueStore::setBool(const std::string& key, bool value) {
 }
 
 bool KeyValueStore::write() const {
+    if (save_) return save_(format(values_));
     if (path_.empty()) return true;
     const std::string tmp = path_ + ".tmp";
     const std::string text = format(values_);

@@ -100,7 +100,7 @@ std::uint8_t scaleAlpha(std::uint8_t a, float f) {
 
 }  // namespace
 
-GlesRenderer::GlesRenderer() : epoch_(++gEpochs) {
+GlesRenderer::GlesRenderer(std::unique_ptr<TextRasterizer> text) : text_(std::move(text)), epoch_(++gEpochs) {
     vertices_.reserve(4 * 1024);
     commands_.reserve(256);
 }
@@ -270,8 +270,8 @@ std::uint32_t GlesRenderer::labelTexture(const Label& label) {
     e.scale = textScale_;
     e.w = size.x;
     e.h = size.y;
-    TtfFonts::Image image;
-    if (fonts_.rasterize(label, textScale_, image)) e.texture = makeTexture(image.width, image.height, image.rgba.data());
+    TextImage image;
+    if (text_ && text_->rasterize(label, textScale_, image)) e.texture = makeTexture(image.width, image.height, image.rgba.data());
     return e.texture;
 }
 

@@ -5,11 +5,18 @@
 
 #include <algorithm>
 
+#include "engine/io/AssetSource.h"
+
 namespace kite {
 
 namespace {
 constexpr int kChannels = 32;
+
+// A read-only SDL stream over bytes the caller keeps alive; null when empty.
+SDL_RWops* memoryStream(const std::vector<std::uint8_t>& bytes) {
+    return bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
+}  // namespace
 
 MixerAudioDevice::MixerAudioDevice() {
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
@@ -31,8 +38,12 @@ Mix_Chunk* MixerAudioDevice::chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
     // A file that does not decode is remembered as nothing, so it is not read
-    // again on every play.
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    // again on every play. A chunk is decoded whole when loaded, so the file's
+    // bytes can go after.
+    std::vector<std::uint8_t> bytes;
+    assetSource().read(path, bytes);
+    SDL_RWops* rw = memoryStream(bytes);
+    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     chunks_[path] = c;
     return c;
 }
@@ -41,6 +52,7 @@ void MixerAudioDevice::releaseMusic() {
     if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
     musicPath_.clear();
+    musicBytes_.clear();
 }
 
 void MixerAudioDevice::playMusic(const std::string& path, bool loop) {
@@ -48,8 +60,14 @@ void MixerAudioDevice::playMusic(const std::string& path, bool loop) {
     Mix_HaltMusic();
     if (path != musicPath_ || !music_) {
         releaseMusic();
-        music_ = Mix_LoadMUS(path.c_str());
-        if (!music_) return;
+        // A track is decoded as it plays: its bytes stay until it is released.
+        assetSource().read(path, musicBytes_);
+        SDL_RWops* rw = memoryStream(musicBytes_);
+        music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+        if (!music_) {
+            musicBytes_.clear();
+            return;
+        }
         musicPath_ = path;
     }
     Mix_PlayMusic(music_, loop ? -1 : 0);

@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -9,7 +11,7 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace kite {
 
-// Sound through SDL2_mixer: the music on the mixer's music channel, effects
+// Sound through SDL2_mixer, from the bytes the asset source reads: the music on the mixer's music channel, effects
 // on its sample channels. Files that are missing or cannot be decoded play
 // nothing. Without an audio device (none on the machine) it keeps the state
 // that the player's questions need, like the silent device. The device owns
@@ -54,6 +56,7 @@ private:
     std::map<unsigned, Playing> playing_;
     Mix_Music* music_ = nullptr;
     std::string musicPath_;
+    std::vector<std::uint8_t> musicBytes_;
 };
 
 }  // namespace kite

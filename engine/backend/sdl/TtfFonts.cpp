@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/Runtime.h"
+#include "engine/io/AssetSource.h"
 
 namespace kite {
 
@@ -74,7 +75,16 @@ TTF_Font* TtfFonts::open(const std::string& font, int pixelSize) const {
     auto key = std::make_pair(path, pixelSize);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    // The font reads its file as it draws: its bytes stay for the object's life.
+    auto file = files_.find(path);
+    if (file == files_.end()) {
+        std::vector<std::uint8_t> bytes;
+        assetSource().read(path, bytes);
+        file = files_.emplace(path, std::move(bytes)).first;
+    }
+    SDL_RWops* rw = file->second.empty() ? nullptr
+                                         : SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     fonts_[key] = f;
     return f;
 }
@@ -121,7 +131,7 @@ Vec2 TtfFonts::measure(const std::string& text, const std::string& font, float s
     return {static_cast<float>(widest), static_cast<float>(TTF_FontLineSkip(f) * static_cast<int>(lines.size()))};
 }
 
-bool TtfFonts::rasterize(const Label& label, float pixelsPerUnit, Image& out) const {
+bool TtfFonts::rasterize(const Label& label, float pixelsPerUnit, TextImage& out) const {
     out = {};
     const Vec2 box = label.contentSize();
     if (label.text().empty() || box.x <= 0 || box.y <= 0 || pixelsPerUnit <= 0) return false;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/nodes/Label.h"
-#include "engine/render/FontMetrics.h"
+#include "engine/render/TextRasterizer.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -17,15 +17,9 @@ namespace kite {
 // ("Arial"), which fontconfig resolves to an installed, metric-compatible
 // font. Opened fonts are kept for the life of the object; a font that cannot
 // be found measures as nothing and draws nothing.
-class TtfFonts final : public FontMetrics {
+class TtfFonts final : public TextRasterizer {
 public:
-    // White text on a transparent ground, rows top to bottom; the colour is
-    // applied when drawing.
-    struct Image {
-        int width = 0;
-        int height = 0;
-        std::vector<std::uint8_t> rgba;
-    };
+    using Image = TextImage;
 
     TtfFonts();
     ~TtfFonts() override;
@@ -34,10 +28,7 @@ public:
 
     Vec2 measure(const std::string& text, const std::string& font, float size) const override;
 
-    // Draws `label`'s text laid out in its content rectangle (its box, aligned,
-    // words wrapped at the box's width), `pixelsPerUnit` pixels to a design
-    // unit. False when there is nothing to draw.
-    bool rasterize(const Label& label, float pixelsPerUnit, Image& out) const;
+    bool rasterize(const Label& label, float pixelsPerUnit, TextImage& out) const override;
 
     // The file a font name stands for, or "" when there is none.
     std::string resolve(const std::string& font) const;
@@ -47,6 +38,7 @@ private:
     std::vector<std::string> layout(TTF_Font* f, const std::string& text, int wrapWidth) const;
 
     mutable std::map<std::string, std::string> paths_;
+    mutable std::map<std::string, std::vector<std::uint8_t>> files_;
     mutable std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };
 
