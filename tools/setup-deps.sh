@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the player need.
 # As root it installs what is missing; otherwise it prints the one line to run.
+#   tools/setup-deps.sh        the desktop build, its tests and tools
+#   tools/setup-deps.sh web    also the browser build and its test (tools/web.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -13,6 +15,14 @@ PACKAGES=(
   fonts-noto-color-emoji fonts-quicksand fonts-comic-neue libraqm0
   espeak-ng sox libsox-fmt-mp3 lame
 )
+if [[ "${1:-}" == "web" ]]; then
+  # Emscripten and its JS optimiser's parser, stb's PNG decoder and TrueType
+  # rasteriser, and the headless browser of the page's test.
+  PACKAGES+=(emscripten node-acorn libstb-dev chromium)
+elif [[ -n "${1:-}" ]]; then
+  echo "setup-deps.sh: unknown set '$1' (none, or 'web')" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

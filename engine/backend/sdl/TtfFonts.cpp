@@ -10,6 +10,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/io/AssetSource.h"
+#include "engine/render/TextLayout.h"
 
 namespace kite {
 
@@ -90,36 +91,7 @@ TTF_Font* TtfFonts::open(const std::string& font, int pixelSize) const {
 }
 
 std::vector<std::string> TtfFonts::layout(TTF_Font* f, const std::string& text, int wrapWidth) const {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t nl = text.find('\n', start);
-        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (wrapWidth <= 0 || textWidth(f, para) <= wrapWidth) {
-            lines.push_back(para);
-        } else {
-            // Break between words; a single word wider than the box stays whole.
-            std::string line;
-            std::size_t i = 0;
-            while (i < para.size()) {
-                std::size_t sp = para.find(' ', i);
-                std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
-                std::string candidate = line.empty() ? word : line + " " + word;
-                if (!line.empty() && textWidth(f, candidate) > wrapWidth) {
-                    lines.push_back(line);
-                    line = word;
-                } else {
-                    line = candidate;
-                }
-                if (sp == std::string::npos) break;
-                i = sp + 1;
-            }
-            lines.push_back(line);
-        }
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    return lines;
+    return wrapText(text, wrapWidth, [f](const std::string& line) { return textWidth(f, line); });
 }
 
 Vec2 TtfFonts::measure(const std::string& text, const std::string& font, float size) const {

@@ -1,0 +1,48 @@
+#include "web/StbImageDecoder.h"
+
+#include <climits>
+#include <cstring>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include "engine/resources/PngImage.h"
+
+namespace kite {
+
+bool StbImageDecoder::readSize(const std::uint8_t* data, std::size_t size, int& width, int& height) const {
+    if (!data || size == 0 || size > INT_MAX) return false;
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) || w <= 0 || h <= 0) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+DecodedImage StbImageDecoder::decode(const std::uint8_t* data, std::size_t size) const {
+    DecodedImage out;
+    if (!data || size == 0 || size > INT_MAX) return out;
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!pixels) return out;
+    out.ok = true;
+    out.width = w;
+    out.height = h;
+    out.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    return out;
+}
+
+std::unique_ptr<ImageDecoder> makePlatformImageDecoder() { return std::make_unique<StbImageDecoder>(); }
+
+// The renderer's screenshots, into the page's in-memory file system.
+bool writePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) return false;
+    return stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) != 0;
+}
+
+}  // namespace kite
