@@ -88,6 +88,7 @@ void finish() {
     kite::Runtime& rt = kite::Runtime::get();
     rt.stage().tick(0);
     rt.audio().shutdown();
+    rt.trace().flush();
     EM_ASM({ document.body.dataset.book = 'closed'; console.log('picturebook: the book has closed'); });
 }
 
@@ -98,10 +99,15 @@ void frame() {
     int w = 0, h = 0;
     canvasSize(w, h);
     const kite::Vec2 size{static_cast<float>(w), static_cast<float>(h)};
-    if (stage.frameSize() != size) stage.setFrameSize(size);
+    const bool resized = stage.frameSize() != size;
+    if (resized) stage.setFrameSize(size);
 
     if (b.freezeAt >= 0) {
-        if (b.frozen) return;
+        // A resized canvas lost its picture: the frozen moment is drawn again.
+        if (b.frozen) {
+            if (resized) stage.tick(0);
+            return;
+        }
         stage.tick(kFixedStep);
         if (stage.runTime() >= b.freezeAt - 1e-9) {
             b.frozen = true;
@@ -112,6 +118,7 @@ void frame() {
         stage.tick(std::min(kMaxStep, std::max(0.0, now - b.last)));
         b.last = now;
     }
+    kite::Runtime::get().trace().flush();
     if (!b.firstFrameReported && b.renderer->drewLastFrame()) {
         b.firstFrameReported = true;
         EM_ASM({
@@ -121,10 +128,21 @@ void frame() {
     }
 }
 
+// The browser took the GL context away (its GPU process restarted, the
+// system reclaimed memory). Answering true asks for it back.
+EM_BOOL onContextLost(int, const void*, void*) {
+    EM_ASM({ document.body.dataset.gl = 'lost'; });
+    return EM_TRUE;
+}
+
+// The context is back, empty: GL state and textures are made again, as after
+// a loss on a device, and a frozen moment is drawn again.
 EM_BOOL onContextRestored(int, const void*, void*) {
     int w = 0, h = 0;
     canvasSize(w, h);
     native::init(w, h);
+    if (book().frozen) kite::Runtime::get().stage().tick(0);
+    EM_ASM({ document.body.dataset.gl = 'ready'; });
     return EM_TRUE;
 }
 
@@ -177,7 +195,9 @@ int main() {
         EM_ASM({ document.body.dataset.book = 'no-webgl'; });
         return 1;
     }
+    emscripten_set_webglcontextlost_callback(kCanvas, nullptr, EM_FALSE, onContextLost);
     emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_FALSE, onContextRestored);
+    EM_ASM({ document.body.dataset.gl = 'ready'; });
 
     rt.setFontMetrics(std::make_unique<kite::StbTextRasterizer>(kFamilyFont));
     rt.audio().setDevice(std::make_unique<kite::WebAudioDevice>());

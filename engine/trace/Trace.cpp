@@ -115,6 +115,10 @@ void Trace::closeFile() {
     file_ = nullptr;
 }
 
+void Trace::flush() {
+    if (file_) std::fflush(file_);
+}
+
 std::vector<TraceEvent> Trace::ofType(const std::string& type) const {
     std::vector<TraceEvent> out;
     for (const auto& e : events_)

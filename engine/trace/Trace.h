@@ -37,6 +37,9 @@ public:
     // Writes every later event to `path`; false when the file cannot be made.
     bool openFile(const std::string& path);
     void closeFile();
+    // Writes out what the file's buffer holds, for a reader of the file
+    // while the run goes on (the browser page's tests).
+    void flush();
     void setKeepInMemory(bool on) { keep_ = on; }
     const std::vector<TraceEvent>& events() const { return events_; }
     std::vector<TraceEvent> ofType(const std::string& type) const;

@@ -3,7 +3,7 @@ splash and the menu appear, a tap on the story button opens its panel, and a
 screen frozen at a moment draws the picture the offscreen desktop renderer
 draws at that moment.
 
-    /usr/bin/python3 tests/web/test_web.py BUILD_WEB_DIR DESKTOP_PICTUREBOOK
+    /usr/bin/python3 tests/web/test_web.py BUILD_WEB_DIR DESKTOP_PICTUREBOOK [TEST ...]
 """
 import base64
 import functools
@@ -93,6 +93,7 @@ class WebBookTest(unittest.TestCase):
             urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list")) if t["type"] == "page"])
         cls.page = DevTools(pages[0]["webSocketDebuggerUrl"])
         cls.page.call("Page.enable")
+        cls.page.call("Runtime.enable")
         cls.page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1,
                       mobile=False)
 
@@ -123,6 +124,13 @@ class WebBookTest(unittest.TestCase):
     def scenes(self):
         return [e["to"] for e in self.trace() if e["type"] == "scene"]
 
+    def console(self):
+        return [" ".join(str(a.get("value", "")) for a in e["params"]["args"])
+                for e in self.page.events if e["method"] == "Runtime.consoleAPICalled"]
+
+    def music_plays(self):
+        return [e for e in self.trace() if e["type"] == "music" and e["action"] == "play"]
+
     def dump(self):
         return json.loads(self.page.evaluate("UTF8ToString(Module._pb_dump_stage())"))
 
@@ -134,7 +142,10 @@ class WebBookTest(unittest.TestCase):
             time.sleep(0.05)
 
     def screenshot(self):
-        data = self.page.call("Page.captureScreenshot", format="png")["data"]
+        # The canvas's own picture (it keeps its drawing buffer), which does
+        # not wait on the browser's compositing of the page.
+        url = self.page.evaluate("document.getElementById('canvas').toDataURL('image/png')")
+        data = url.split(",", 1)[1]
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
 
     def desktop_picture(self, start, at):
@@ -155,6 +166,33 @@ class WebBookTest(unittest.TestCase):
         print(f"\nweb: first frame {first:.0f} ms after the page's start", file=sys.stderr)
         self.assertEqual(wait_for("the splash", lambda: self.scenes())[0], "SceneSplash")
         wait_for("the menu", lambda: "SceneMenu" in self.scenes(), timeout=20)
+        # The theme the menu starts is decoded by the browser, and no sound failed.
+        theme = "(function(){var s=BookAudio.sounds['/assets/sfx/theme.mp3'];return s&&s.buffer?s.buffer.duration:0})()"
+        self.assertGreater(wait_for("the theme decoded", lambda: self.page.evaluate(theme), timeout=15), 1.0)
+        failed = self.page.evaluate("Object.keys(BookAudio.sounds).filter(function(k){return BookAudio.sounds[k].failed})")
+        self.assertEqual(failed, [])
+
+    def test_the_music_switch_is_kept_in_the_pages_local_storage(self):
+        self.open("?start=SceneMenu")
+        self.page.evaluate("localStorage.removeItem('picturebook-settings')")
+        time.sleep(1.5)
+        self.tap(960, 64)  # settings
+        time.sleep(1.5)
+        self.tap(281, 360)  # music off
+        stored = "localStorage.getItem('picturebook-settings') || ''"
+        wait_for("MUSIC=false stored", lambda: "MUSIC=false" in self.page.evaluate(stored), timeout=10)
+
+        self.open("?start=SceneMenu")
+        time.sleep(4)  # past the moment the theme would start
+        self.assertEqual(self.music_plays(), [])
+        self.page.evaluate("localStorage.removeItem('picturebook-settings')")
+
+    def test_the_goodbye_screen_ends_the_book_on_its_last_screen(self):
+        self.open("?start=SceneBye")
+        wait_for("the book closed", lambda: self.state() == "closed", timeout=20)
+        self.assertIn("picturebook host: showCloseAds()", self.console())
+        host = [e["method"] for e in self.trace() if e["type"] == "host"]
+        self.assertIn("showCloseAds", host)
 
     def test_a_tap_on_the_story_button_opens_its_panel(self):
         self.open("?start=SceneMenu")
@@ -175,24 +213,43 @@ class WebBookTest(unittest.TestCase):
             with self.subTest(start=start, at=at):
                 query = f"?at={at}" + (f"&start={start}" if start else "")
                 self.open(query)
-                wait_for("the frozen moment", lambda: self.state() == "frozen", timeout=60)
-                time.sleep(0.3)
+                # The GPU process may restart while the page starts: a lost
+                # context is given back and the moment drawn again.
+                wait_for("the frozen moment", lambda: self.state() == "frozen" and self.page.evaluate(
+                    "document.body.dataset.gl") == "ready", timeout=60)
                 web = self.screenshot()
                 desktop = self.desktop_picture(start, at)
-                self.assertEqual(web.size, desktop.size)
-                diff = ImageChops.difference(web, desktop).convert("L")
-                histogram = diff.histogram()
-                total = web.size[0] * web.size[1]
-                mean = sum(i * n for i, n in enumerate(histogram)) / total
-                far = sum(histogram[48:]) / total
-                name = start or "menu"
-                print(f"\nweb vs desktop, {name} at {at} s: mean difference {mean:.2f}, "
-                      f"{far * 100:.2f}% of pixels off by 48 or more", file=sys.stderr)
-                if os.environ.get("PB_WEB_KEEP"):
-                    web.save(os.path.join(os.environ["PB_WEB_KEEP"], f"web-{name}.png"))
-                    desktop.save(os.path.join(os.environ["PB_WEB_KEEP"], f"desktop-{name}.png"))
-                self.assertLess(mean, 1.5)
-                self.assertLess(far, 0.01)
+                self.assert_alike(web, desktop, f"desktop {start or 'menu'}", at)
+
+    def test_a_lost_gl_context_comes_back_with_the_same_picture(self):
+        self.open("?at=2.0&start=SceneRead5")
+        ready = lambda: self.state() == "frozen" and self.page.evaluate("document.body.dataset.gl") == "ready"
+        wait_for("the frozen moment", ready, timeout=60)
+        before = self.screenshot()
+        # The extension is only handed out while the context lives: keep it.
+        self.page.evaluate("window.loser = document.getElementById('canvas').getContext('webgl')"
+                           ".getExtension('WEBGL_lose_context'); window.loser.loseContext()")
+        wait_for("the context lost", lambda: self.page.evaluate("document.body.dataset.gl") == "lost")
+        self.page.evaluate("window.loser.restoreContext()")
+        wait_for("the context back", ready)
+        self.assert_alike(self.screenshot(), before, "itself after a context loss", 2.0)
+
+    def assert_alike(self, web, other, name, at):
+        """Pictures alike within a small tolerance: text is drawn by another
+        rasteriser in the browser, everything else by the same GL code."""
+        self.assertEqual(web.size, other.size)
+        histogram = ImageChops.difference(web, other).convert("L").histogram()
+        total = web.size[0] * web.size[1]
+        mean = sum(i * n for i, n in enumerate(histogram)) / total
+        far = sum(histogram[48:]) / total
+        print(f"\nweb vs {name} at {at} s: mean difference {mean:.2f}, "
+              f"{far * 100:.2f}% of pixels off by 48 or more", file=sys.stderr)
+        keep = os.environ.get("PB_WEB_KEEP")
+        if keep:
+            web.save(os.path.join(keep, f"web-{name}-{os.getpid()}.png"))
+            other.save(os.path.join(keep, f"other-{name}-{os.getpid()}.png"))
+        self.assertLess(mean, 1.5, name)
+        self.assertLess(far, 0.01, name)
 
 
 if __name__ == "__main__":
@@ -202,4 +259,4 @@ if __name__ == "__main__":
     for needed in ("index.html", "picturebook.js", "picturebook.wasm", "picturebook.data"):
         if not os.path.exists(os.path.join(WEB_DIR, needed)):
             sys.exit(f"test_web.py: {WEB_DIR} has no {needed} (build it with tools/web.sh)")
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
