@@ -13,7 +13,7 @@ from dataclasses import dataclass, field
 
 from PIL import Image
 
-from .core import register, png_bytes
+from .core import register, png_bytes, picture_size
 from .draw import (Canvas, SS, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, SKIN,
                    SKIN_DARK, GRASS, GRASS_DARK, HILL, HILL_FAR, SKY_TOP, SKY_LOW, WATER, WATER_DARK, SOIL, WOOD,
                    WOOD_DARK, darker, lighter, rgba, frame_strip)
@@ -67,7 +67,9 @@ def _render(s):
         return png_bytes(s.build())
     c = Canvas(*s.region) if s.region else Canvas()
     s.draw(c)
-    img = c.sprite(s.pos, s.anchor, size=s.size, rot=s.rot)
+    # Cut at the size the screen expects, so that redrawing a picture never moves
+    # its anchor or changes its touch area.
+    img = c.sprite(s.pos, s.anchor, size=s.size or picture_size(s.image), rot=s.rot)
     return png_bytes(img, opaque=s.opaque)
 
 
