@@ -9,6 +9,7 @@
     tools/gen_assets.py --check                   check that assets/ holds exactly what the generator makes
     tools/gen_assets.py --contact-sheet [PATH]    all art on one picture (default build/contact_sheet.png)
     tools/gen_assets.py --compose-page N [PATH]   a story page laid out from its sprites
+    tools/gen_assets.py --cast-sheet [PATH]       every character in every pose (default build/cast-sheet.png)
 
 Needs /usr/bin/python3 with python3-pil, fonts-noto-color-emoji, fonts-comic-neue,
 fonts-quicksand, espeak-ng, sox and lame. The output is deterministic.
@@ -80,6 +81,7 @@ def main(argv=None):
     ap.add_argument("--check", action="store_true", help="check that assets/ is what the generator makes")
     ap.add_argument("--contact-sheet", nargs="?", const="build/contact_sheet.png", metavar="PATH")
     ap.add_argument("--compose-page", nargs="+", metavar=("N", "PATH"))
+    ap.add_argument("--cast-sheet", nargs="?", const="build/cast-sheet.png", metavar="PATH")
     ap.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
     args = ap.parse_args(argv)
 
@@ -110,12 +112,15 @@ def main(argv=None):
         from assetgen import sheet
         path = sheet.contact_sheet(os.path.join(core.REPO_DIR, args.contact_sheet))
         print("contact sheet: " + path)
+    if args.cast_sheet:
+        from assetgen import sheet
+        print("cast sheet: " + sheet.cast_sheet(os.path.join(core.REPO_DIR, args.cast_sheet)))
     if args.compose_page:
         from assetgen import sheet
         page = int(args.compose_page[0])
         path = args.compose_page[1] if len(args.compose_page) > 1 else "build/page%d.png" % page
         print("page: " + sheet.save_page(page, os.path.join(core.REPO_DIR, path)))
-    if not (todo or args.check or args.check_voices or args.contact_sheet or args.compose_page):
+    if not (todo or args.check or args.check_voices or args.contact_sheet or args.compose_page or args.cast_sheet):
         ap.print_help()
         return 2
     return status
