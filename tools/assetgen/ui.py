@@ -58,8 +58,8 @@ def logo_quelo(name):
 def logo_lulo(name):
     c = small(160, 100)
     c.rrect(4, 6, 152, 88, 40, (250, 170, 70), outline=WHITE, width=5)
-    c.emoji("\U0001F4D6", 36, 50, h=48)
-    c.text("Lulo", 102, 52, 36, fill=WHITE, path=MARKER_FONT, stroke=3, stroke_fill=(200, 110, 40))
+    c.emoji("\U0001F4D6", 38, 50, h=44, w=44)           # the book keeps to the left, clear of the word
+    c.text("Lulo", 106, 52, 36, fill=WHITE, path=MARKER_FONT, stroke=3, stroke_fill=(200, 110, 40))
     return out(c, 160, 100)
 
 
@@ -67,7 +67,7 @@ def _title(w, h, scale=1.0):
     c = small(w, h)
     c.text("The Legend of", w / 2, h * 0.74, 46 * scale, fill=ORANGE, path=MARKER_FONT, stroke=6)
     c.text("Lake Paruk", w / 2, h * 0.36, 104 * scale, fill=TITLE_BLUE, path=MARKER_FONT, stroke=9)
-    c.emoji("\U0001F41F", w * 0.9, h * 0.72, h=60 * scale)
+    cast.fish(c, w * 0.9, h * 0.72, 80 * scale, angle=10)
     c.shadow(blur=4, offset=(0, -5), alpha=110)
     return c
 
