@@ -3,10 +3,9 @@
 #include <memory>
 
 #include "app/AppDelegate.h"
+#include "app/VolumeListener.h"
 #include "engine/Runtime.h"
 #include "engine/render/Renderer.h"
-#include "app/GlobalVar.h"
-#include "scenes/SceneMenu.h"
 
 namespace native {
 
@@ -52,9 +51,9 @@ void updateVolume(float level) {
     if (!running) return;
     // During a transition the running scene is the transition, whose child
     // with tag 1 is not the menu, so the value is dropped.
-    auto* menu = dynamic_cast<SceneMenu*>(running->childByTag(1));
-    if (!menu) return;
-    GlobalVar::volume = level;
+    auto* menu = dynamic_cast<VolumeListener*>(running->childByTag(1));
+    if (!menu || !delegate()) return;
+    delegate()->context().book.volume = level;
     menu->updateVolume();
 }
 

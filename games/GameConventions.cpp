@@ -2,11 +2,7 @@
 
 #include <cstdio>
 
-#include "app/GlobalVar.h"
-#include "engine/Runtime.h"
 #include "scenes/SceneConventions.h"
-#include "scenes/SceneMenu.h"
-#include "scenes/SceneResult.h"
 
 namespace games {
 
@@ -39,23 +35,27 @@ std::string clockText(int secondsLeft) {
     return text;
 }
 
-void stopGame(kite::Node& layer) {
-    auto& audio = kite::Runtime::get().audio();
+void stopGame(const ScreenContext& context, kite::Node& layer) {
+    auto& audio = context.audio;
     audio.stopAllEffects();
     audio.stopMusic(false);
     layer.stopAllActions();
     layer.unscheduleAll();
 }
 
-void writeResult(int game, int stars, int score, int type) {
-    GlobalVar::resultsGame = game;
-    GlobalVar::resultsStar = stars;
-    GlobalVar::resultsScore = score;
-    GlobalVar::resultsType = type;
+void writeResult(BookState& book, int game, int stars, int score, int type) {
+    book.resultsGame = game;
+    book.resultsStar = stars;
+    book.resultsScore = score;
+    book.resultsType = type;
 }
 
-void goToMenu(double fadeSeconds) { scenes::goTo(SceneMenu::scene(), kite::TransitionKind::Fade, fadeSeconds); }
+void goToMenu(const ScreenContext& context, double fadeSeconds) {
+    context.navigator.go(ScreenId::Menu, Transition::fade(fadeSeconds));
+}
 
-void goToResult(kite::TransitionKind kind, double seconds) { scenes::goTo(SceneResult::scene(), kind, seconds); }
+void goToResult(const ScreenContext& context, kite::TransitionKind kind, double seconds) {
+    context.navigator.go(ScreenId::Result, Transition::of(kind, seconds));
+}
 
 }  // namespace games

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScreenContext.h"
 #include "engine/core/Node.h"
 #include "engine/nodes/Button.h"
 #include "engine/nodes/ButtonGroup.h"
@@ -35,13 +36,13 @@ std::string clockText(int secondsLeft);
 // Silences and freezes a game that is about to leave: every effect and the
 // music (kept loaded) stop, and so do the layer's actions and its scheduled
 // callbacks (the clock), which would otherwise go on during the transition.
-void stopGame(kite::Node& layer);
+void stopGame(const ScreenContext& context, kite::Node& layer);
 
 // Writes the shared result that the result screen reads.
-void writeResult(int game, int stars, int score, int type);
+void writeResult(BookState& book, int game, int stars, int score, int type);
 
 // Replaces the running scene with the main menu, or with the result screen.
-void goToMenu(double fadeSeconds);
-void goToResult(kite::TransitionKind kind, double seconds);
+void goToMenu(const ScreenContext& context, double fadeSeconds);
+void goToResult(const ScreenContext& context, kite::TransitionKind kind, double seconds);
 
 }  // namespace games

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/GlobalVar.h"
 #include "engine/actions/Tweens.h"
 #include "engine/nodes/FlowerBurst.h"
 #include "engine/resources/AssetName.h"
@@ -44,7 +43,7 @@ constexpr int kResultShowsRating = 0;
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneGame01::scene() { return scenes::makeScene<SceneGame01>(scenes::kLayerTag); }
+std::unique_ptr<Scene> SceneGame01::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame01>(context, scenes::kLayerTag); }
 
 SceneGame01::~SceneGame01() = default;
 
@@ -76,8 +75,8 @@ bool SceneGame01::build() {
 // --- Opening -----------------------------------------------------------------
 
 void SceneGame01::playOpening() {
-    if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme_play", true);
-    GlobalVar::playEffect("sfx/title_bermain_stiker");
+    if (ctx().sounds.isMusicEnable()) ctx().sounds.playBackgroundMusic("sfx/theme_play", true);
+    ctx().sounds.playEffect("sfx/title_bermain_stiker");
 
     dropCount = 0;
     isDragging = false;
@@ -172,8 +171,8 @@ void SceneGame01::touchesEnded(const TouchSet&) {
             sticker->tag() != target->tag())
             continue;
         stuck = true;
-        GlobalVar::playEffect("sfx/star");
-        GlobalVar::playEffect(bendaSounds[i]);
+        ctx().sounds.playEffect("sfx/star");
+        ctx().sounds.playEffect(bendaSounds[i]);
         sticker->setVisible(false);
         sticker->setTag(kPlacedTag);
         target->stopAllActions();
@@ -183,7 +182,7 @@ void SceneGame01::touchesEnded(const TouchSet&) {
         fillNewSticker();
     }
     if (!stuck) {
-        GlobalVar::playEffect("sfx/wrong");
+        ctx().sounds.playEffect("sfx/wrong");
         sticker->runAction(moveTo(kolomCentre(sourceKolom), kReturnSeconds), kReturnAction);
     }
 
@@ -195,7 +194,7 @@ void SceneGame01::touchesEnded(const TouchSet&) {
 // --- Placing -----------------------------------------------------------------
 
 void SceneGame01::addParticle(Vec2 point) {
-    auto sparkle = FlowerBurst::create(1.0, 150, Runtime::get().textures().add(kSparkleFile));
+    auto sparkle = FlowerBurst::create(1.0, 150, ctx().textures.add(kSparkleFile));
     sparkle->setPetalLife(1.0f);
     sparkle->setRemoveWhenDone(true);
     sparkle->setPosition(point);
@@ -218,7 +217,7 @@ void SceneGame01::fillNewSticker() {
 void SceneGame01::checkFinish() {
     for (const Sprite* kolom : kolomStiker)
         if (kolom->scale() != 0) return;
-    games::writeResult(kGame, starsForDrops(stickerCount, dropCount), kScore, kResultShowsRating);
+    games::writeResult(ctx().book, kGame, starsForDrops(stickerCount, dropCount), kScore, kResultShowsRating);
     closingTarget = 1;
     runAction(sequence(wait(1.0), call([this] { afterClosing(); })));
 }
@@ -231,7 +230,7 @@ int SceneGame01::starsForDrops(int stickers, int drops) {
 
 void SceneGame01::defaultButtonCallback(Button* sender) {
     if (sender == buttonHome) {
-        GlobalVar::playEffect("sfx/touch");
+        ctx().sounds.playEffect("sfx/touch");
         closingTarget = 0;
         scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
         return;
@@ -239,7 +238,7 @@ void SceneGame01::defaultButtonCallback(Button* sender) {
     // The hint button is see-through while its last hint fades; it only
     // answers once it is whole again.
     if (sender != buttonHelp || buttonHelp->opacity() != 255) return;
-    GlobalVar::playEffect("sfx/photo");
+    ctx().sounds.playEffect("sfx/photo");
     auto press = scenes::pressAnimation();
     buttonHelp->runAction(sequence(std::move(press), fadeIn(kHintFade)));
     for (Sprite* target : targets)
@@ -249,15 +248,15 @@ void SceneGame01::defaultButtonCallback(Button* sender) {
 void SceneGame01::backPressed() { defaultButtonCallback(buttonHome); }
 
 void SceneGame01::afterClosing() {
-    games::stopGame(*this);
+    games::stopGame(ctx(), *this);
     // A press animation still running (home pressed twice, or pressed as the
     // book was finished) would call this again and leave a second time.
     buttonHome->stopAllActions();
 
     if (closingTarget == 0) {
-        games::goToMenu(1.0);
+        games::goToMenu(ctx(), 1.0);
     } else if (closingTarget == 1) {
-        GlobalVar::playEffect("sfx/timering");
-        games::goToResult(TransitionKind::TilesTopRight, 1.0);
+        ctx().sounds.playEffect("sfx/timering");
+        games::goToResult(ctx(), TransitionKind::TilesTopRight, 1.0);
     }
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Screen.h"
+#include "scenes/BookScreen.h"
 #include "engine/math/Vec2.h"
 #include "engine/nodes/Button.h"
 #include "engine/nodes/ButtonGroup.h"
@@ -18,7 +18,7 @@
 //
 // The scene graph owns every sprite; the members are observers. Target i and
 // sticker i carry tag i until the animal is placed, then kPlacedTag.
-class SceneGame01 : public kite::Screen {
+class SceneGame01 : public BookScreen {
 public:
     static constexpr int kAnimalCount = 9;
     static constexpr int kKolomCount = 4;
@@ -26,7 +26,7 @@ public:
     // Tags the move that takes a wrongly dropped sticker back to its slot.
     static constexpr int kReturnAction = 1;
 
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     ~SceneGame01() override;
     bool build() override;

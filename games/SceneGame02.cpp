@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/GlobalVar.h"
 #include "engine/actions/Tweens.h"
 #include "games/GameConventions.h"
 #include "engine/resources/AssetName.h"
@@ -61,7 +60,7 @@ std::string letterFile(int index) {
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneGame02::scene() { return scenes::makeScene<SceneGame02>(scenes::kLayerTag); }
+std::unique_ptr<Scene> SceneGame02::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame02>(context, scenes::kLayerTag); }
 
 SceneGame02::~SceneGame02() = default;
 
@@ -105,8 +104,8 @@ bool SceneGame02::build() {
 }
 
 void SceneGame02::playOpening() {
-    if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme_play", true);
-    GlobalVar::playEffect("sfx/title_bermain_tebak_kata");
+    if (ctx().sounds.isMusicEnable()) ctx().sounds.playBackgroundMusic("sfx/theme_play", true);
+    ctx().sounds.playEffect("sfx/title_bermain_tebak_kata");
 
     currentSoal = -1;
     timeLeft = kSeconds;
@@ -125,7 +124,7 @@ void SceneGame02::resetSoal() {
         q = static_cast<int>(lrand48() % kQuestionCount);
     } while (q == currentSoal);
     currentSoal = q;
-    GlobalVar::playEffect(bendaSounds[q]);
+    ctx().sounds.playEffect(bendaSounds[q]);
 
     const Question& row = kQuestions[q];
     wordLength = static_cast<int>(std::strlen(row.word));
@@ -287,17 +286,17 @@ void SceneGame02::defaultButtonCallback(Button* sender) {
 void SceneGame02::backPressed() { defaultButtonCallback(buttonHome); }
 
 void SceneGame02::afterClosing() {
-    games::stopGame(*this);
+    games::stopGame(ctx(), *this);
     // A press animation still running (the home button pressed twice, or just
     // before the time ran out) would call this again and leave a second time.
     buttonHome->stopAllActions();
 
     if (closingTarget == 0) {
-        games::goToMenu(1.0);
+        games::goToMenu(ctx(), 1.0);
     } else if (closingTarget == 1) {
         sTimeRing();
-        games::writeResult(kGame, starsForScore(score), score, kResultShowsScore);
-        games::goToResult(TransitionKind::TilesBottomLeft, 1.0);
+        games::writeResult(ctx().book, kGame, starsForScore(score), score, kResultShowsScore);
+        games::goToResult(ctx(), TransitionKind::TilesBottomLeft, 1.0);
     }
 }
 
@@ -314,12 +313,12 @@ int SceneGame02::starsForScore(int score) {
 // --- Sounds ------------------------------------------------------------------
 
 void SceneGame02::sBenar() {
-    const int n = GlobalVar::getRandom(1, 4);
-    GlobalVar::playEffect("sfx/star");
-    GlobalVar::playEffect(numberedName("sfx/true%d", n));
+    const int n = randomBetween(1, 4);
+    ctx().sounds.playEffect("sfx/star");
+    ctx().sounds.playEffect(numberedName("sfx/true%d", n));
 }
 
-void SceneGame02::sSalah() { GlobalVar::playEffect("sfx/wrong"); }
-void SceneGame02::sTouch() { GlobalVar::playEffect("sfx/touch"); }
-void SceneGame02::sLastTime() { GlobalVar::playEffect("sfx/timetick"); }
-void SceneGame02::sTimeRing() { GlobalVar::playEffect("sfx/timering"); }
+void SceneGame02::sSalah() { ctx().sounds.playEffect("sfx/wrong"); }
+void SceneGame02::sTouch() { ctx().sounds.playEffect("sfx/touch"); }
+void SceneGame02::sLastTime() { ctx().sounds.playEffect("sfx/timetick"); }
+void SceneGame02::sTimeRing() { ctx().sounds.playEffect("sfx/timering"); }

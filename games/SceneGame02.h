@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Screen.h"
+#include "scenes/BookScreen.h"
 #include "engine/math/Rect.h"
 #include "engine/nodes/Button.h"
 #include "engine/nodes/ButtonGroup.h"
@@ -17,14 +17,14 @@
 // the score and its stars go to the result screen. The picture (tag 9) and
 // the letter tiles (tags 212 and up) are children of the layer, found again
 // by tag.
-class SceneGame02 : public kite::Screen {
+class SceneGame02 : public BookScreen {
 public:
     static constexpr int kSlotCount = 10;
     static constexpr int kQuestionCount = 9;
     static constexpr int kPictureTag = 9;
     static constexpr int kFirstTileTag = 212;
 
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     ~SceneGame02() override;
     bool build() override;

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/GlobalVar.h"
-#include "engine/Runtime.h"
 #include "engine/actions/Tweens.h"
 #include "engine/nodes/FlowerBurst.h"
 #include "engine/resources/AssetName.h"
@@ -86,7 +84,7 @@ ImageButton* addButton(ButtonGroup& menu, const std::string& file, Vec2 at, Butt
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneGame03::scene() { return scenes::makeScene<SceneGame03>(kite::Node::kNoTag); }
+std::unique_ptr<Scene> SceneGame03::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame03>(context, kite::Node::kNoTag); }
 
 const SceneGame03::Level* SceneGame03::level(int puzzleLevel) {
     if (puzzleLevel < 1 || puzzleLevel > kLevelCount) return nullptr;
@@ -135,8 +133,8 @@ bool SceneGame03::build() {
 }
 
 void SceneGame03::playOpening() {
-    if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme_play", true);
-    GlobalVar::playEffect("sfx/title_bermain_puzzle");
+    if (ctx().sounds.isMusicEnable()) ctx().sounds.playBackgroundMusic("sfx/theme_play", true);
+    ctx().sounds.playEffect("sfx/title_bermain_puzzle");
 
     closingTarget = 0;
     chooserState = 0;
@@ -155,14 +153,14 @@ void SceneGame03::playOpening() {
 
 void SceneGame03::defaultButtonCallback(Button* sender) {
     if (sender == buttonHome) {
-        GlobalVar::playEffect(kTouchSound);
+        ctx().sounds.playEffect(kTouchSound);
         scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
         return;
     }
     if (!isReady) return;
     if (sender == buttonPilihJumlahPuzzle) {
         isReady = false;
-        GlobalVar::playEffect(kTouchSound);
+        ctx().sounds.playEffect(kTouchSound);
         slideColumn(chooserState == 0);
         return;
     }
@@ -187,7 +185,7 @@ void SceneGame03::slideColumn(bool open) {
 
 void SceneGame03::chooseLevel(int chosen, Button* pressed) {
     isReady = false;
-    GlobalVar::playEffect(kTouchSound);
+    ctx().sounds.playEffect(kTouchSound);
     puzzleLevel = chosen;
     pieceCount = kLevels[chosen - 1].pieceCount;
     pieceScale = kLevels[chosen - 1].pieceScale;
@@ -332,7 +330,7 @@ void SceneGame03::cekSelesai() {
 }
 
 void SceneGame03::showParticle() {
-    auto burst = FlowerBurst::create(1.0, 150.0f, Runtime::get().textures().add(kStarFile));
+    auto burst = FlowerBurst::create(1.0, 150.0f, ctx().textures.add(kStarFile));
     burst->setPetalLife(1.0f);
     burst->setPosition(512, 384);
     burst->setRemoveWhenDone(true);
@@ -340,22 +338,22 @@ void SceneGame03::showParticle() {
 }
 
 void SceneGame03::afterClosing() {
-    games::stopGame(*this);
+    games::stopGame(ctx(), *this);
     // A second press of home, or home pressed just before the finish, would
     // otherwise call this again and leave twice.
     buttonHome->stopAllActions();
 
     if (closingTarget == 0) {
-        games::goToMenu(0.5);
+        games::goToMenu(ctx(), 0.5);
     } else if (closingTarget == 1) {
-        games::writeResult(kGame, finishedStars, 0, kResultShowsRating);
-        games::goToResult(TransitionKind::TilesBottomLeft, 0.5);
+        games::writeResult(ctx().book, kGame, finishedStars, 0, kResultShowsRating);
+        games::goToResult(ctx(), TransitionKind::TilesBottomLeft, 0.5);
     }
 }
 
 // --- Sounds ------------------------------------------------------------------
 
-void SceneGame03::sAmbil() { GlobalVar::playEffect(kTouchSound); }
-void SceneGame03::sBenar() { GlobalVar::playEffect("sfx/star"); }
-void SceneGame03::sSalah() { GlobalVar::playEffect("sfx/wrong"); }
-void SceneGame03::sRing() { GlobalVar::playEffect("sfx/starall"); }
+void SceneGame03::sAmbil() { ctx().sounds.playEffect(kTouchSound); }
+void SceneGame03::sBenar() { ctx().sounds.playEffect("sfx/star"); }
+void SceneGame03::sSalah() { ctx().sounds.playEffect("sfx/wrong"); }
+void SceneGame03::sRing() { ctx().sounds.playEffect("sfx/starall"); }

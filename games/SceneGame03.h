@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Screen.h"
+#include "scenes/BookScreen.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/nodes/Button.h"
@@ -18,7 +18,7 @@
 // with stars for how few pick-ups it took. The pieces (tags 212 and up) are
 // children of the layer, found again by tag; the scene graph owns every node
 // and the members below only observe them.
-class SceneGame03 : public kite::Screen {
+class SceneGame03 : public BookScreen {
 public:
     static constexpr int kLevelCount = 5;
     static constexpr int kMaxPieces = 16;
@@ -43,7 +43,7 @@ public:
     // single precision; 0 when nothing was picked up.
     static int starsFor(int correct, int picks);
 
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     ~SceneGame03() override;
     bool build() override;

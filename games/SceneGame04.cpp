@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/GlobalVar.h"
 #include "engine/actions/Tweens.h"
 #include "games/GameConventions.h"
 #include "scenes/SceneConventions.h"
@@ -48,7 +47,7 @@ Rect catchZone(const Rect& basket) {
 
 using scenes::addSprite;
 
-std::unique_ptr<Scene> SceneGame04::scene() { return scenes::makeScene<SceneGame04>(kite::Node::kNoTag); }
+std::unique_ptr<Scene> SceneGame04::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame04>(context, kite::Node::kNoTag); }
 
 SceneGame04::~SceneGame04() = default;
 
@@ -93,8 +92,8 @@ bool SceneGame04::build() {
 // --- Opening and play --------------------------------------------------------
 
 void SceneGame04::playOpening() {
-    if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme_play", true);
-    GlobalVar::playEffect("sfx/title_bermain_menangkap_ikan");
+    if (ctx().sounds.isMusicEnable()) ctx().sounds.playBackgroundMusic("sfx/theme_play", true);
+    ctx().sounds.playEffect("sfx/title_bermain_menangkap_ikan");
 
     score = 0;
     timeLeft = kSeconds;
@@ -250,7 +249,7 @@ void SceneGame04::cekKanan() {
 void SceneGame04::cekWaktu(float) {
     timeLeft -= 1;
     labelTime->setText(games::clockText(timeLeft));
-    if (timeLeft >= 1 && timeLeft <= 10) GlobalVar::playEffect("sfx/timetick");
+    if (timeLeft >= 1 && timeLeft <= 10) ctx().sounds.playEffect("sfx/timetick");
     if (timeLeft > 0) return;
 
     unschedule("cekWaktu");
@@ -272,16 +271,16 @@ void SceneGame04::defaultButtonCallback(Button* sender) {
 void SceneGame04::backPressed() { defaultButtonCallback(buttonHome); }
 
 void SceneGame04::afterClosing() {
-    games::stopGame(*this);
+    games::stopGame(ctx(), *this);
     // The home button's press animation may still be running (pressed twice,
     // or pressed while the time-over wait ran); it would leave a second time.
     buttonHome->stopAllActions();
 
     if (closingTarget == 0) {
-        games::goToMenu(kLeaveFadeSeconds);
+        games::goToMenu(ctx(), kLeaveFadeSeconds);
     } else if (closingTarget == 1) {
-        games::writeResult(kGame, starsFor(caughtCount, spawnCount), score, kResultShowsScore);
-        games::goToResult(TransitionKind::StripsUp, kLeaveFadeSeconds);
+        games::writeResult(ctx().book, kGame, starsFor(caughtCount, spawnCount), score, kResultShowsScore);
+        games::goToResult(ctx(), TransitionKind::StripsUp, kLeaveFadeSeconds);
     }
 }
 
@@ -293,9 +292,9 @@ int SceneGame04::starsFor(int caught, int spawned) {
 
 // --- Sounds ------------------------------------------------------------------
 
-void SceneGame04::sTouch() { GlobalVar::playEffect("sfx/touch"); }
-void SceneGame04::sApelJatuh() { GlobalVar::playEffect("sfx/IkanJatuh"); }
-void SceneGame04::sApelTangkap() { GlobalVar::playEffect("sfx/IkanLompat"); }
-void SceneGame04::sApelPecah() { GlobalVar::playEffect("sfx/wrong"); }
-void SceneGame04::sBersiapMulai() { GlobalVar::playEffect("sfx/general_bersiap_mulai"); }
-void SceneGame04::sRing() { GlobalVar::playEffect("sfx/timering"); }
+void SceneGame04::sTouch() { ctx().sounds.playEffect("sfx/touch"); }
+void SceneGame04::sApelJatuh() { ctx().sounds.playEffect("sfx/IkanJatuh"); }
+void SceneGame04::sApelTangkap() { ctx().sounds.playEffect("sfx/IkanLompat"); }
+void SceneGame04::sApelPecah() { ctx().sounds.playEffect("sfx/wrong"); }
+void SceneGame04::sBersiapMulai() { ctx().sounds.playEffect("sfx/general_bersiap_mulai"); }
+void SceneGame04::sRing() { ctx().sounds.playEffect("sfx/timering"); }

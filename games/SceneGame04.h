@@ -2,7 +2,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/core/Screen.h"
+#include "scenes/BookScreen.h"
 #include "engine/nodes/Button.h"
 #include "engine/nodes/ButtonGroup.h"
 #include "engine/nodes/Label.h"
@@ -15,7 +15,7 @@
 // the score and the share of apples caught go to the result screen. Apple k
 // (k = 1, 2, ...) is a child of the layer with tag kFirstAppleTag + k; the
 // scene graph owns every node, the members below only observe them.
-class SceneGame04 : public kite::Screen {
+class SceneGame04 : public BookScreen {
 public:
     static constexpr int kColumnCount = 5;
     // Apple k has tag kFirstAppleTag + k, so the first apple is 213.
@@ -24,7 +24,7 @@ public:
     static constexpr int kWalkLeftAction = 1;
     static constexpr int kWalkRightAction = 2;
 
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     ~SceneGame04() override;
     bool build() override;

@@ -48,7 +48,7 @@ const story::VoiceCue<P> SceneRead1::kVoices[] = {
     {0.5, &P::sVoice1}, {5.5, &P::sVoice2}, {2.8, &P::sVoice3}, {4.0, &P::sVoice4}, {6.6, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead1::scene() { return scenes::makeScene<SceneRead1>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead1::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead1>(context, Node::kNoTag); }
 
 bool SceneRead1::build() {
     if (!buildPage<P>(this, {1, story::kFourLines, "sfx/bsAirTerjun", kPicture, kTouchables, kVoices, &P::playAnimGajah}))

@@ -9,7 +9,7 @@
 // by a stone, a durian, a dry leaf, a two-frame creature and the grass.
 class SceneRead1 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();

@@ -48,7 +48,7 @@ const story::VoiceCue<P> SceneRead2::kVoices[] = {
     {0.5, &P::sVoice1}, {3.9, &P::sVoice2}, {6.3, &P::sVoice3}, {5.8, &P::sVoice4}, {5.0, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead2::scene() { return scenes::makeScene<SceneRead2>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead2::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead2>(context, Node::kNoTag); }
 
 bool SceneRead2::build() {
     const story::PageContent<P> content{2, story::kFourLines, "sfx/bsAirTerjun", kPicture, kTouchables, kVoices,

@@ -9,7 +9,7 @@
 // a goat, an otter, a beetle and a lidded vessel beside him.
 class SceneRead2 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();

@@ -99,7 +99,7 @@ const story::VoiceCue<P> SceneRead3::kVoices[] = {
     {4.9, &P::sVoice3}, {4.8, &P::sVoice4}, {5.0, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead3::scene() { return scenes::makeScene<SceneRead3>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead3::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead3>(context, Node::kNoTag); }
 
 bool SceneRead3::build() {
     const story::PageContent<P> content{3, story::kFiveLines, "sfx/bsRuimah", kPicture, kTouchables, kVoices,

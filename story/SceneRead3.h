@@ -10,7 +10,7 @@
 // and Paruk. The only page with five narration lines.
 class SceneRead3 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();

@@ -83,7 +83,7 @@ const story::VoiceCue<P> SceneRead4::kVoices[] = {
     {4.0, &P::sVoice4}, {2.7, &P::sVoice4_add}, {4.9, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead4::scene() { return scenes::makeScene<SceneRead4>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead4::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead4>(context, Node::kNoTag); }
 
 bool SceneRead4::build() {
     if (!buildPage<P>(this,

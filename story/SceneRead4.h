@@ -10,7 +10,7 @@
 // seven clouds of which six sway when touched.
 class SceneRead4 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();

@@ -57,7 +57,7 @@ const story::VoiceCue<P> SceneRead5::kVoices[] = {
     {2.5, &P::sVoice3}, {5.9, &P::sVoice4},     {1.7, &P::sVoice4_add}, {5.0, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead5::scene() { return scenes::makeScene<SceneRead5>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead5::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead5>(context, Node::kNoTag); }
 
 bool SceneRead5::build() {
     if (!buildPage<P>(this, {5, story::kFourLines, "sfx/bsDesa", kPicture, kTouchables, kVoices, &P::playAnimBunga}))

@@ -64,7 +64,7 @@ const story::VoiceCue<P> SceneRead6::kVoices[] = {
     {3.0, &P::sVoice3}, {5.1, &P::sVoice4},     {5.2, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead6::scene() { return scenes::makeScene<SceneRead6>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead6::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead6>(context, Node::kNoTag); }
 
 bool SceneRead6::build() {
     if (!buildPage<P>(this, {6, story::kFourLines, "sfx/bsAirMengalir", kPicture, kTouchables, kVoices, &P::playAnimItik}))

@@ -10,7 +10,7 @@
 // shadows, and a little boat of orange peel.
 class SceneRead6 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();

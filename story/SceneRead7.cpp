@@ -82,7 +82,7 @@ const story::VoiceCue<P> SceneRead7::kVoices[] = {
     {4.5, &P::sVoice4}, {4.1, &P::sVoice4_add}, {3.5, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead7::scene() { return scenes::makeScene<SceneRead7>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead7::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead7>(context, Node::kNoTag); }
 
 bool SceneRead7::build() {
     if (!buildPage<P>(this, {7, story::kFourLines, "sfx/bsDesa", kPicture, kTouchables, kVoices, &P::playAnimSapi}))

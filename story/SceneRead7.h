@@ -11,7 +11,7 @@
 // flock of ten birds that never stop beating their wings.
 class SceneRead7 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();

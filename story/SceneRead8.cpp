@@ -67,7 +67,7 @@ const story::VoiceCue<P> SceneRead8::kVoices[] = {
     {1.5, &P::sVoice3}, {5.7, &P::sVoice4},     {5.1, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead8::scene() { return scenes::makeScene<SceneRead8>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead8::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead8>(context, Node::kNoTag); }
 
 bool SceneRead8::build() {
     if (!buildPage<P>(this, {8, story::kFourLines, "sfx/bsMencekam", kPicture, kTouchables, kVoices,

@@ -10,7 +10,7 @@
 // a hibiscus with six grains of pollen and a wolf.
 class SceneRead8 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();

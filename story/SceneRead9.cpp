@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "app/GlobalVar.h"
 #include "engine/actions/Tweens.h"
 #include "scenes/SceneConventions.h"
 
@@ -82,7 +81,7 @@ const story::VoiceCue<P> SceneRead9::kVoices[] = {
     {5.2, &P::sVoice5}, {4.5, &P::sVoice6}, {3.1, &P::sVoice6_add}, {5.4, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead9::scene() { return scenes::makeScene<SceneRead9>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead9::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead9>(context, Node::kNoTag); }
 
 // The opening of the water, not playOpening, starts the automatic chain.
 bool SceneRead9::build() {
@@ -135,7 +134,7 @@ void SceneRead9::animasiAwalIkan() {
 }
 
 void SceneRead9::bOpeningFinish() {
-    if (GlobalVar::autoPlay) playAnimIkan();
+    if (ctx().book.autoPlay) playAnimIkan();
 }
 
 // Animations -----------------------------------------------------------------

@@ -12,7 +12,7 @@
 // reads, and the next button leads to the ending.
 class SceneRead9 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Screen.h"
+#include "scenes/BookScreen.h"
 #include "engine/math/Rect.h"
 #include "engine/nodes/Button.h"
 #include "engine/nodes/ButtonGroup.h"
@@ -96,7 +96,7 @@ struct PageContent {
     void (Page::*firstAnimation)() = nullptr;
 };
 
-class StoryPage : public kite::Screen {
+class StoryPage : public BookScreen {
 public:
     // closingTarget values.
     static constexpr int kToMenu = 0;
@@ -185,6 +185,7 @@ private:
     // Takes the first navigation decision only (a press, the back key or the
     // automatic turn): the page leaves once, where that one pointed.
     bool beginClosing(int target);
+    void turnTo(ScreenId next, kite::TransitionKind kind);
 
     int page_ = 0;
     const NarrationLayout* layout_ = nullptr;

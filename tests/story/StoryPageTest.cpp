@@ -88,7 +88,7 @@ protected:
         GlobalVar::showNaration = showNaration;
         GlobalVar::playVoice = playVoice;
         FixturePage::fiveLines = fiveLines;
-        startWith(scenes::makeScene<FixturePage>());
+        startWith([](const ScreenContext& c) { return scenes::makeScene<FixturePage>(c); });
         ASSERT_NE(page(), nullptr);
     }
     FixturePage* page() { return screen<FixturePage>(); }
