@@ -35,27 +35,4 @@ std::string clockText(int secondsLeft) {
     return text;
 }
 
-void stopGame(const ScreenContext& context, kite::Node& layer) {
-    auto& audio = context.audio;
-    audio.stopAllEffects();
-    audio.stopMusic(false);
-    layer.stopAllActions();
-    layer.unscheduleAll();
-}
-
-void writeResult(BookState& book, int game, int stars, int score, int type) {
-    book.resultsGame = game;
-    book.resultsStar = stars;
-    book.resultsScore = score;
-    book.resultsType = type;
-}
-
-void goToMenu(const ScreenContext& context, double fadeSeconds) {
-    context.navigator.go(ScreenId::Menu, Transition::fade(fadeSeconds));
-}
-
-void goToResult(const ScreenContext& context, kite::TransitionKind kind, double seconds) {
-    context.navigator.go(ScreenId::Result, Transition::of(kind, seconds));
-}
-
 }  // namespace games

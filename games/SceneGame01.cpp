@@ -37,15 +37,13 @@ constexpr const char* kSparkleFile = "gfx/SceneGame01/crystal.png";
 constexpr float kKolomMargin = 10;
 constexpr double kHintFade = 2.5;
 constexpr double kReturnSeconds = 0.5;
-constexpr int kGame = 1;
 constexpr int kScore = 100;
-constexpr int kResultShowsRating = 0;
 
 }  // namespace
 
 std::unique_ptr<Scene> SceneGame01::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame01>(context, scenes::kLayerTag); }
 
-SceneGame01::~SceneGame01() = default;
+SceneGame01::SceneGame01() : GameScreen(1) {}
 
 bool SceneGame01::build() {
     if (!Screen::build()) return false;
@@ -59,24 +57,19 @@ bool SceneGame01::build() {
     }
 
     auto onPress = [this](Button* sender) { defaultButtonCallback(sender); };
-    buttonHome = games::addHomeButton(*this, {50, 718}, 1, onPress);
-    menu = static_cast<ButtonGroup*>(buttonHome->parent());
+    addHome({50, 718}, 1);
     auto help = ImageButton::create("gfx/SceneGame01/ButtonHelp.png", "gfx/SceneGame01/ButtonHelp.png", onPress);
     help->setPosition(956, 707);
     buttonHelp = static_cast<ImageButton*>(menu->addButton(std::move(help)));
 
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-    closingTarget = 0;
-    playOpening();
+    finishBuild();
     return true;
 }
 
 // --- Opening -----------------------------------------------------------------
 
 void SceneGame01::playOpening() {
-    if (ctx().sounds.isMusicEnable()) ctx().sounds.playBackgroundMusic("sfx/theme_play", true);
-    ctx().sounds.playEffect("sfx/title_bermain_stiker");
+    playTitle();
 
     dropCount = 0;
     isDragging = false;
@@ -217,8 +210,8 @@ void SceneGame01::fillNewSticker() {
 void SceneGame01::checkFinish() {
     for (const Sprite* kolom : kolomStiker)
         if (kolom->scale() != 0) return;
-    games::writeResult(ctx().book, kGame, starsForDrops(stickerCount, dropCount), kScore, kResultShowsRating);
-    closingTarget = 1;
+    writeResult(starsForDrops(stickerCount, dropCount), kScore);
+    closingTarget = kToResult;
     runAction(sequence(wait(1.0), call([this] { afterClosing(); })));
 }
 
@@ -231,7 +224,7 @@ int SceneGame01::starsForDrops(int stickers, int drops) {
 void SceneGame01::defaultButtonCallback(Button* sender) {
     if (sender == buttonHome) {
         ctx().sounds.playEffect("sfx/touch");
-        closingTarget = 0;
+        closingTarget = kToMenu;
         scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
         return;
     }
@@ -245,18 +238,3 @@ void SceneGame01::defaultButtonCallback(Button* sender) {
         if (target->tag() != kPlacedTag) target->runAction(fadeOut(kHintFade));
 }
 
-void SceneGame01::backPressed() { defaultButtonCallback(buttonHome); }
-
-void SceneGame01::afterClosing() {
-    games::stopGame(ctx(), *this);
-    // A press animation still running (home pressed twice, or pressed as the
-    // book was finished) would call this again and leave a second time.
-    buttonHome->stopAllActions();
-
-    if (closingTarget == 0) {
-        games::goToMenu(ctx(), 1.0);
-    } else if (closingTarget == 1) {
-        ctx().sounds.playEffect("sfx/timering");
-        games::goToResult(ctx(), TransitionKind::TilesTopRight, 1.0);
-    }
-}

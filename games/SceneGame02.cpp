@@ -42,8 +42,6 @@ constexpr float kPictureMaxSide = 250;
 // Tiles start this far below their home and hop up onto the tray.
 constexpr float kTileRise = 250;
 constexpr int kSeconds = 60;
-constexpr int kGame = 2;
-constexpr int kResultShowsScore = 1;
 // Tags the layer's wait for the next question.
 constexpr int kNextQuestionAction = 1;
 
@@ -62,7 +60,7 @@ std::string letterFile(int index) {
 
 std::unique_ptr<Scene> SceneGame02::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame02>(context, scenes::kLayerTag); }
 
-SceneGame02::~SceneGame02() = default;
+SceneGame02::SceneGame02() : GameScreen(2) {}
 
 bool SceneGame02::build() {
     if (!Screen::build()) return false;
@@ -93,19 +91,14 @@ bool SceneGame02::build() {
         barHuruf[i]->setVisible(false);
     }
 
-    buttonHome = games::addHomeButton(*this, {50, 718}, 1, [this](Button* sender) { defaultButtonCallback(sender); });
-    menu = static_cast<ButtonGroup*>(buttonHome->parent());
+    addHome({50, 718}, 1);
 
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-    closingTarget = 0;
-    playOpening();
+    finishBuild();
     return true;
 }
 
 void SceneGame02::playOpening() {
-    if (ctx().sounds.isMusicEnable()) ctx().sounds.playBackgroundMusic("sfx/theme_play", true);
-    ctx().sounds.playEffect("sfx/title_bermain_tebak_kata");
+    playTitle();
 
     currentSoal = -1;
     timeLeft = kSeconds;
@@ -271,7 +264,7 @@ void SceneGame02::cekWaktu(float) {
     if (timeLeft == 0) {
         isPlaying = false;
         unschedule("cekWaktu");
-        closingTarget = 1;
+        closingTarget = kToResult;
         afterClosing();
     }
 }
@@ -279,26 +272,11 @@ void SceneGame02::cekWaktu(float) {
 void SceneGame02::defaultButtonCallback(Button* sender) {
     sTouch();
     if (sender != buttonHome) return;
-    closingTarget = 0;
+    closingTarget = kToMenu;
     scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
 }
 
-void SceneGame02::backPressed() { defaultButtonCallback(buttonHome); }
-
-void SceneGame02::afterClosing() {
-    games::stopGame(ctx(), *this);
-    // A press animation still running (the home button pressed twice, or just
-    // before the time ran out) would call this again and leave a second time.
-    buttonHome->stopAllActions();
-
-    if (closingTarget == 0) {
-        games::goToMenu(ctx(), 1.0);
-    } else if (closingTarget == 1) {
-        sTimeRing();
-        games::writeResult(ctx().book, kGame, starsForScore(score), score, kResultShowsScore);
-        games::goToResult(ctx(), TransitionKind::TilesBottomLeft, 1.0);
-    }
-}
+void SceneGame02::recordResult() { writeResult(starsForScore(score), score); }
 
 int SceneGame02::starsForScore(int score) {
     // 900 to 1199 sits between the 4 and 5 star bands; it counts as 4.

@@ -71,8 +71,6 @@ constexpr double kGrowSeconds = 0.3;
 constexpr double kSnapSeconds = 0.2;
 constexpr double kReturnSeconds = 0.3;
 
-constexpr int kGame = 3;
-constexpr int kResultShowsRating = 0;
 constexpr const char* kTouchSound = "sfx/touch";
 constexpr const char* kStarFile = "gfx/ResultsBintangGold.png";
 
@@ -96,7 +94,7 @@ int SceneGame03::starsFor(int correct, int picks) {
     return static_cast<int>(static_cast<float>(correct) / static_cast<float>(picks) * 5.0f);
 }
 
-SceneGame03::~SceneGame03() = default;
+SceneGame03::SceneGame03() : GameScreen(3) {}
 
 bool SceneGame03::build() {
     if (!Screen::build()) return false;
@@ -118,25 +116,21 @@ bool SceneGame03::build() {
     }
 
     auto onPress = [this](Button* sender) { defaultButtonCallback(sender); };
-    buttonHome = games::addHomeButton(*this, {70, 708}, 2, onPress);
-    menu = static_cast<ButtonGroup*>(buttonHome->parent());
+    addHome({70, 708}, 2);
     // The menu lists the count buttons from 16 pieces down to 2.
     for (int l = kLevelCount - 1; l >= 0; --l)
         buttonPuzzle[l] =
             addButton(*menu, numberedName("gfx/SceneGame03/ButtonPuzzle%02d.png", kLevels[l].pieceCount), kCountButtonHome, onPress);
     buttonPilihJumlahPuzzle = addButton(*menu, "gfx/SceneGame03/ButtonPilihJumlahPuzzle.png", {954, 708}, onPress);
 
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-    playOpening();
+    finishBuild();
     return true;
 }
 
 void SceneGame03::playOpening() {
-    if (ctx().sounds.isMusicEnable()) ctx().sounds.playBackgroundMusic("sfx/theme_play", true);
-    ctx().sounds.playEffect("sfx/title_bermain_puzzle");
+    playTitle();
 
-    closingTarget = 0;
+    closingTarget = kToMenu;
     chooserState = 0;
     isReady = true;
     pieceScale = 0.4f;
@@ -207,8 +201,6 @@ void SceneGame03::chooseLevel(int chosen, Button* pressed) {
 }
 
 void SceneGame03::bButtonPlayFinish() { isReady = true; }
-
-void SceneGame03::backPressed() { defaultButtonCallback(buttonHome); }
 
 // --- Building the puzzle -----------------------------------------------------
 
@@ -318,12 +310,12 @@ void SceneGame03::touchesEnded(const TouchSet& touches) {
 // --- Finishing and leaving ---------------------------------------------------
 
 void SceneGame03::cekSelesai() {
-    if (closingTarget == 1) return;
+    if (closingTarget == kToResult) return;
     for (int p = 0; p < pieceCount; ++p) {
         const Sprite* s = piece(p);
         if (!s || !(s->position() == targetPositions[p])) return;
     }
-    closingTarget = 1;
+    closingTarget = kToResult;
     finishedStars = starsFor(correctCount, pickCount);
     runAction(sequence(wait(0.5), call([this] { sRing(); }), call([this] { showParticle(); }), wait(1.5),
                        call([this] { afterClosing(); })));
@@ -337,19 +329,7 @@ void SceneGame03::showParticle() {
     add(std::move(burst), 1);
 }
 
-void SceneGame03::afterClosing() {
-    games::stopGame(ctx(), *this);
-    // A second press of home, or home pressed just before the finish, would
-    // otherwise call this again and leave twice.
-    buttonHome->stopAllActions();
-
-    if (closingTarget == 0) {
-        games::goToMenu(ctx(), 0.5);
-    } else if (closingTarget == 1) {
-        games::writeResult(ctx().book, kGame, finishedStars, 0, kResultShowsRating);
-        games::goToResult(ctx(), TransitionKind::TilesBottomLeft, 0.5);
-    }
-}
+void SceneGame03::recordResult() { writeResult(finishedStars, 0); }
 
 // --- Sounds ------------------------------------------------------------------
 

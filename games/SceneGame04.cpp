@@ -35,9 +35,6 @@ constexpr int kSeconds = 60;
 constexpr int kCatchPoints = 10;
 constexpr int kMissPoints = 2;
 constexpr int kMaxShownScore = 9999;
-constexpr int kGame = 4;
-constexpr int kResultShowsScore = 1;
-constexpr double kLeaveFadeSeconds = 0.5;
 
 Rect catchZone(const Rect& basket) {
     return {basket.x + kCatchSideMargin, basket.y, basket.width - 2 * kCatchSideMargin, basket.height - kCatchTopCut};
@@ -49,7 +46,7 @@ using scenes::addSprite;
 
 std::unique_ptr<Scene> SceneGame04::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame04>(context, kite::Node::kNoTag); }
 
-SceneGame04::~SceneGame04() = default;
+SceneGame04::SceneGame04() : GameScreen(4) {}
 
 // --- Build -------------------------------------------------------------------
 
@@ -80,24 +77,20 @@ bool SceneGame04::build() {
     timeLabel->setPosition(135, 30);
     labelTime = panelTimer->add(std::move(timeLabel), 0, 2);
 
-    buttonHome = games::addHomeButton(*this, {70, 708}, 0, [this](Button* sender) { defaultButtonCallback(sender); });
-    menu = static_cast<ButtonGroup*>(buttonHome->parent());
+    addHome({70, 708}, 0);
 
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-    playOpening();
+    finishBuild();
     return true;
 }
 
 // --- Opening and play --------------------------------------------------------
 
 void SceneGame04::playOpening() {
-    if (ctx().sounds.isMusicEnable()) ctx().sounds.playBackgroundMusic("sfx/theme_play", true);
-    ctx().sounds.playEffect("sfx/title_bermain_menangkap_ikan");
+    playTitle();
 
     score = 0;
     timeLeft = kSeconds;
-    closingTarget = 0;
+    closingTarget = kToMenu;
     spawnCount = 0;
     caughtCount = 0;
     apelKeranjang->setOpacity(0);
@@ -258,7 +251,7 @@ void SceneGame04::cekWaktu(float) {
     // No further spawns, no further catch test, and the basket stands still.
     stopAllActions();
     keranjang->stopAllActions();
-    closingTarget = 1;
+    closingTarget = kToResult;
     runAction(sequence(wait(0.2), call([this] { sRing(); }), wait(1.0), call([this] { afterClosing(); })));
 }
 
@@ -268,21 +261,7 @@ void SceneGame04::defaultButtonCallback(Button* sender) {
     scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
 }
 
-void SceneGame04::backPressed() { defaultButtonCallback(buttonHome); }
-
-void SceneGame04::afterClosing() {
-    games::stopGame(ctx(), *this);
-    // The home button's press animation may still be running (pressed twice,
-    // or pressed while the time-over wait ran); it would leave a second time.
-    buttonHome->stopAllActions();
-
-    if (closingTarget == 0) {
-        games::goToMenu(ctx(), kLeaveFadeSeconds);
-    } else if (closingTarget == 1) {
-        games::writeResult(ctx().book, kGame, starsFor(caughtCount, spawnCount), score, kResultShowsScore);
-        games::goToResult(ctx(), TransitionKind::StripsUp, kLeaveFadeSeconds);
-    }
-}
+void SceneGame04::recordResult() { writeResult(starsFor(caughtCount, spawnCount), score); }
 
 int SceneGame04::starsFor(int caught, int spawned) {
     if (spawned <= 0) return 0;
