@@ -11,9 +11,11 @@ namespace native {
 
 namespace {
 // The delegate lives for the rest of the process, as the engine's application.
+// Its slot is never destroyed: the screens of the runtime, which ends at exit
+// after this file's statics may have, refer to the delegate's context.
 std::unique_ptr<AppDelegate>& delegate() {
-    static std::unique_ptr<AppDelegate> app;
-    return app;
+    static auto* app = new std::unique_ptr<AppDelegate>();
+    return *app;
 }
 }  // namespace
 
