@@ -33,14 +33,14 @@ const story::Picture<P> SceneRead1::kPicture[] = {
 
 // Touchable objects in hit-test order.
 const story::Touchable<P> SceneRead1::kTouchables[] = {
-    {{812, 328, 129, 100}, &P::gajahRect, &P::gajahReady, &P::playAnimGajah},
-    {{684, 209, 132, 100}, &P::batuIkanRect, &P::batuIkanReady, &P::playAnimBatuIkan},
-    {{833, 82, 100, 76}, &P::daunKeringRect, &P::daunKeringReady, &P::playAnimDaunKering},
-    {{185, 521, 102, 123}, &P::durianRect, &P::durianReady, &P::playAnimDurian},
-    {{79, 139, 158, 100}, &P::capingRect, &P::capingReady, &P::playAnimCaping},
-    {{68, 257, 290, 250}, &P::parukRect, &P::parukReady, &P::playAnimParuk},
-    {{1, 9, 237, 124}, &P::rumputRect, &P::rumputReady, &P::playAnimRumput},
-    {{244, 108, 71, 75}, &P::pongponganRect, &P::pongponganReady, &P::playAnimPongpongan},
+    {{812, 328, 129, 100}, &P::gajahReady, &P::playAnimGajah},
+    {{684, 209, 132, 100}, &P::batuIkanReady, &P::playAnimBatuIkan},
+    {{833, 82, 100, 76}, &P::daunKeringReady, &P::playAnimDaunKering},
+    {{185, 521, 102, 123}, &P::durianReady, &P::playAnimDurian},
+    {{79, 139, 158, 100}, &P::capingReady, &P::playAnimCaping},
+    {{68, 257, 290, 250}, &P::parukReady, &P::playAnimParuk},
+    {{1, 9, 237, 124}, &P::rumputReady, &P::playAnimRumput},
+    {{244, 108, 71, 75}, &P::pongponganReady, &P::playAnimPongpongan},
 };
 
 // Voice table: the wait before each step (0.5, 6.0, 8.8, 12.8, 19.4 s from the start).

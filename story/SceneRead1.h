@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -72,13 +71,4 @@ private:
     bool pongponganReady = false;
     bool parukReady = false;
     bool rumputReady = false;
-
-    kite::Rect gajahRect;
-    kite::Rect batuIkanRect;
-    kite::Rect daunKeringRect;
-    kite::Rect durianRect;
-    kite::Rect capingRect;
-    kite::Rect pongponganRect;
-    kite::Rect parukRect;
-    kite::Rect rumputRect;
 };

@@ -36,11 +36,11 @@ const story::Picture<P> SceneRead2::kPicture[] = {
 
 // Touchable objects in hit-test order; no two overlap.
 const story::Touchable<P> SceneRead2::kTouchables[] = {
-    {{846, 384, 100, 100}, &P::kambingRect, &P::kambingReady, &P::playAnimKambing},
-    {{800, 255, 200, 100}, &P::berangBerangRect, &P::berangBerangReady, &P::playAnimBerangBerang},
-    {{52, 503, 105, 128}, &P::kumbangRect, &P::kumbangReady, &P::playAnimKumbang},
-    {{313, 73, 112, 163}, &P::bejanaRect, &P::bejanaReady, &P::playAnimBejana},
-    {{428, 125, 184, 500}, &P::parukRect, &P::parukReady, &P::playAnimParuk},
+    {{846, 384, 100, 100}, &P::kambingReady, &P::playAnimKambing},
+    {{800, 255, 200, 100}, &P::berangBerangReady, &P::playAnimBerangBerang},
+    {{52, 503, 105, 128}, &P::kumbangReady, &P::playAnimKumbang},
+    {{313, 73, 112, 163}, &P::bejanaReady, &P::playAnimBejana},
+    {{428, 125, 184, 500}, &P::parukReady, &P::playAnimParuk},
 };
 
 // Voice table: the wait before each step (0.5, 4.4, 10.7, 16.5, 21.5 s from the start).

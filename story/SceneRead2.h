@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -64,11 +63,6 @@ private:
     bool bejanaReady = false;
     bool parukReady = false;
 
-    kite::Rect kambingRect;
-    kite::Rect berangBerangRect;
-    kite::Rect kumbangRect;
-    kite::Rect bejanaRect;
-    kite::Rect parukRect;
 
     // Paruk's four parts still moving; the last one to end finishes him.
     int parukPartsLeft = 0;

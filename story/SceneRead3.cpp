@@ -82,14 +82,14 @@ const story::Picture<P> SceneRead3::kPicture[] = {
 
 // Touchable objects in hit-test order; no two overlap.
 const story::Touchable<P> SceneRead3::kTouchables[] = {
-    {{835, 438, 107, 229}, &P::lilinKananRect, &P::lilinKananReady, &P::playAnimLilinKanan},
-    {{24, 438, 107, 229}, &P::lilinKiriRect, &P::lilinKiriReady, &P::playAnimLilinKiri},
-    {{805, 183, 200, 220}, &P::bonsaiBungaRect, &P::bonsaiBungaReady, &P::playAnimBonsaiBunga},
-    {{31, 183, 157, 220}, &P::bonsaiDaunRect, &P::bonsaiDaunReady, &P::playAnimBonsaiDaun},
-    {{742, 365, 76, 100}, &P::vasBungaRect, &P::vasBungaReady, &P::playAnimVasBunga},
-    {{599, 262, 139, 460}, &P::cewekIkanRect, &P::cewekIkanReady, &P::playAnimCewekIkan},
-    {{593, 139, 200, 99}, &P::bejanaKoinRect, &P::bejanaKoinReady, &P::playAnimBejanaKoin},
-    {{198, 156, 331, 368}, &P::parukRect, &P::parukReady, &P::playAnimParuk},
+    {{835, 438, 107, 229}, &P::lilinKananReady, &P::playAnimLilinKanan},
+    {{24, 438, 107, 229}, &P::lilinKiriReady, &P::playAnimLilinKiri},
+    {{805, 183, 200, 220}, &P::bonsaiBungaReady, &P::playAnimBonsaiBunga},
+    {{31, 183, 157, 220}, &P::bonsaiDaunReady, &P::playAnimBonsaiDaun},
+    {{742, 365, 76, 100}, &P::vasBungaReady, &P::playAnimVasBunga},
+    {{599, 262, 139, 460}, &P::cewekIkanReady, &P::playAnimCewekIkan},
+    {{593, 139, 200, 99}, &P::bejanaKoinReady, &P::playAnimBejanaKoin},
+    {{198, 156, 331, 368}, &P::parukReady, &P::playAnimParuk},
 };
 
 // Voice table: the wait before each step (0.5, 6.0, 11.5, 16.4, 21.2, 26.2 s

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -100,13 +99,4 @@ private:
     bool cewekIkanReady = false;
     bool bejanaKoinReady = false;
     bool parukReady = false;
-
-    kite::Rect lilinKananRect;
-    kite::Rect lilinKiriRect;
-    kite::Rect bonsaiBungaRect;
-    kite::Rect bonsaiDaunRect;
-    kite::Rect vasBungaRect;
-    kite::Rect cewekIkanRect;
-    kite::Rect bejanaKoinRect;
-    kite::Rect parukRect;
 };

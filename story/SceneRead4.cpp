@@ -61,18 +61,18 @@ const story::Picture<P> SceneRead4::kPicture[] = {
 // The tree shakes the nest and the bird, so it starts only while the bird is
 // ready, and makes the bird busy while it shakes.
 const story::Touchable<P> SceneRead4::kTouchables[] = {
-    {{759, 598, 100, 100}, &P::burungRect, &P::burungReady, &P::playAnimBurung},
-    {{769, 31, 230, 300}, &P::anakNangisRect, &P::anakNangisReady, &P::playAnimAnakNangis},
-    {{758, 405, 122, 78}, &P::awan1Rect, &P::awan1Ready, &P::playAnimAwan1},
-    {{236, 453, 159, 72}, &P::awan3Rect, &P::awan3Ready, &P::playAnimAwan3},
-    {{150, 404, 130, 45}, &P::awan4Rect, &P::awan4Ready, &P::playAnimAwan4},
-    {{138, 652, 148, 66}, &P::awan5Rect, &P::awan5Ready, &P::playAnimAwan5},
-    {{441, 552, 137, 71}, &P::awan6Rect, &P::awan6Ready, &P::playAnimAwan6},
-    {{31, 544, 200, 81}, &P::awan7Rect, &P::awan7Ready, &P::playAnimAwan7},
-    {{882, 337, 142, 439}, &P::pohonRect, &P::pohonReady, &P::playAnimPohon, true, &P::burungReady},
-    {{224, 101, 100, 227}, &P::ayahRect, &P::ayahReady, &P::playAnimAyah},
-    {{103, 94, 100, 200}, &P::ibuRect, &P::ibuReady, &P::playAnimIbu},
-    {{510, 139, 230, 390}, &P::samosirRect, &P::samosirReady, &P::playAnimSamosir},
+    {{759, 598, 100, 100}, &P::burungReady, &P::playAnimBurung},
+    {{769, 31, 230, 300}, &P::anakNangisReady, &P::playAnimAnakNangis},
+    {{758, 405, 122, 78}, &P::awan1Ready, &P::playAnimAwan1},
+    {{236, 453, 159, 72}, &P::awan3Ready, &P::playAnimAwan3},
+    {{150, 404, 130, 45}, &P::awan4Ready, &P::playAnimAwan4},
+    {{138, 652, 148, 66}, &P::awan5Ready, &P::playAnimAwan5},
+    {{441, 552, 137, 71}, &P::awan6Ready, &P::playAnimAwan6},
+    {{31, 544, 200, 81}, &P::awan7Ready, &P::playAnimAwan7},
+    {{882, 337, 142, 439}, &P::pohonReady, &P::playAnimPohon, true, &P::burungReady},
+    {{224, 101, 100, 227}, &P::ayahReady, &P::playAnimAyah},
+    {{103, 94, 100, 200}, &P::ibuReady, &P::playAnimIbu},
+    {{510, 139, 230, 390}, &P::samosirReady, &P::playAnimSamosir},
 };
 
 // Voice table: the wait before each step (0.5, 6.0, 11.5, 15.5, 18.2 and

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -103,17 +102,4 @@ private:
     bool ayahReady = false;
     bool ibuReady = false;
     bool samosirReady = false;
-
-    kite::Rect burungRect;
-    kite::Rect anakNangisRect;
-    kite::Rect awan1Rect;
-    kite::Rect awan3Rect;
-    kite::Rect awan4Rect;
-    kite::Rect awan5Rect;
-    kite::Rect awan6Rect;
-    kite::Rect awan7Rect;
-    kite::Rect pohonRect;
-    kite::Rect ayahRect;
-    kite::Rect ibuRect;
-    kite::Rect samosirRect;
 };

@@ -40,13 +40,13 @@ const story::Picture<P> SceneRead5::kPicture[] = {
 // banana tree's in (742..822, 218..309): while the chicken is busy a touch
 // there shakes the tree.
 const story::Touchable<P> SceneRead5::kTouchables[] = {
-    {{660, 167, 162, 142}, &P::ayamRect, &P::ayamReady, &P::playAnimAyam},
-    {{606, 110, 100, 58}, &P::siputRect, &P::siputReady, &P::playAnimSiput},
-    {{169, 120, 69, 100}, &P::monyetRect, &P::monyetReady, &P::playAnimMonyet},
-    {{742, 218, 240, 300}, &P::pisangRect, &P::pisangReady, &P::playAnimPisang},
-    {{12, 202, 100, 121}, &P::bungaRect, &P::bungaReady, &P::playAnimBunga},
-    {{382, 154, 161, 268}, &P::samosirRect, &P::samosirReady, &P::playAnimSamosir},
-    {{242, 112, 100, 300}, &P::ibuRect, &P::ibuReady, &P::playAnimIbu},
+    {{660, 167, 162, 142}, &P::ayamReady, &P::playAnimAyam},
+    {{606, 110, 100, 58}, &P::siputReady, &P::playAnimSiput},
+    {{169, 120, 69, 100}, &P::monyetReady, &P::playAnimMonyet},
+    {{742, 218, 240, 300}, &P::pisangReady, &P::playAnimPisang},
+    {{12, 202, 100, 121}, &P::bungaReady, &P::playAnimBunga},
+    {{382, 154, 161, 268}, &P::samosirReady, &P::playAnimSamosir},
+    {{242, 112, 100, 300}, &P::ibuReady, &P::playAnimIbu},
 };
 
 // Voice table: the wait before each step (0.5, 2.5, 7.3, 12.8, 15.3, 21.2,

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -76,12 +75,4 @@ private:
     bool bungaReady = false;
     bool samosirReady = false;
     bool ibuReady = false;
-
-    kite::Rect ayamRect;
-    kite::Rect siputRect;
-    kite::Rect monyetRect;
-    kite::Rect pisangRect;
-    kite::Rect bungaRect;
-    kite::Rect samosirRect;
-    kite::Rect ibuRect;
 };

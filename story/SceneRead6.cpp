@@ -48,13 +48,13 @@ const story::Picture<P> SceneRead6::kPicture[] = {
 
 // Touchable objects in hit-test order; no two rectangles overlap.
 const story::Touchable<P> SceneRead6::kTouchables[] = {
-    {{270, 174, 84, 90}, &P::kapalRect, &P::kapalReady, &P::playAnimKapal},
-    {{373, 263, 74, 89}, &P::ikanRect, &P::ikanReady, &P::playAnimIkan},
-    {{599, 184, 59, 100}, &P::apelRect, &P::apelReady, &P::playAnimApel},
-    {{666, 214, 84, 92}, &P::tulangRect, &P::tulangReady, &P::playAnimTulang},
-    {{880, 108, 100, 100}, &P::katakRect, &P::katakReady, &P::playAnimKatak},
-    {{764, 338, 100, 132}, &P::itikRect, &P::itikReady, &P::playAnimItik},
-    {{450, 131, 124, 380}, &P::samosirRect, &P::samosirReady, &P::playAnimSamosir},
+    {{270, 174, 84, 90}, &P::kapalReady, &P::playAnimKapal},
+    {{373, 263, 74, 89}, &P::ikanReady, &P::playAnimIkan},
+    {{599, 184, 59, 100}, &P::apelReady, &P::playAnimApel},
+    {{666, 214, 84, 92}, &P::tulangReady, &P::playAnimTulang},
+    {{880, 108, 100, 100}, &P::katakReady, &P::playAnimKatak},
+    {{764, 338, 100, 132}, &P::itikReady, &P::playAnimItik},
+    {{450, 131, 124, 380}, &P::samosirReady, &P::playAnimSamosir},
 };
 
 // Voice table: the wait before each step (0.5, 4.6, 9.2, 12.2, 17.3, 22.5 s

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -73,12 +72,4 @@ private:
     bool katakReady = false;
     bool itikReady = false;
     bool samosirReady = false;
-
-    kite::Rect kapalRect;
-    kite::Rect ikanRect;
-    kite::Rect apelRect;
-    kite::Rect tulangRect;
-    kite::Rect katakRect;
-    kite::Rect itikRect;
-    kite::Rect samosirRect;
 };

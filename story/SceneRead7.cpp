@@ -66,13 +66,13 @@ const story::Picture<P> SceneRead7::kPicture[] = {
 // Touchable objects in hit-test order; no two rectangles overlap. The hut
 // has none.
 const story::Touchable<P> SceneRead7::kTouchables[] = {
-    {{594, 446, 337, 292}, &P::burungRect, &P::burungReady, &P::playAnimBurung},
-    {{896, 62, 100, 145}, &P::rantangRect, &P::rantangReady, &P::playAnimRantang},
-    {{-2, 123, 82, 100}, &P::kumbangRect, &P::kumbangReady, &P::playAnimKumbang},
-    {{19, 256, 85, 67}, &P::kincirRect, &P::kincirReady, &P::playAnimKincir},
-    {{377, 84, 100, 100}, &P::sapiRect, &P::sapiReady, &P::playAnimSapi},
-    {{217, 56, 150, 526}, &P::parukRect, &P::parukReady, &P::playAnimParuk},
-    {{492, 63, 378, 300}, &P::samosirRect, &P::samosirReady, &P::playAnimSamosir},
+    {{594, 446, 337, 292}, &P::burungReady, &P::playAnimBurung},
+    {{896, 62, 100, 145}, &P::rantangReady, &P::playAnimRantang},
+    {{-2, 123, 82, 100}, &P::kumbangReady, &P::playAnimKumbang},
+    {{19, 256, 85, 67}, &P::kincirReady, &P::playAnimKincir},
+    {{377, 84, 100, 100}, &P::sapiReady, &P::playAnimSapi},
+    {{217, 56, 150, 526}, &P::parukReady, &P::playAnimParuk},
+    {{492, 63, 378, 300}, &P::samosirReady, &P::playAnimSamosir},
 };
 
 // Voice table: the wait before each step (0.5, 4.8, 7.4, 11.9, 16.0, 19.5 s

@@ -2,7 +2,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -84,12 +83,4 @@ private:
     bool sapiReady = false;
     bool parukReady = false;
     bool samosirReady = false;
-
-    kite::Rect burungRect;
-    kite::Rect rantangRect;
-    kite::Rect kumbangRect;
-    kite::Rect kincirRect;
-    kite::Rect sapiRect;
-    kite::Rect parukRect;
-    kite::Rect samosirRect;
 };

@@ -53,11 +53,11 @@ const story::Picture<P> SceneRead8::kPicture[] = {
 // Touchable objects in hit-test order. The hibiscus overlaps the wolf at
 // (785..813, 140..197): a touch there reaches the wolf while the flower is busy.
 const story::Touchable<P> SceneRead8::kTouchables[] = {
-    {{0, 0, 170, 230}, &P::lalatRect, &P::lalatReady, &P::playAnimLalat},
-    {{785, 140, 167, 175}, &P::bungaRect, &P::bungaReady, &P::playAnimBunga},
-    {{657, 296, 109, 415}, &P::ayunanRect, &P::ayunanReady, &P::playAnimAyunan},
-    {{241, 112, 200, 370}, &P::ibuRect, &P::ibuReady, &P::playAnimIbu},
-    {{673, 97, 140, 100}, &P::serigalaRect, &P::serigalaReady, &P::playAnimSerigala},
+    {{0, 0, 170, 230}, &P::lalatReady, &P::playAnimLalat},
+    {{785, 140, 167, 175}, &P::bungaReady, &P::playAnimBunga},
+    {{657, 296, 109, 415}, &P::ayunanReady, &P::playAnimAyunan},
+    {{241, 112, 200, 370}, &P::ibuReady, &P::playAnimIbu},
+    {{673, 97, 140, 100}, &P::serigalaReady, &P::playAnimSerigala},
 };
 
 // Voice table: the wait before each step (0.5, 4.9, 6.8, 12.5, 14.0, 19.7,

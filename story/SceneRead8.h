@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -98,10 +97,4 @@ private:
     bool ayunanReady = false;
     bool ibuReady = false;
     bool serigalaReady = false;
-
-    kite::Rect lalatRect;
-    kite::Rect bungaRect;
-    kite::Rect ayunanRect;
-    kite::Rect ibuRect;
-    kite::Rect serigalaRect;
 };

@@ -67,10 +67,10 @@ const story::Picture<P> SceneRead9::kPicture[] = {
 // Touchable objects in hit-test order; none is ready until the opening has
 // brought it in.
 const story::Touchable<P> SceneRead9::kTouchables[] = {
-    {{561, 111, 240, 100}, &P::ikanRect, &P::ikanReady, &P::playAnimIkan, false},
-    {{174, 112, 189, 88}, &P::belutRect, &P::belutReady, &P::playAnimBelut, false},
-    {{25, 58, 137, 125}, &P::bungaRect, &P::bungaReady, &P::playAnimBunga, false},
-    {{63, 343, 900, 400}, &P::awanBurungRect, &P::awanBurungReady, &P::playAnimAwanBurung, false},
+    {{561, 111, 240, 100}, &P::ikanReady, &P::playAnimIkan, false},
+    {{174, 112, 189, 88}, &P::belutReady, &P::playAnimBelut, false},
+    {{25, 58, 137, 125}, &P::bungaReady, &P::playAnimBunga, false},
+    {{63, 343, 900, 400}, &P::awanBurungReady, &P::playAnimAwanBurung, false},
 };
 
 // Voice table: the wait before each step (0.5, 6.0, 8.6, 12.4, 18.0, 23.2,

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -103,9 +102,4 @@ private:
     bool belutReady = false;
     bool bungaReady = false;
     bool awanBurungReady = false;
-
-    kite::Rect ikanRect;
-    kite::Rect belutRect;
-    kite::Rect bungaRect;
-    kite::Rect awanBurungRect;
 };

@@ -221,7 +221,7 @@ void StoryPage::touchesBegan(const TouchSet& touches) {
     // The first ready object under the point; a busy one lets the touch
     // through to the next in the order.
     for (const Area& area : areas_) {
-        if (!area.rect->contains(point) || !*area.ready) continue;
+        if (!area.area.contains(point) || !*area.ready) continue;
         if (area.alsoReady && !*area.alsoReady) continue;
         if (area.start) area.start();
         return;

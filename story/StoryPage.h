@@ -65,7 +65,6 @@ struct Picture {
 template <class Page>
 struct Touchable {
     kite::Rect area;
-    kite::Rect Page::*rect;  // the member that keeps the area
     bool Page::*ready;
     void (Page::*start)();
     bool readyAtBuild = true;  // false for objects that an opening enables
@@ -157,7 +156,7 @@ protected:
 
 private:
     struct Area {
-        const kite::Rect* rect;
+        kite::Rect area;
         const bool* ready;
         const bool* alsoReady;
         std::function<void()> start;
@@ -203,9 +202,8 @@ template <class Page>
 bool StoryPage::buildPage(Page* self, const PageContent<Page>& content) {
     if (!Screen::build()) return false;
     for (const Touchable<Page>& t : content.touchables) {
-        self->*t.rect = t.area;
         self->*t.ready = t.readyAtBuild;
-        areas_.push_back({&(self->*t.rect), &(self->*t.ready), t.alsoReady ? &(self->*t.alsoReady) : nullptr,
+        areas_.push_back({t.area, &(self->*t.ready), t.alsoReady ? &(self->*t.alsoReady) : nullptr,
                           bound(self, t.start)});
     }
     for (const Picture<Page>& p : content.picture) {
