@@ -34,14 +34,6 @@ public:
     void bParukFinish();
     void bRumputFinish();
 
-    void sGajah();
-    void sIkan();
-    void sDaun();
-    void sDurian1();
-    void sDurian2();
-    void sCaping();
-    void sKepompong();
-    void sParuk();
 
 private:
     static const story::Picture<SceneRead1> kPicture[];

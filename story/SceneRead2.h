@@ -28,11 +28,6 @@ public:
     void bBejanaFinish();
     void bParukFinish();
 
-    void sKambing();
-    void sBerangBerang();
-    void sKumbang();
-    void sTelik();
-    void sParuk();
 
 private:
     static const story::Picture<SceneRead2> kPicture[];

@@ -36,14 +36,6 @@ public:
     void bBejanaKoinFinish();
     void bParukFinish();
 
-    void sObor();
-    void sBonsai();
-    void sBunga();
-    void sVas();
-    void sPeri();
-    void sPeriKetawa();
-    void sCelengan();
-    void sParuk();
 
 private:
     static const story::Picture<SceneRead3> kPicture[];

@@ -106,7 +106,7 @@ void SceneRead4::sVoice4_add() { speak(4, "voice_id/4_4add.mp3"); }
 void SceneRead4::playAnimBurung() {
     burungReady = false;
     burungSayap2->runAction(repeat(sequence(rotateBy(-30, 0.2), rotateBy(30, 0.2)), 4));
-    burungSayap1->runAction(sequence(call([this] { sSusohManuk(); }),
+    burungSayap1->runAction(sequence(sound("sfx/s04bayiburung.mp3"),
                                      repeat(sequence(rotateBy(30, 0.2), rotateBy(-30, 0.2)), 4),
                                      call([this] { bBurungFinish(); })));
     burungSarang->runAction(sequence(moveBy({10, 0}, 0.2), moveBy({-10, 0}, 0.2), wait(0.4), moveBy({5, 0}, 0.2),
@@ -117,7 +117,7 @@ void SceneRead4::playAnimBurung() {
 // throbs (2.4 s).
 void SceneRead4::playAnimAnakNangis() {
     anakNangisReady = false;
-    anakMewekUmble->runAction(sequence(call([this] { sAnakaNangis(); }), sobs(), pulse(1, 0.5f, 0.3, 2)));
+    anakMewekUmble->runAction(sequence(sound("sfx/s04AnakNangis.mp3"), sobs(), pulse(1, 0.5f, 0.3, 2)));
     anakMewekMulut->runAction(sequence(sobs(), pulse(0.8f, 0.8f, 0.2, 3)));
     anakMewekBadan->runAction(sobs());
     anakMewekBenjol->runAction(sequence(sobs(), pulse(0.7f, 0.7f, 0.2, 3), call([this] { bAnakNangisFinish(); })));
@@ -142,14 +142,14 @@ void SceneRead4::playAnimAwan7() { swayCloud(awan7, awan7Ready, &P::bAwan7Finish
 void SceneRead4::playAnimPohon() {
     pohonReady = false;
     burungReady = false;
-    pohonBatang->runAction(sequence(call([this] { sPohon(); }), shake(), call([this] { bPohonFinish(); })));
+    pohonBatang->runAction(sequence(sound("sfx/s05Pisang.mp3"), shake(), call([this] { bPohonFinish(); })));
     for (Sprite* part : {pohonDaun, burungBadan, burungSarang, burungSayap1, burungSayap2}) part->runAction(shake());
 }
 
 // Paruk raises his arm and waves (1.8 s).
 void SceneRead4::playAnimAyah() {
     ayahReady = false;
-    parukTangan->runAction(sequence(call([this] { sParuk(); }), rotateBy(-20, 0.3),
+    parukTangan->runAction(sequence(sound("sfx/s04Paruk.mp3"), rotateBy(-20, 0.3),
                                     repeat(sequence(rotateBy(10, 0.2), rotateBy(-10, 0.2)), 2), wait(0.4),
                                     rotateBy(20, 0.3), call([this] { bAyahFinish(); })));
 }
@@ -157,7 +157,7 @@ void SceneRead4::playAnimAyah() {
 // The mother opens her arms and speaks (1.4 s).
 void SceneRead4::playAnimIbu() {
     ibuReady = false;
-    ibuTanganKanan->runAction(sequence(rotateBy(8, 0.3), call([this] { sPeri(); }), wait(0.6), rotateBy(-8, 0.5),
+    ibuTanganKanan->runAction(sequence(rotateBy(8, 0.3), sound("sfx/s04Ibu.mp3"), wait(0.6), rotateBy(-8, 0.5),
                                        call([this] { bIbuFinish(); })));
     ibuTanganKiri->runAction(sequence(rotateBy(-8, 0.3), wait(0.6), rotateBy(8, 0.5)));
 }
@@ -169,7 +169,7 @@ void SceneRead4::playAnimSamosir() {
     samosirReady = false;
     auto flutter = [] { return repeat(sequence(rotateBy(35, 0.5), rotateBy(-35, 0.3)), 3); };
     samosirIkatKepala2->runAction(
-        sequence(call([this] { sSamosir(); }), wait(1.7), flutter(), call([this] { bSamosirFinish(); })));
+        sequence(sound("sfx/s04Samosir.mp3"), wait(1.7), flutter(), call([this] { bSamosirFinish(); })));
     samosirIkatKepala1->runAction(sequence(wait(1.8), flutter()));
     samosirTanganKanan->runAction(sequence(wait(0.2), rotateBy(-15, 0.3), wait(0.6), rotateBy(15, 0.5)));
     samosirTanganKiri->runAction(sequence(rotateBy(30, 0.3), wait(0.6), rotateBy(-30, 0.5)));
@@ -196,10 +196,4 @@ void SceneRead4::bSamosirFinish() { finishObject(samosirReady, [this] { playAnim
 
 // Sounds ---------------------------------------------------------------------
 
-void SceneRead4::sSusohManuk() { playSound("sfx/s04bayiburung.mp3"); }
-void SceneRead4::sAnakaNangis() { playSound("sfx/s04AnakNangis.mp3"); }
 // The tree shares its rustle with page 5's banana tree.
-void SceneRead4::sPohon() { playSound("sfx/s05Pisang.mp3"); }
-void SceneRead4::sParuk() { playSound("sfx/s04Paruk.mp3"); }
-void SceneRead4::sPeri() { playSound("sfx/s04Ibu.mp3"); }
-void SceneRead4::sSamosir() { playSound("sfx/s04Samosir.mp3"); }

@@ -44,12 +44,6 @@ public:
     void bIbuFinish();
     void bSamosirFinish();
 
-    void sSusohManuk();
-    void sAnakaNangis();
-    void sPohon();
-    void sParuk();
-    void sPeri();
-    void sSamosir();
 
 private:
     static const story::Picture<SceneRead4> kPicture[];

@@ -36,14 +36,6 @@ public:
     void bSamosirFinish();
     void bIbuFinish();
 
-    void sAyam();
-    void sSiput();
-    void sMonyet();
-    void sPisang();
-    void sPohonPisang();
-    void sBunga();
-    void sSamosir();
-    void sIbu();
 
 private:
     static const story::Picture<SceneRead5> kPicture[];

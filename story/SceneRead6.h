@@ -34,13 +34,6 @@ public:
     void bItikFinish();
     void bSamosirFinish();
 
-    void sKapal();
-    void sIkan();
-    void sApel();
-    void sTulang();
-    void sKatak();
-    void sBebek();
-    void sSamosir();
 
 private:
     static const story::Picture<SceneRead6> kPicture[];
@@ -48,7 +41,7 @@ private:
     static const story::VoiceCue<SceneRead6> kVoices[];
 
     // The apple and the bone are tossed up with the same steps.
-    void toss(kite::Sprite* sprite, void (SceneRead6::*sound)(), void (SceneRead6::*finish)());
+    void toss(kite::Sprite* sprite, const char* file, void (SceneRead6::*finish)());
 
     kite::Sprite* background = nullptr;
     kite::Sprite* ikan = nullptr;

@@ -35,13 +35,6 @@ public:
     void bParukFinish();
     void bSamosirFinish();
 
-    void sBlekok();
-    void sTepak();
-    void sKumbang();
-    void sKincir();
-    void sSapi();
-    void sParuk();
-    void sSamosir();
 
 private:
     static const story::Picture<SceneRead7> kPicture[];

@@ -31,12 +31,6 @@ public:
     void bIbuFinish();
     void SerigalaFinish();
 
-    void slalat();
-    void sBunga();
-    void sAyunan();
-    void sIbu();
-    void sSamosir();
-    void sKucing();
 
 private:
     static const story::Picture<SceneRead8> kPicture[];

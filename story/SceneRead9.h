@@ -37,10 +37,6 @@ public:
     void bBungaFinish();
     void bAwanBurungFinish();
 
-    void sIkan();
-    void sBelut();
-    void sTeratai();
-    void sBurung();
 
 private:
     static const story::Picture<SceneRead9> kPicture[];

@@ -210,6 +210,10 @@ void StoryPage::playSound(const char* file) {
     ctx().audio.playEffect(file);
 }
 
+TweenPtr StoryPage::sound(const char* file) {
+    return call([this, file] { playSound(file); });
+}
+
 void StoryPage::finishObject(bool& ready, const std::function<void()>& next) {
     ready = true;
     if (ctx().book.autoPlay && next) next();

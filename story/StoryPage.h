@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "scenes/BookScreen.h"
+#include "engine/actions/Tweens.h"
 #include "engine/math/Rect.h"
 #include "engine/nodes/Button.h"
 #include "engine/nodes/ButtonGroup.h"
@@ -134,6 +135,8 @@ protected:
     void speak(int line, const char* file, int firstSentence = 0);
     // A sound of an object: plays once, no id kept.
     void playSound(const char* file);
+    // The same as a step of an animation.
+    kite::TweenPtr sound(const char* file);
     // The end of an object's animation: ready again, and in automatic mode
     // the next animation of the chain.
     void finishObject(bool& ready, const std::function<void()>& next = {});
