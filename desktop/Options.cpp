@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "scenes/SceneRegistry.h"
+#include "navigator/ScreenTable.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.start)) return std::nullopt;
             // Only the name is checked here: building the screen now would load
             // its art before the asset folder is known.
-            const auto& names = scenes::sceneNames();
+            const auto& names = navigator::sceneNames();
             if (std::find(names.begin(), names.end(), o.start) == names.end()) {
                 error = "option --start: unknown screen class '" + o.start + "'";
                 return std::nullopt;

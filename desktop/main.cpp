@@ -13,7 +13,7 @@
 #include "desktop/Script.h"
 #include "desktop/WindowRunner.h"
 #include "engine/Runtime.h"
-#include "scenes/SceneRegistry.h"
+#include "navigator/ScreenTable.h"
 
 namespace {
 
@@ -57,10 +57,7 @@ int main(int argc, char** argv) {
     if (!options->trace.empty() && !rt.trace().openFile(options->trace))
         return fail("cannot write trace '" + options->trace + "'");
     HostBridge::install(std::make_unique<DesktopHost>(options->hostVolume));
-    if (!options->start.empty()) {
-        const std::string start = options->start;
-        AppDelegate::firstScene = [start] { return scenes::makeSceneNamed(start); };
-    }
+    navigator::install(options->start);
 
     int status = 0;
     if (options->headless) {

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "app/NativeEntry.h"
-#include "scenes/SceneRegistry.h"
+#include "navigator/ScreenTable.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -45,7 +45,7 @@ protected:
 }  // namespace
 
 TEST_F(Monkey, NoScreenCrashesOrHangsUnderRandomInput) {
-    for (const std::string& name : scenes::sceneNames()) {
+    for (const std::string& name : navigator::sceneNames()) {
         for (unsigned seed : {1u, 2u}) {
             SetUp();
             std::mt19937 rng(seed * 7919u + static_cast<unsigned>(name.size()));
