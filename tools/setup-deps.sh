@@ -13,6 +13,8 @@ PACKAGES=(
   fonts-noto-color-emoji fonts-quicksand fonts-comic-neue libraqm0
   espeak-ng sox libsox-fmt-mp3 lame
 )
+# Sourced (by tools/check-deps.sh) it only defines the list.
+[[ "${BASH_SOURCE[0]}" != "$0" ]] && return 0
 
 missing=()
 for p in "${PACKAGES[@]}"; do
