@@ -68,8 +68,10 @@ void windowSize(const Options& options, SDL_Window* window, int& width, int& hei
 // when it does, the window shrinks so that it and its frame fit.
 void fitToDesktop(const Options& options, SDL_Window* window) {
     if (options.sizeGiven) return;
+    // Without a window manager there is no frame: the wait ends unanswered.
     int top = 0, left = 0, bottom = 0, right = 0;
-    for (int i = 0; i < 20 && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0; ++i) {
+    for (int i = 0; i < 30; ++i) {
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom > 0) break;
         SDL_PumpEvents();
         SDL_Delay(10);
     }
@@ -141,9 +143,14 @@ int runWindow(const Options& options) {
     rt.audio().setMasterVolume(options.hostVolume.value_or(1.0f));
     kite::GlesRenderer renderer;
     stage.setRenderer(&renderer);
+    // The app starts on the frame the book gets in the window; from then on
+    // the input keeps the frame in step with the window.
+    int drawableW = 0, drawableH = 0;
+    surface.drawableSize(drawableW, drawableH);
+    const PixelRect book = bookViewport(drawableW, drawableH, stage.designSize(), options.stretch);
+    native::init(book.width, book.height);
     WindowInput input(surface, stage, renderer, options.stretch);
     input.layout();
-    native::init(input.viewport().width, input.viewport().height);
 
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();

@@ -3,6 +3,7 @@ trace and dumps, and the errors for bad options and script lines."""
 import json
 import os
 import re
+import time
 import subprocess
 import sys
 import tempfile
@@ -127,6 +128,34 @@ class Help(unittest.TestCase):
 
 
 class Window(unittest.TestCase):
+    def test_the_window_plays_the_book_and_its_trace_can_be_followed_live(self):
+        # A real X server without a window manager, as on a bare desktop.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            display = xvfb.stdout.readline().strip()
+            self.assertTrue(display, "Xvfb did not start")
+            env = dict(os.environ, DISPLAY=":" + display, SDL_AUDIODRIVER="dummy")
+            env.pop("SDL_VIDEODRIVER", None)
+            env.pop("WAYLAND_DISPLAY", None)
+            with tempfile.TemporaryDirectory() as tmp:
+                trace = os.path.join(tmp, "t.jsonl")
+                proc = subprocess.Popen([PROGRAM, "--until", "8", "--settings", os.path.join(tmp, "s.txt"),
+                                         "--trace", trace], stderr=subprocess.PIPE, text=True, env=env)
+                time.sleep(3)
+                with open(trace) as f:
+                    live = [json.loads(line)["type"] for line in f]
+                _, err = proc.communicate(timeout=60)
+                self.assertEqual(proc.returncode, 0, err)
+                with open(trace) as f:
+                    events = [json.loads(line) for line in f]
+            self.assertIn("scene", live)
+            scenes = [e["to"] for e in events if e["type"] == "scene"]
+            self.assertEqual(scenes[:2], ["SceneSplash", "SceneMenu"])
+        finally:
+            xvfb.terminate()
+            xvfb.wait(timeout=10)
+
     def test_without_a_display_the_window_is_refused(self):
         env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
         env["SDL_AUDIODRIVER"] = "dummy"
