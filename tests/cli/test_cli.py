@@ -97,6 +97,50 @@ class Runs(unittest.TestCase):
         self.assertEqual((background["width"], background["height"]), (1024, 768))
 
 
+MUSIC_OFF = "1 tap 960 64\n3 tap 281 360\n"  # on the menu: the settings panel, the music switch
+
+
+class Settings(unittest.TestCase):
+    def play(self, env, *args):
+        return subprocess.run([PROGRAM, "--headless", "--start", "SceneMenu", "--until", "4", *args],
+                              input="", capture_output=True, text=True, timeout=120, env=env)
+
+    def test_a_fresh_home_gets_its_folder_and_keeps_the_switch(self):
+        with tempfile.TemporaryDirectory() as home:
+            env = {k: v for k, v in os.environ.items() if k != "XDG_DATA_HOME"}
+            env["HOME"] = home
+            script = os.path.join(home, "off.txt")
+            with open(script, "w") as f:
+                f.write(MUSIC_OFF)
+            proc = self.play(env, "--script", script)
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            path = os.path.join(home, ".local", "share", "picturebook-settings.txt")
+            with open(path) as f:
+                self.assertIn("MUSIC=false", f.read())
+            trace = os.path.join(home, "t.jsonl")
+            proc = self.play(env, "--trace", trace)
+            with open(trace) as f:
+                music = [json.loads(line) for line in f if '"music"' in line]
+            self.assertFalse([e for e in music if e["action"] == "play"], "the switch was forgotten")
+
+    def test_a_path_that_is_not_a_file_is_left_alone_and_said_once(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            script = os.path.join(tmp, "off.txt")
+            with open(script, "w") as f:
+                f.write(MUSIC_OFF + "3.5 tap 281 360\n")
+            os.mkdir(os.path.join(tmp, "folder"))
+            with open(os.path.join(tmp, "plain"), "w") as f:
+                f.write("x")
+            for where in ("/dev/null", os.path.join(tmp, "folder"), os.path.join(tmp, "plain", "s.txt")):
+                with self.subTest(settings=where):
+                    proc = self.play(dict(os.environ), "--settings", where, "--script", script)
+                    self.assertEqual(proc.returncode, 0, proc.stderr)
+                    self.assertEqual(proc.stderr.count("cannot write"), 1, proc.stderr)
+                    self.assertIn(where, proc.stderr)
+            self.assertTrue(os.path.isdir(os.path.join(tmp, "folder")))
+            self.assertTrue(os.path.exists("/dev/null") and not os.path.isfile("/dev/null"))
+
+
 class Examples(unittest.TestCase):
     def test_every_example_script_runs(self):
         root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
