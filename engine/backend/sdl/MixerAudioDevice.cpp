@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <string>
+
+#include "engine/log/Log.h"
 
 namespace kite {
 
@@ -12,12 +15,23 @@ constexpr int kChannels = 32;
 }
 
 MixerAudioDevice::MixerAudioDevice() {
+    // Without a device the book plays on in silence (the fallback keeps the
+    // player's state), which is said once.
+    auto noDevice = [](const char* why) {
+        warn(std::string("no audio device (") + why + "); the book plays silently");
+    };
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            noDevice(SDL_GetError());
+            return;
+        }
         startedAudio_ = true;
     }
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        noDevice(Mix_GetError());
+        return;
+    }
     Mix_AllocateChannels(kChannels);
     open_ = true;
 }
