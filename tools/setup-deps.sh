@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-liberation2 openjdk-17-jdk-headless python3-pil libcjson-dev
   # the content generator and its tests
   fonts-noto-color-emoji fonts-quicksand fonts-comic-neue libraqm0
-  espeak-ng sox libsox-fmt-mp3 lame
+  espeak-ng festival festvox-us-slt-hts sox libsox-fmt-mp3 lame
 )
 
 missing=()
