@@ -165,6 +165,19 @@ class Errors(unittest.TestCase):
         ([], "# fine\n1 back\nsoon back\n", "line 3"),
         ([], "1 jump 3 4\n", "unknown command 'jump'"),
         ([], "2 host-volume loud\n", "line 1"),
+        # Runs that would never end, sizes that would wrap, volumes that are no number.
+        (["--until", "inf"], None, "--until"),
+        (["--until", "1e300"], None, "--until"),
+        (["--until", "nan"], None, "--until"),
+        ([], "1 back\n1e300 back\n", "line 2"),
+        ([], "inf back\n", "line 1"),
+        (["--size", "4294968320x768"], None, "--size"),
+        (["--size", "1024x-768"], None, "--size"),
+        (["--size", "+1024x768"], None, "--size"),
+        (["--size", "1024x768x2"], None, "--size"),
+        (["--host-volume", "inf"], None, "--host-volume"),
+        (["--host-volume", "-inf"], None, "--host-volume"),
+        (["--fps", "inf"], None, "--fps"),
     ]
 
     def test_bad_input_gets_a_message_naming_it_and_exit_code_2(self):
