@@ -2,6 +2,7 @@
 trace and dumps, and the errors for bad options and script lines."""
 import json
 import os
+import shlex
 import subprocess
 import sys
 import tempfile
@@ -142,16 +143,41 @@ class Settings(unittest.TestCase):
 
 
 class Examples(unittest.TestCase):
-    def test_every_example_script_runs(self):
-        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
+    """Each example runs as the command at its top says and passes through the
+    screens its "reaches" line names, in that order."""
+
+    @staticmethod
+    def header(path):
+        command = reaches = None
+        with open(path) as f:
+            for line in f:
+                if command is None and line.startswith("#   build/picturebook"):
+                    command = shlex.split(line[1:])[1:]
+                elif command is not None and line.startswith("#   reaches "):
+                    reaches = line.split()[2:]
+                    break
+        return command, reaches
+
+    def test_every_example_reaches_the_screens_it_names(self):
+        repo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        root = os.path.join(repo, "examples")
         scripts = sorted(os.path.join(d, f) for d, _, fs in os.walk(root) for f in fs if f.endswith(".txt"))
         self.assertTrue(scripts)
         for path in scripts:
             with self.subTest(script=os.path.relpath(path, root)), tempfile.TemporaryDirectory() as tmp:
-                proc = subprocess.run([PROGRAM, "--headless", "--settings", os.path.join(tmp, "s.txt"),
-                                       "--script", os.path.abspath(path)],
-                                      capture_output=True, text=True, timeout=120, cwd=tmp)
+                command, reaches = self.header(path)
+                self.assertTrue(command, "no command line at the top")
+                self.assertTrue(reaches, "no reaches line under the command")
+                trace = os.path.join(tmp, "t.jsonl")
+                # The trace goes to our file; the script is found from the repository.
+                args = [trace if a == "t.jsonl" else a for a in command]
+                proc = subprocess.run([PROGRAM, *args, "--settings", os.path.join(tmp, "s.txt")],
+                                      capture_output=True, text=True, timeout=120, cwd=repo)
                 self.assertEqual(proc.returncode, 0, proc.stderr)
+                with open(trace) as f:
+                    screens = [e["to"] for e in map(json.loads, f) if e["type"] == "scene"]
+                seen = iter(screens)
+                self.assertTrue(all(name in seen for name in reaches), f"{reaches} not in order in {screens}")
 
 
 class Errors(unittest.TestCase):
