@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "desktop/Script.h"
-#include "scenes/SceneRegistry.h"
+#include "navigator/ScreenTable.h"
 
 namespace {
 
@@ -32,7 +32,38 @@ const char* usageText() {
     return "usage: picturebook [--headless | --offscreen] [--assets DIR] [--settings FILE]\n"
            "                   [--start SCENECLASS] [--fps N] [--until SECONDS] [--script FILE]\n"
            "                   [--trace FILE] [--host-volume V | --host-no-volume] [--size WxH]\n"
-           "                   [--progress]\n";
+           "                   [--progress] [--stretch]\n";
+}
+
+const char* helpText() {
+    return "Plays the picture book in a window with sound, or runs it on a simulated clock.\n"
+           "\n"
+           "  --headless          simulated clock, no window, no sound device (without it: a window\n"
+           "                      on the wall clock with sound)\n"
+           "  --offscreen         like --headless, but every frame is drawn by the GLES2 renderer\n"
+           "                      offscreen (no display needed); screenshot writes PNGs, gl-reset\n"
+           "                      really re-creates the GL context\n"
+           "  --progress          print each screen as the run reaches it (story pages as \"page n of 9\")\n"
+           "  --assets DIR        the asset folder (default: the repository's assets/)\n"
+           "  --settings FILE     the settings file (default: $XDG_DATA_HOME/picturebook-settings.txt,\n"
+           "                      else ~/.local/share/...); a window run keeps the volume beside it\n"
+           "  --start SCENECLASS  start on that screen instead of the splash (--start SceneRead3)\n"
+           "  --fps N             frames per simulated second (default 60)\n"
+           "  --until SECONDS     stop at that time (default: one second after the script's last line,\n"
+           "                      or 30 s; a window plays until closed)\n"
+           "  --script FILE       timed input, one \"SECONDS COMMAND ARGS\" a line\n"
+           "  --trace FILE        write the trace (JSON lines)\n"
+           "  --host-volume V     the volume the desktop host reports (default 1.0, or in a window the\n"
+           "                      volume kept from the last run)\n"
+           "  --host-no-volume    the host has no volume method (the menu reads 0.0)\n"
+           "  --size WxH          the frame size in pixels (default 1024x768; a window opens at the\n"
+           "                      largest 4:3 size up to that which fits the desktop)\n"
+           "  --stretch           a window's picture fills it in both directions, as the device does\n"
+           "                      (default: the book keeps its 4:3 shape, centred, with bars)\n"
+           "  --help, -h          this text\n"
+           "\n"
+           "In a window: F11 or Alt+Enter toggles fullscreen; Escape or Backspace is the back key.\n"
+           "README.md describes the script commands, the trace and the dumps.\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -53,12 +84,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (arg == "--offscreen") {
             o.offscreen = true;
+        } else if (arg == "--stretch") {
+            o.stretch = true;
         } else if (arg == "--progress") {
             o.progress = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--host-no-volume") {
             o.hostVolume.reset();
+            o.hostVolumeGiven = true;
         } else if (arg == "--assets") {
             if (!value(o.assets)) return std::nullopt;
         } else if (arg == "--settings") {
@@ -71,9 +105,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.start)) return std::nullopt;
             // Only the name is checked here: building the screen now would load
             // its art before the asset folder is known.
-            const auto& names = scenes::sceneNames();
+            const auto& names = navigator::sceneNames();
             if (std::find(names.begin(), names.end(), o.start) == names.end()) {
-                error = "option --start: unknown screen class '" + o.start + "'";
+                error = "option --start: unknown screen class '" + o.start + "'; the screens are:";
+                for (const auto& name : names) error += " " + name;
                 return std::nullopt;
             }
         } else if (arg == "--fps") {
@@ -98,6 +133,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.hostVolume = static_cast<float>(n);
+            o.hostVolumeGiven = true;
         } else if (arg == "--size") {
             if (!value(v)) return std::nullopt;
             int w = 0, h = 0;
@@ -108,6 +144,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             }
             o.width = w;
             o.height = h;
+            o.sizeGiven = true;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

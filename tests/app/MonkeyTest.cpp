@@ -12,7 +12,7 @@
 
 #include "app/GlobalVar.h"
 #include "app/NativeEntry.h"
-#include "scenes/SceneRegistry.h"
+#include "navigator/ScreenTable.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST_F(Monkey, NoScreenCrashesOrHangsUnderRandomInputAndTheMenuStaysReachable) {
         for (const auto& e : events(type)) menuSounds.insert(e.text("file"));
     TearDown();
 
-    for (const std::string& name : scenes::sceneNames()) {
+    for (const std::string& name : navigator::sceneNames()) {
         for (unsigned seed : {1u, 2u}) {
             SetUp();
             std::mt19937 rng(seed * 7919u + static_cast<unsigned>(name.size()));

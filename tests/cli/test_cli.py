@@ -2,7 +2,9 @@
 trace and dumps, and the errors for bad options and script lines."""
 import json
 import os
+import re
 import shlex
+import time
 import subprocess
 import sys
 import tempfile
@@ -169,15 +171,70 @@ class Examples(unittest.TestCase):
                 self.assertTrue(command, "no command line at the top")
                 self.assertTrue(reaches, "no reaches line under the command")
                 trace = os.path.join(tmp, "t.jsonl")
-                # The trace goes to our file; the script is found from the repository.
-                args = [trace if a == "t.jsonl" else a for a in command]
+                # The trace goes to our file; the script is found in the repository.
+                args = [trace if a == "t.jsonl" else os.path.join(repo, a) if a.startswith("examples/") else a
+                        for a in command]
                 proc = subprocess.run([PROGRAM, *args, "--settings", os.path.join(tmp, "s.txt")],
-                                      capture_output=True, text=True, timeout=120, cwd=repo)
+                                      capture_output=True, text=True, timeout=120, cwd=tmp)
                 self.assertEqual(proc.returncode, 0, proc.stderr)
                 with open(trace) as f:
                     screens = [e["to"] for e in map(json.loads, f) if e["type"] == "scene"]
                 seen = iter(screens)
                 self.assertTrue(all(name in seen for name in reaches), f"{reaches} not in order in {screens}")
+                # Results go where the script says, never into the folder it runs in.
+                self.assertEqual(set(os.listdir(tmp)) - {"s.txt", "t.jsonl"}, set())
+
+
+class Help(unittest.TestCase):
+    def test_help_explains_every_option_of_the_readme(self):
+        readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+        with open(readme) as f:
+            options = re.findall(r"^\| `(--[a-z-]+)", f.read(), re.M)
+        self.assertIn("--stretch", options)
+        proc = subprocess.run([PROGRAM, "--help"], capture_output=True, text=True, timeout=30)
+        self.assertEqual(proc.returncode, 0)
+        for option in options:
+            with self.subTest(option=option):
+                self.assertRegex(proc.stdout, r"\n  " + re.escape(option) + r"\b.*\S")
+
+
+class Window(unittest.TestCase):
+    def test_the_window_plays_the_book_and_its_trace_can_be_followed_live(self):
+        # A real X server without a window manager, as on a bare desktop.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            display = xvfb.stdout.readline().strip()
+            self.assertTrue(display, "Xvfb did not start")
+            env = dict(os.environ, DISPLAY=":" + display, SDL_AUDIODRIVER="dummy")
+            env.pop("SDL_VIDEODRIVER", None)
+            env.pop("WAYLAND_DISPLAY", None)
+            with tempfile.TemporaryDirectory() as tmp:
+                trace = os.path.join(tmp, "t.jsonl")
+                proc = subprocess.Popen([PROGRAM, "--until", "8", "--settings", os.path.join(tmp, "s.txt"),
+                                         "--trace", trace], stderr=subprocess.PIPE, text=True, env=env)
+                time.sleep(3)
+                with open(trace) as f:
+                    live = [json.loads(line)["type"] for line in f]
+                _, err = proc.communicate(timeout=60)
+                self.assertEqual(proc.returncode, 0, err)
+                with open(trace) as f:
+                    events = [json.loads(line) for line in f]
+            self.assertIn("scene", live)
+            scenes = [e["to"] for e in events if e["type"] == "scene"]
+            self.assertEqual(scenes[:2], ["SceneSplash", "SceneMenu"])
+        finally:
+            xvfb.terminate()
+            xvfb.wait(timeout=10)
+
+    def test_without_a_display_the_window_is_refused(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+        env["SDL_AUDIODRIVER"] = "dummy"
+        with tempfile.TemporaryDirectory() as tmp:
+            proc = subprocess.run([PROGRAM, "--until", "1", "--settings", os.path.join(tmp, "s.txt")],
+                                  capture_output=True, text=True, timeout=60, env=env)
+        self.assertEqual(proc.returncode, 1, proc.stderr)
+        self.assertIn("--offscreen", proc.stderr)
 
 
 class Errors(unittest.TestCase):
@@ -185,6 +242,9 @@ class Errors(unittest.TestCase):
         (["--fps", "zero"], None, "--fps"),
         (["--until", "-1"], None, "--until"),
         (["--start", "SceneNowhere"], None, "SceneNowhere"),
+        (["--start", "SceneNowhere"], None, "SceneRead9 SceneGame01"),
+        (["--assets", "$TMP/no-such-folder"], None, "no-such-folder"),
+        (["--assets", "$TMP"], None, "has no gfx/"),
         (["--bogus"], None, "--bogus"),
         (["--size", "10"], None, "--size"),
         ([], "1 tap 100\n", "line 1"),

@@ -400,7 +400,9 @@ void GlesRenderer::drawFrame(Stage& stage) {
 
 void GlesRenderer::beginPass(std::uint32_t framebuffer, bool clearDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, static_cast<GLsizei>(frame_.x), static_cast<GLsizei>(frame_.y));
+    const bool window = framebuffer == 0;
+    glViewport(window ? offsetX_ : 0, window ? offsetY_ : 0, static_cast<GLsizei>(frame_.x),
+               static_cast<GLsizei>(frame_.y));
     glClearColor(0, 0, 0, 1);
     if (clearDepth && framebuffer == 0) {
         glEnable(GL_DEPTH_TEST);
@@ -657,7 +659,7 @@ bool GlesRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& 
     std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glReadPixels(offsetX_, offsetY_, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     // GL rows start at the bottom; images start at the top. The picture is
     // what a person sees: fully opaque.
     rgba.resize(raw.size());
