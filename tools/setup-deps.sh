@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the player need.
 # As root it installs what is missing; otherwise it prints the one line to run.
-#   tools/setup-deps.sh        the desktop build, its tests and tools
-#   tools/setup-deps.sh web    also the browser build and its test (tools/web.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -13,16 +11,16 @@ PACKAGES=(
   fonts-liberation2 openjdk-17-jdk-headless python3-pil libcjson-dev
   # the content generator and its tests
   fonts-noto-color-emoji fonts-quicksand fonts-comic-neue libraqm0
-  espeak-ng sox libsox-fmt-mp3 lame
+  espeak-ng festival festvox-us-slt-hts sox libsox-fmt-mp3 lame
+  # the window's test runs it under a real X server
+  xvfb
+  # the browser build (tools/web.sh) and its test in headless Chromium:
+  # Emscripten and its optimiser's JS parser, stb's PNG decoder and TrueType
+  # rasteriser
+  emscripten node-acorn libstb-dev chromium
 )
-if [[ "${1:-}" == "web" ]]; then
-  # Emscripten and its JS optimiser's parser, stb's PNG decoder and TrueType
-  # rasteriser, and the headless browser of the page's test.
-  PACKAGES+=(emscripten node-acorn libstb-dev chromium)
-elif [[ -n "${1:-}" ]]; then
-  echo "setup-deps.sh: unknown set '$1' (none, or 'web')" >&2
-  exit 2
-fi
+# Sourced (by tools/check-deps.sh) it only defines the list.
+[[ "${BASH_SOURCE[0]}" != "$0" ]] && return 0
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -10,7 +10,7 @@ case "${1:-}" in
   ""|serve) ;;
   *) echo "web.sh: unknown command '$1' (none, or 'serve')" >&2; exit 2 ;;
 esac
-bash tools/setup-deps.sh web
+bash tools/setup-deps.sh
 
 # Debian's Emscripten runs on Debian's Python and finds its optimiser's
 # parser among Debian's node modules.

@@ -14,10 +14,15 @@
 
 namespace kite {
 
-bool StbImageDecoder::readSize(const std::uint8_t* data, std::size_t size, int& width, int& height) const {
-    if (!data || size == 0 || size > INT_MAX) return false;
+bool StbImageDecoder::readSize(const std::uint8_t* data, std::size_t size, int& width, int& height,
+                               std::string* why) const {
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) || w <= 0 || h <= 0) return false;
+    if (!data || size == 0 || size > INT_MAX ||
+        !stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels)) {
+        if (why) *why = std::string("not a readable PNG (") + (size ? stbi_failure_reason() : "the file is empty") + ")";
+        return false;
+    }
+    if (!pictureSizeAllowed(static_cast<std::uint64_t>(w), static_cast<std::uint64_t>(h), why)) return false;
     width = w;
     height = h;
     return true;
@@ -25,10 +30,15 @@ bool StbImageDecoder::readSize(const std::uint8_t* data, std::size_t size, int& 
 
 DecodedImage StbImageDecoder::decode(const std::uint8_t* data, std::size_t size) const {
     DecodedImage out;
-    if (!data || size == 0 || size > INT_MAX) return out;
-    int w = 0, h = 0, channels = 0;
+    int w = 0, h = 0;
+    // The header first: nothing is allocated for a picture over the limits.
+    if (!readSize(data, size, w, h, &out.error)) return out;
+    int channels = 0;
     stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
-    if (!pixels) return out;
+    if (!pixels) {
+        out.error = std::string("cannot be decoded (") + stbi_failure_reason() + ")";
+        return out;
+    }
     out.ok = true;
     out.width = w;
     out.height = h;

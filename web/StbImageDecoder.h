@@ -7,7 +7,8 @@ namespace kite {
 // libpng: the browser's decoder.
 class StbImageDecoder final : public ImageDecoder {
 public:
-    bool readSize(const std::uint8_t* data, std::size_t size, int& width, int& height) const override;
+    bool readSize(const std::uint8_t* data, std::size_t size, int& width, int& height,
+                  std::string* why = nullptr) const override;
     DecodedImage decode(const std::uint8_t* data, std::size_t size) const override;
 };
 

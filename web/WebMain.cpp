@@ -12,12 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "app/AppDelegate.h"
 #include "app/NativeEntry.h"
 #include "engine/Runtime.h"
 #include "engine/backend/gles2/GlesRenderer.h"
 #include "engine/trace/SceneDump.h"
-#include "scenes/SceneRegistry.h"
+#include "navigator/ScreenTable.h"
 #include "web/StbTextRasterizer.h"
 #include "web/WebAudioDevice.h"
 #include "web/WebHost.h"
@@ -88,7 +87,6 @@ void finish() {
     kite::Runtime& rt = kite::Runtime::get();
     rt.stage().tick(0);
     rt.audio().shutdown();
-    rt.trace().flush();
     EM_ASM({ document.body.dataset.book = 'closed'; console.log('picturebook: the book has closed'); });
 }
 
@@ -118,7 +116,6 @@ void frame() {
         stage.tick(std::min(kMaxStep, std::max(0.0, now - b.last)));
         b.last = now;
     }
-    kite::Runtime::get().trace().flush();
     if (!b.firstFrameReported && b.renderer->drewLastFrame()) {
         b.firstFrameReported = true;
         EM_ASM({
@@ -160,17 +157,15 @@ int main() {
     kite::Runtime& rt = kite::Runtime::get();
     rt.setAssetRoot(kAssets);
     rt.settings().openText(loadSettings(), saveSettings);
-    rt.trace().openFile("/trace.jsonl");
+    // Each line at once: the page's tests read the file while the book runs.
+    rt.trace().openFile("/trace.jsonl", true);
     HostBridge::install(std::make_unique<WebHost>());
 
     const std::string start = urlParameter("start");
-    if (!start.empty()) {
-        const auto& names = scenes::sceneNames();
-        if (std::find(names.begin(), names.end(), start) != names.end())
-            AppDelegate::firstScene = [start] { return scenes::makeSceneNamed(start); };
-        else
-            std::fprintf(stderr, "picturebook: unknown screen class '%s' in the address; starting on the splash\n",
-                         start.c_str());
+    if (!navigator::install(start)) {
+        std::fprintf(stderr, "picturebook: unknown screen class '%s' in the address; starting on the splash\n",
+                     start.c_str());
+        navigator::install();
     }
     const std::string at = urlParameter("at");
     if (!at.empty()) {

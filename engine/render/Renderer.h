@@ -18,6 +18,10 @@ public:
     virtual void resetPrimitives() {}
     virtual void applyDefaults(const Stage&) {}
 
+    // The next frame is drawn in full even if nothing in the scene changed:
+    // the window's picture was lost (uncovered, restored, resized).
+    virtual void redrawAll() {}
+
     // Writes the last frame as a PNG; false when there is no picture.
     virtual bool screenshot(const std::string&) { return false; }
 };

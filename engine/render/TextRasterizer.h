@@ -14,6 +14,8 @@ struct TextImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
+    // The font's size in pixels that the text was drawn at.
+    int pixelSize = 0;
 };
 
 // Measures and draws label text into pixels for a renderer. The desktop's is

@@ -9,17 +9,22 @@
 
 namespace kite {
 
-// Files named by path, for the tools: the same decoder as the app's pictures.
-bool readPngSize(const std::string& path, int& width, int& height) {
+// The same decoder as the app's pictures, over the file's bytes; a missing
+// file is no fault of the file and gives no reason.
+bool readPngSize(const std::string& path, int& width, int& height, std::string* why) {
     std::vector<std::uint8_t> bytes;
-    return FileAssetSource().read(path, bytes) && PngDecoder().readSize(bytes.data(), bytes.size(), width, height);
+    if (!FileAssetSource().read(path, bytes)) return false;
+    return PngDecoder().readSize(bytes.data(), bytes.size(), width, height, why);
 }
 
-bool decodePng(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba) {
+bool decodePng(const std::string& path, int& width, int& height, std::vector<std::uint8_t>& rgba, std::string* why) {
     std::vector<std::uint8_t> bytes;
     if (!FileAssetSource().read(path, bytes)) return false;
     DecodedImage image = PngDecoder().decode(bytes.data(), bytes.size());
-    if (!image.ok) return false;
+    if (!image.ok) {
+        if (why) *why = image.error;
+        return false;
+    }
     width = image.width;
     height = image.height;
     rgba = std::move(image.rgba);

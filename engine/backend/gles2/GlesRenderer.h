@@ -59,6 +59,11 @@ public:
     int drawCallsLastFrame() const { return drawCalls_; }
     // Draws the next frame even if nothing changed.
     void forceRedraw() { force_ = true; }
+    void redrawAll() override { forceRedraw(); }
+    // Where the frame's lower left corner lies in the window's drawable, in
+    // pixels from its lower left (a letterboxed window); the rest of the
+    // drawable is cleared to black. Offscreen targets are not moved.
+    void setFrameOffset(int x, int y) { offsetX_ = x; offsetY_ = y; }
     // Off: every frame is drawn (benchmarks).
     void setSkipUnchanged(bool on) { skipUnchanged_ = on; }
 
@@ -152,6 +157,7 @@ private:
     bool drew_ = false;
     bool hasPicture_ = false;
     int drawCalls_ = 0;
+    int offsetX_ = 0, offsetY_ = 0;
 };
 
 }  // namespace kite

@@ -28,6 +28,13 @@ public:
 
     Vec2 measure(const std::string& text, const std::string& font, float size) const override;
 
+    // Draws `label`'s text laid out in its content rectangle (its box, aligned,
+    // words wrapped at the box's width), `pixelsPerUnit` pixels to a design
+    // unit. The text fits its rectangle at every scale: hinted glyphs do not
+    // grow in proportion to the size, so where the label's size at this scale
+    // would make a line wider than the rectangle (or, in a box, wrap onto more
+    // lines than at the design size), it is drawn a pixel size or a few
+    // smaller. False when there is nothing to draw.
     bool rasterize(const Label& label, float pixelsPerUnit, TextImage& out) const override;
 
     // The file a font name stands for, or "" when there is none.
@@ -36,6 +43,9 @@ public:
 private:
     TTF_Font* open(const std::string& font, int pixelSize) const;
     std::vector<std::string> layout(TTF_Font* f, const std::string& text, int wrapWidth) const;
+    // The largest pixel size, up to the label's at this scale, whose layout
+    // fits `width` pixels as rasterize() describes.
+    int fittedPixelSize(const Label& label, float pixelsPerUnit, int width) const;
 
     mutable std::map<std::string, std::string> paths_;
     mutable std::map<std::string, std::vector<std::uint8_t>> files_;
