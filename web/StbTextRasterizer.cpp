@@ -116,11 +116,14 @@ bool StbTextRasterizer::rasterize(const Label& label, float pixelsPerUnit, TextI
     const Vec2 box = label.contentSize();
     if (label.text().empty() || box.x <= 0 || box.y <= 0 || pixelsPerUnit <= 0) return false;
     const Face* f = face(label.font());
-    const float pixelSize = std::round(label.fontSize() * pixelsPerUnit);
-    if (!f || pixelSize <= 0) return false;
-    const Metrics m = metrics(*f, pixelSize);
+    if (!f) return false;
     out.width = std::max(1, static_cast<int>(std::ceil(box.x * pixelsPerUnit)));
     out.height = std::max(1, static_cast<int>(std::ceil(box.y * pixelsPerUnit)));
+    // The same fitting as the desktop's: at every scale the text keeps its lines.
+    out.pixelSize = fittedPixelSize(label, pixelsPerUnit, out.width, [&](int px, const std::string& line) {
+        return lineWidth(*f, metrics(*f, static_cast<float>(px)), line);
+    });
+    const Metrics m = metrics(*f, static_cast<float>(out.pixelSize));
     out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
     for (std::size_t i = 0; i < out.rgba.size(); i += 4) out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 255;
 

@@ -1,5 +1,10 @@
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/nodes/Label.h"
+
 namespace kite {
 
 std::vector<std::string> wrapText(const std::string& text, int wrapWidth,
@@ -33,6 +38,27 @@ std::vector<std::string> wrapText(const std::string& text, int wrapWidth,
         start = nl + 1;
     }
     return lines;
+}
+
+int fittedPixelSize(const Label& label, float pixelsPerUnit, int width, const LineWidthAt& widthAt) {
+    const int wanted = std::max(1, static_cast<int>(std::lround(label.fontSize() * pixelsPerUnit)));
+    const bool boxed = label.box().x > 0 && label.box().y > 0;
+    const auto at = [&](int px) { return [&widthAt, px](const std::string& line) { return widthAt(px, line); }; };
+    std::size_t lines = 0;
+    if (boxed) {
+        const int design = std::max(1, static_cast<int>(std::lround(label.fontSize())));
+        if (widthAt(design, "") < 0) return wanted;
+        lines = wrapText(label.text(), static_cast<int>(std::ceil(label.box().x)), at(design)).size();
+    }
+    const int smallest = std::max(1, wanted * 4 / 5);
+    for (int px = wanted; px > smallest; --px) {
+        if (widthAt(px, "") < 0) return wanted;
+        const auto laid = wrapText(label.text(), boxed ? width : 0, at(px));
+        if (boxed && laid.size() > lines) continue;
+        if (std::all_of(laid.begin(), laid.end(), [&](const std::string& l) { return widthAt(px, l) <= width; }))
+            return px;
+    }
+    return smallest;
 }
 
 unsigned nextCodePoint(const std::string& text, std::size_t& i) {

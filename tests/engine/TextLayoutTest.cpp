@@ -1,6 +1,7 @@
 // Line breaking and UTF-8 reading shared by the text rasterisers.
 #include <gtest/gtest.h>
 
+#include "engine/nodes/Label.h"
 #include "engine/render/TextLayout.h"
 
 using namespace kite;
@@ -35,4 +36,27 @@ TEST(TextLayoutTest, ReadsCodePointsAndTakesBrokenBytesAsThemselves) {
     std::size_t i = 0;
     EXPECT_EQ(nextCodePoint(bad, i), 0xC3u);
     EXPECT_EQ(i, 1u);
+}
+
+TEST(TextLayoutTest, APixelSizeIsFittedToTheRectangleButAtMostAFifthSmaller) {
+    // A font whose glyphs are half the pixel size wide, plus one pixel each
+    // for hinting: wider than in proportion at large sizes.
+    const LineWidthAt hinted = [](int px, const std::string& line) {
+        return static_cast<int>(line.size()) * (px / 2 + 1);
+    };
+    const LineWidthAt missing = [](int, const std::string&) { return -1; };
+    auto label = Label::create("abcdefghij", "fonts/x.ttf", 20);  // no box: 10 glyphs
+    struct Case {
+        float scale;
+        int width;
+        const LineWidthAt& font;
+        int size;
+    } cases[] = {
+        {1.0f, 110, hinted, 20},  // fits as it is
+        {1.0f, 100, hinted, 19},  // 19 / 2 + 1 = 10 pixels a glyph
+        {2.0f, 100, hinted, 32},  // far too narrow: stops at four fifths of 40
+        {1.0f, 10, missing, 20},  // no font: the size as asked
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fittedPixelSize(*label, c.scale, c.width, c.font), c.size) << c.scale << " " << c.width;
 }

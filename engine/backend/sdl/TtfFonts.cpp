@@ -111,26 +111,10 @@ Vec2 TtfFonts::measure(const std::string& text, const std::string& font, float s
 }
 
 int TtfFonts::fittedPixelSize(const Label& label, float pixelsPerUnit, int width) const {
-    const int wanted = std::max(1, static_cast<int>(std::lround(label.fontSize() * pixelsPerUnit)));
-    const bool boxed = label.box().x > 0 && label.box().y > 0;
-    std::size_t lines = 0;
-    if (boxed) {
-        TTF_Font* design = open(label.font(), std::max(1, static_cast<int>(std::lround(label.fontSize()))));
-        if (!design) return wanted;
-        lines = layout(design, label.text(), static_cast<int>(std::ceil(label.box().x))).size();
-    }
-    // A few sizes down at most: a text far too long for its box stays legible
-    // and is cut, as on the device.
-    const int smallest = std::max(1, wanted * 4 / 5);
-    for (int px = wanted; px > smallest; --px) {
+    return kite::fittedPixelSize(label, pixelsPerUnit, width, [&](int px, const std::string& line) {
         TTF_Font* f = open(label.font(), px);
-        if (!f) return wanted;
-        const auto laid = layout(f, label.text(), boxed ? width : 0);
-        if (boxed && laid.size() > lines) continue;
-        if (std::all_of(laid.begin(), laid.end(), [&](const std::string& l) { return textWidth(f, l) <= width; }))
-            return px;
-    }
-    return smallest;
+        return f ? textWidth(f, line) : -1;
+    });
 }
 
 bool TtfFonts::rasterize(const Label& label, float pixelsPerUnit, TextImage& out) const {
