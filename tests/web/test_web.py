@@ -134,6 +134,13 @@ class WebBookTest(unittest.TestCase):
     def dump(self):
         return json.loads(self.page.evaluate("UTF8ToString(Module._pb_dump_stage())"))
 
+    def book_time(self):
+        return self.dump().get("t", 0)
+
+    def wait_for_book_time(self, t):
+        # The book's own clock, which a slow machine runs slower than the wall's.
+        wait_for(f"the book's clock at {t} s", lambda: self.book_time() >= t, timeout=60)
+
     def tap(self, x, y):
         # Design units (origin bottom left) to the page's pixels.
         px, py = x * WIDTH / 1024, (768 - y) * HEIGHT / 768
@@ -165,31 +172,31 @@ class WebBookTest(unittest.TestCase):
         first = self.page.evaluate("window.bookFirstFrameAt")
         print(f"\nweb: first frame {first:.0f} ms after the page's start", file=sys.stderr)
         self.assertEqual(wait_for("the splash", lambda: self.scenes())[0], "SceneSplash")
-        wait_for("the menu", lambda: "SceneMenu" in self.scenes(), timeout=20)
+        wait_for("the menu", lambda: "SceneMenu" in self.scenes(), timeout=60)
         # The theme the menu starts is decoded by the browser, and no sound failed.
         theme = "(function(){var s=BookAudio.sounds['/assets/sfx/theme.mp3'];return s&&s.buffer?s.buffer.duration:0})()"
-        self.assertGreater(wait_for("the theme decoded", lambda: self.page.evaluate(theme), timeout=15), 1.0)
+        self.assertGreater(wait_for("the theme decoded", lambda: self.page.evaluate(theme), timeout=30), 1.0)
         failed = self.page.evaluate("Object.keys(BookAudio.sounds).filter(function(k){return BookAudio.sounds[k].failed})")
         self.assertEqual(failed, [])
 
     def test_the_music_switch_is_kept_in_the_pages_local_storage(self):
         self.open("?start=SceneMenu")
         self.page.evaluate("localStorage.removeItem('picturebook-settings')")
-        time.sleep(1.5)
+        self.wait_for_book_time(1.5)
         self.tap(960, 64)  # settings
-        time.sleep(1.5)
+        self.wait_for_book_time(self.book_time() + 1.5)
         self.tap(281, 360)  # music off
         stored = "localStorage.getItem('picturebook-settings') || ''"
-        wait_for("MUSIC=false stored", lambda: "MUSIC=false" in self.page.evaluate(stored), timeout=10)
+        wait_for("MUSIC=false stored", lambda: "MUSIC=false" in self.page.evaluate(stored), timeout=30)
 
         self.open("?start=SceneMenu")
-        time.sleep(4)  # past the moment the theme would start
+        self.wait_for_book_time(4)  # past the moment the theme would start
         self.assertEqual(self.music_plays(), [])
         self.page.evaluate("localStorage.removeItem('picturebook-settings')")
 
     def test_the_goodbye_screen_ends_the_book_on_its_last_screen(self):
         self.open("?start=SceneBye")
-        wait_for("the book closed", lambda: self.state() == "closed", timeout=20)
+        wait_for("the book closed", lambda: self.state() == "closed", timeout=60)
         self.assertIn("picturebook host: showCloseAds()", self.console())
         host = [e["method"] for e in self.trace() if e["type"] == "host"]
         self.assertIn("showCloseAds", host)
@@ -202,11 +209,11 @@ class WebBookTest(unittest.TestCase):
             return found[1]["y"] if found else None
 
         wait_for("the menu's buttons", lambda: story_panel_y() is not None and self.dump().get("running") ==
-                 "SceneMenu", timeout=10)
+                 "SceneMenu", timeout=30)
         self.assertAlmostEqual(story_panel_y(), 1152, delta=0.5)
-        time.sleep(1.5)  # the menu's buttons come in first
+        self.wait_for_book_time(1.5)  # the menu's buttons come in first
         self.tap(362, 270)
-        wait_for("the story panel down", lambda: abs(story_panel_y() - 384) < 0.5, timeout=10)
+        wait_for("the story panel down", lambda: abs(story_panel_y() - 384) < 0.5, timeout=30)
 
     def test_a_frozen_moment_draws_what_the_desktop_draws(self):
         for start, at in ((None, 8.0), ("SceneRead3", 3.0)):
@@ -216,7 +223,7 @@ class WebBookTest(unittest.TestCase):
                 # The GPU process may restart while the page starts: a lost
                 # context is given back and the moment drawn again.
                 wait_for("the frozen moment", lambda: self.state() == "frozen" and self.page.evaluate(
-                    "document.body.dataset.gl") == "ready", timeout=60)
+                    "document.body.dataset.gl") == "ready", timeout=120)
                 web = self.screenshot()
                 desktop = self.desktop_picture(start, at)
                 self.assert_alike(web, desktop, f"desktop {start or 'menu'}", at)
@@ -224,7 +231,7 @@ class WebBookTest(unittest.TestCase):
     def test_a_lost_gl_context_comes_back_with_the_same_picture(self):
         self.open("?at=2.0&start=SceneRead5")
         ready = lambda: self.state() == "frozen" and self.page.evaluate("document.body.dataset.gl") == "ready"
-        wait_for("the frozen moment", ready, timeout=60)
+        wait_for("the frozen moment", ready, timeout=120)
         before = self.screenshot()
         # The extension is only handed out while the context lives: keep it.
         self.page.evaluate("window.loser = document.getElementById('canvas').getContext('webgl')"
