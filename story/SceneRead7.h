@@ -13,11 +13,9 @@ public:
     static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
-    void sVoice1();
-    void sVoice2();
-    void sVoice3();
-    void sVoice4();
-    void sVoice4_add();
+private:
+    // The touchable objects; each names its ready flag and its row.
+    enum Object { Burung, Rantang, Kumbang, Kincir, Sapi, Paruk, Samosir };
 
     void playAnimBurung();
     void playAnimRantang();
@@ -27,19 +25,8 @@ public:
     void playAnimParuk();
     void playAnimSamosir();
 
-    void bBurungFinish();
-    void bRantangFinish();
-    void bKumbangFinish();
-    void bKincirFinish();
-    void bSapiFinish();
-    void bParukFinish();
-    void bSamosirFinish();
-
-
-private:
     static const story::Picture<SceneRead7> kPicture[];
     static const story::Touchable<SceneRead7> kTouchables[];
-    static const story::VoiceCue<SceneRead7> kVoices[];
 
     // The wing beats of the flock and the beetle, from the build on.
     void playIdle();
@@ -68,12 +55,4 @@ private:
     kite::Sprite* rantang = nullptr;
     kite::Sprite* foreground1Rumput = nullptr;
     kite::Sprite* kumbang = nullptr;
-
-    bool burungReady = false;
-    bool rantangReady = false;
-    bool kumbangReady = false;
-    bool kincirReady = false;
-    bool sapiReady = false;
-    bool parukReady = false;
-    bool samosirReady = false;
 };

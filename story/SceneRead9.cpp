@@ -65,42 +65,44 @@ const story::Picture<P> SceneRead9::kPicture[] = {
 };
 
 // Touchable objects in hit-test order; none is ready until the opening has
-// brought it in.
+// brought it in. The automatic chain goes fish, eel, lotus, birds, and round
+// again; the end of the rise starts it three times over, so on this page
+// several chains run side by side.
 const story::Touchable<P> SceneRead9::kTouchables[] = {
-    {{561, 111, 240, 100}, &P::ikanReady, &P::playAnimIkan, false},
-    {{174, 112, 189, 88}, &P::belutReady, &P::playAnimBelut, false},
-    {{25, 58, 137, 125}, &P::bungaReady, &P::playAnimBunga, false},
-    {{63, 343, 900, 400}, &P::awanBurungReady, &P::playAnimAwanBurung, false},
+    {Ikan, {561, 111, 240, 100}, &P::playAnimIkan, Belut, false},
+    {Belut, {174, 112, 189, 88}, &P::playAnimBelut, Bunga, false},
+    {Bunga, {25, 58, 137, 125}, &P::playAnimBunga, AwanBurung, false},
+    {AwanBurung, {63, 343, 900, 400}, &P::playAnimAwanBurung, Ikan, false},
 };
 
-// Voice table: the wait before each step (0.5, 6.0, 8.6, 12.4, 18.0, 23.2,
-// 27.7, 30.8, 36.2 s from the start). From the fifth sentence on, the last
-// line reads while the sentences scroll up through the four lines.
-const story::VoiceCue<P> SceneRead9::kVoices[] = {
-    {0.5, &P::sVoice1}, {5.5, &P::sVoice2}, {2.6, &P::sVoice2_add}, {3.8, &P::sVoice3},     {5.6, &P::sVoice4},
-    {5.2, &P::sVoice5}, {4.5, &P::sVoice6}, {3.1, &P::sVoice6_add}, {5.4, &P::cekOtomatis},
+// Voice table: the wait before each step and its time from the start, the
+// line it reads and its recording, and the sentences it first shows: from
+// the fifth sentence on, the last line reads while the sentences scroll up
+// through the four lines.
+constexpr story::VoiceCue kVoices[] = {
+    {0.5, 0.5, 1, "voice_id/9_1.mp3"},         // sVoice1
+    {5.5, 6.0, 2, "voice_id/9_2.mp3"},         // sVoice2
+    {2.6, 8.6, 2, "voice_id/9_2add.mp3"},      // sVoice2_add
+    {3.8, 12.4, 3, "voice_id/9_3.mp3"},        // sVoice3
+    {5.6, 18.0, 4, "voice_id/9_4.mp3"},        // sVoice4
+    {5.2, 23.2, 4, "voice_id/9_5.mp3", 2},     // sVoice5
+    {4.5, 27.7, 4, "voice_id/9_6.mp3", 3},     // sVoice6
+    {3.1, 30.8, 4, "voice_id/9_6add.mp3", 4},  // sVoice6_add
+    {5.4, 36.2},                               // cekOtomatis
 };
+static_assert(story::timesAgree(kVoices));
 
 std::unique_ptr<Scene> SceneRead9::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead9>(context, Node::kNoTag); }
 
 // The opening of the water, not playOpening, starts the automatic chain.
 bool SceneRead9::build() {
-    if (!buildPage<P>(this, {9, story::kFourLines, "sfx/bsAirNaik", kPicture, kTouchables, kVoices, nullptr}))
+    if (!buildPage<P>(this, {9, story::kFourLines, "sfx/bsAirNaik", kPicture, kTouchables, kVoices}))
         return false;
     playRise();
     playOpening();
     playRocking();
     return true;
 }
-
-void SceneRead9::sVoice1() { speak(1, "voice_id/9_1.mp3"); }
-void SceneRead9::sVoice2() { speak(2, "voice_id/9_2.mp3"); }
-void SceneRead9::sVoice2_add() { speak(2, "voice_id/9_2add.mp3"); }
-void SceneRead9::sVoice3() { speak(3, "voice_id/9_3.mp3"); }
-void SceneRead9::sVoice4() { speak(4, "voice_id/9_4.mp3"); }
-void SceneRead9::sVoice5() { speak(4, "voice_id/9_5.mp3", 2); }
-void SceneRead9::sVoice6() { speak(4, "voice_id/9_6.mp3", 3); }
-void SceneRead9::sVoice6_add() { speak(4, "voice_id/9_6add.mp3", 4); }
 
 // Opening ----------------------------------------------------------------------
 
@@ -110,11 +112,11 @@ void SceneRead9::sVoice6_add() { speak(4, "voice_id/9_6add.mp3", 4); }
 void SceneRead9::playRise() {
     air->runAction(sequence(repeat(sequence(moveBy({0, 100}, 2.0), moveBy({0, -32}, 1.0)), 4), moveBy({0, 68}, 1.8),
                             call([this] {
-                                bAwanBurungFinish();
+                                finish(AwanBurung);
                                 animasiAwalBelut();
                                 animasiAwalIkan();
-                                bBungaFinish();
-                                bOpeningFinish();
+                                finish(Bunga);
+                                startChain(Ikan);
                             })));
 }
 
@@ -126,15 +128,11 @@ void SceneRead9::playRocking() {
 
 void SceneRead9::animasiAwalBelut() {
     belut->runAction(sequence(wait(1.0), sound("sfx/s09Belut.mp3"), moveTo({212, 152}, 3.0),
-                              call([this] { bBelutFinish(); })));
+                              finished(Belut)));
 }
 
 void SceneRead9::animasiAwalIkan() {
-    ikan->runAction(sequence(sound("sfx/s09Ikan.mp3"), moveTo({707, 159}, 3.0), call([this] { bIkanFinish(); })));
-}
-
-void SceneRead9::bOpeningFinish() {
-    if (ctx().book.autoPlay) playAnimIkan();
+    ikan->runAction(sequence(sound("sfx/s09Ikan.mp3"), moveTo({707, 159}, 3.0), finished(Ikan)));
 }
 
 // Animations -----------------------------------------------------------------
@@ -142,25 +140,22 @@ void SceneRead9::bOpeningFinish() {
 // The fish swims off the left, turns, crosses the whole valley and comes back
 // to its place (13.5 s).
 void SceneRead9::playAnimIkan() {
-    ikanReady = false;
     ikan->runAction(sequence(sound("sfx/s09Ikan.mp3"), moveTo({-200, 159}, 4.5), flipX(true),
                              sound("sfx/s09Ikan.mp3"), moveTo({1224, 159}, 6.5), flipX(false),
-                             sound("sfx/s09Ikan.mp3"), moveTo({707, 159}, 2.5), call([this] { bIkanFinish(); })));
+                             sound("sfx/s09Ikan.mp3"), moveTo({707, 159}, 2.5), finished(Ikan)));
 }
 
 // The eel the other way round: off the right, back across (a little higher)
 // and home (13.5 s).
 void SceneRead9::playAnimBelut() {
-    belutReady = false;
     belut->runAction(sequence(sound("sfx/s09Belut.mp3"), moveTo({1224, 152}, 4.5), flipX(true),
                               sound("sfx/s09Belut.mp3"), moveTo({-200, 159}, 6.5), sound("sfx/s09Belut.mp3"),
-                              flipX(false), moveTo({212, 152}, 2.5), call([this] { bBelutFinish(); })));
+                              flipX(false), moveTo({212, 152}, 2.5), finished(Belut)));
 }
 
 // Three leaves and the flower drift off down the stream, fade out and fade in
 // again at home (4 s each).
 void SceneRead9::playAnimBunga() {
-    bungaReady = false;
     auto drift = [](Vec2 by, double seconds, double pause, Vec2 home) {
         return sequence(moveBy(by, seconds), wait(pause), fadeOut(0.2), place(home), fadeIn(0.3));
     };
@@ -169,13 +164,12 @@ void SceneRead9::playAnimBunga() {
     bungaDaun4->runAction(drift({330, -180}, 3.5, 0.0, {131, 126}));
     bungaKelopak->runAction(sequence(together(moveBy({30, -180}, 2.5), rotateBy(-40, 2.5)), wait(1.0), fadeOut(0.2),
                                      place({101, 121}), rotateTo(0, 0), fadeIn(0.3),
-                                     call([this] { bBungaFinish(); })));
+                                     finished(Bunga)));
 }
 
 // The whole flock flies off at once, growing, and fades in again at its
 // places (4.1 s); the first bird calls, the last one ends the animation.
 void SceneRead9::playAnimAwanBurung() {
-    awanBurungReady = false;
     const Bird& first = kFlock[0];
     const Bird& last = kFlock[std::size(kFlock) - 1];
     for (const Bird& b : kFlock) {
@@ -187,16 +181,7 @@ void SceneRead9::playAnimAwanBurung() {
         steps.push_back(place(b.returnTo));
         steps.push_back(scaleTo(1.0f, 0));
         steps.push_back(fadeIn(0.4));
-        if (&b == &last) steps.push_back(call([this] { bAwanBurungFinish(); }));
+        if (&b == &last) steps.push_back(finished(AwanBurung));
         (this->*b.member)->runAction(sequence(std::move(steps)));
     }
 }
-
-// Finishes: ready again, and in automatic mode the chain goes fish, eel,
-// lotus, birds, and round again. The end of the rise calls three of them at
-// once, so on this page several chains run side by side.
-
-void SceneRead9::bIkanFinish() { finishObject(ikanReady, [this] { playAnimBelut(); }); }
-void SceneRead9::bBelutFinish() { finishObject(belutReady, [this] { playAnimBunga(); }); }
-void SceneRead9::bBungaFinish() { finishObject(bungaReady, [this] { playAnimAwanBurung(); }); }
-void SceneRead9::bAwanBurungFinish() { finishObject(awanBurungReady, [this] { playAnimIkan(); }); }

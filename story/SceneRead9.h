@@ -14,34 +14,19 @@ public:
     static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
-    void sVoice1();
-    void sVoice2();
-    void sVoice2_add();
-    void sVoice3();
-    void sVoice4();
-    void sVoice5();
-    void sVoice6();
-    void sVoice6_add();
+private:
+    // The touchable objects; each names its ready flag and its row.
+    enum Object { Ikan, Belut, Bunga, AwanBurung };
 
     void animasiAwalBelut();
     void animasiAwalIkan();
-    void bOpeningFinish();
-
     void playAnimIkan();
     void playAnimBelut();
     void playAnimBunga();
     void playAnimAwanBurung();
 
-    void bIkanFinish();
-    void bBelutFinish();
-    void bBungaFinish();
-    void bAwanBurungFinish();
-
-
-private:
     static const story::Picture<SceneRead9> kPicture[];
     static const story::Touchable<SceneRead9> kTouchables[];
-    static const story::VoiceCue<SceneRead9> kVoices[];
 
     // A bird of the flock: where it is built, how far it flies and where it
     // is put back.
@@ -93,9 +78,4 @@ private:
     kite::Sprite* burung20 = nullptr;
     kite::Sprite* ikan = nullptr;
     kite::Sprite* air = nullptr;
-
-    bool ikanReady = false;
-    bool belutReady = false;
-    bool bungaReady = false;
-    bool awanBurungReady = false;
 };
