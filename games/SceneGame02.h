@@ -28,17 +28,20 @@ public:
 
     SceneGame02();
     bool build() override;
-    void touchesBegan(const kite::TouchSet& touches) override;
-    void touchesMoved(const kite::TouchSet& touches) override;
-    void touchesEnded(const kite::TouchSet& touches) override;
-
     void playOpening() override;
-    void recordResult() override;
     void resetSoal();
     void randomIndex();
     void cekWaktu(float dt);
     void cekReset();
+
+    // Touches.
+    void touchesBegan(const kite::TouchSet& touches) override;
+    void touchesMoved(const kite::TouchSet& touches) override;
+    void touchesEnded(const kite::TouchSet& touches) override;
+
+    // Leaving: the home button and the result.
     void defaultButtonCallback(kite::Button* sender) override;
+    void recordResult() override;
 
     void sBenar();
     void sSalah();

@@ -47,13 +47,17 @@ public:
 
     SceneGame03();
     bool build() override;
+    void playOpening() override;
+
+    // Touches.
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
 
-    void playOpening() override;
-    void recordResult() override;
+    // Leaving: the home button and the result.
     void defaultButtonCallback(kite::Button* sender) override;
+    void recordResult() override;
+
     void bButtonPlayFinish();
     void afterOpening();
     void reset();

@@ -28,12 +28,7 @@ public:
 
     SceneGame04();
     bool build() override;
-    void touchesBegan(const kite::TouchSet& touches) override;
-    void touchesMoved(const kite::TouchSet& touches) override;
-    void touchesEnded(const kite::TouchSet& touches) override;
-
     void playOpening() override;
-    void recordResult() override;
     void startGame();
     void resetApel();
     void cekKenaApel();
@@ -41,7 +36,15 @@ public:
     void cekKanan();
     void cekKiri();
     void cekWaktu(float dt);
+
+    // Touches.
+    void touchesBegan(const kite::TouchSet& touches) override;
+    void touchesMoved(const kite::TouchSet& touches) override;
+    void touchesEnded(const kite::TouchSet& touches) override;
+
+    // Leaving: the home button and the result.
     void defaultButtonCallback(kite::Button* sender) override;
+    void recordResult() override;
 
     void sTouch();
     void sApelJatuh();
