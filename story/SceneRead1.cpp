@@ -15,14 +15,14 @@ constexpr Rect kPongPonganRight{60, 0, 60, 54};
 
 // The picture, back to front.
 const story::Picture<P> SceneRead1::kPicture[] = {
-    {&P::background1, "gfx/SceneRead1/Background1Scene1.png", {512, 384}},
+    {nullptr, "gfx/SceneRead1/Background1Scene1.png", {512, 384}},
     {&P::gajah, "gfx/SceneRead1/GajahScene1.png", {887, 368}},
-    {&P::background2, "gfx/SceneRead1/Background2Scene1.png", {791, 526}},
+    {nullptr, "gfx/SceneRead1/Background2Scene1.png", {791, 526}},
     {&P::ikan, "gfx/SceneRead1/IkanScene1.png", {700, 250}, kCentre, 180},
-    {&P::batuSungai, "gfx/SceneRead1/BatuSungaiScene1.png", {753, 243}},
+    {nullptr, "gfx/SceneRead1/BatuSungaiScene1.png", {753, 243}},
     {&P::daunKering, "gfx/SceneRead1/DaunKeringScene1.png", {880, 123}},
     {&P::durian, "gfx/SceneRead1/DurianScene1.png", {232, 581}},
-    {&P::parukBadan, "gfx/SceneRead1/ParukBadanScene1.png", {203, 324}},
+    {nullptr, "gfx/SceneRead1/ParukBadanScene1.png", {203, 324}},
     {&P::parukPancing, "gfx/SceneRead1/ParukPancingScene1.png", {341, 346}, {0.1f, 0.68f}},
     {&P::parukLengan, "gfx/SceneRead1/ParukLenganScene1.png", {250, 333}, {0.1f, 0.4f}},
     {&P::parukBahu, "gfx/SceneRead1/ParukBahuScene1.png", {178, 376}, {0.2f, 0.8f}},

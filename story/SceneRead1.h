@@ -27,14 +27,10 @@ private:
     static const story::Picture<SceneRead1> kPicture[];
     static const story::Touchable<SceneRead1> kTouchables[];
 
-    kite::Sprite* background1 = nullptr;
     kite::Sprite* gajah = nullptr;
-    kite::Sprite* background2 = nullptr;
     kite::Sprite* ikan = nullptr;
-    kite::Sprite* batuSungai = nullptr;
     kite::Sprite* daunKering = nullptr;
     kite::Sprite* durian = nullptr;
-    kite::Sprite* parukBadan = nullptr;
     kite::Sprite* parukPancing = nullptr;
     kite::Sprite* parukLengan = nullptr;
     kite::Sprite* parukBahu = nullptr;

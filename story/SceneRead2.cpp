@@ -15,23 +15,23 @@ constexpr Rect kKumbangRight{94, 0, 94, 112};
 // The picture, back to front. The cloud layer is centred beyond the right
 // edge; the vessel, the rod, Paruk's body and right hand never move.
 const story::Picture<P> SceneRead2::kPicture[] = {
-    {&P::background1, "gfx/SceneRead2/Background1Scene2.png", {512, 384}},
-    {&P::awan, "gfx/SceneRead2/AwanScene2.png", {1655, 645}},
+    {nullptr, "gfx/SceneRead2/Background1Scene2.png", {512, 384}},
+    {nullptr, "gfx/SceneRead2/AwanScene2.png", {1655, 645}},
     {&P::kambing, "gfx/SceneRead2/KambingScene2.png", {884, 421}},
-    {&P::foreground2, "gfx/SceneRead2/Foreground2Scene2.png", {512, 384}},
+    {nullptr, "gfx/SceneRead2/Foreground2Scene2.png", {512, 384}},
     {&P::berangBerang, "gfx/SceneRead2/BerangBerangScene2.png", {900, 310}},
-    {&P::batuSungai, "gfx/SceneRead2/BatuSungaiScene2.png", {286, 317}},
-    {&P::bejana, "gfx/SceneRead2/BejanaScene2.png", {375, 138}},
+    {nullptr, "gfx/SceneRead2/BatuSungaiScene2.png", {286, 317}},
+    {nullptr, "gfx/SceneRead2/BejanaScene2.png", {375, 138}},
     {&P::bejanaTutup, "gfx/SceneRead2/BejanaTutupScene2.png", {340, 184}, {0.1f, 0.1f}},
     {&P::kumbang, kKumbangStrip, {104, 564}, story::kCentre, 0, kKumbangLeft},
-    {&P::parukPancing, "gfx/SceneRead2/ParukPancingScene2.png", {545, 446}},
-    {&P::parukBadan, "gfx/SceneRead2/ParukBadanScene2.png", {547, 350}},
-    {&P::parukTanganKanan, "gfx/SceneRead2/ParukTanganKananScene2.png", {427, 469}},
+    {nullptr, "gfx/SceneRead2/ParukPancingScene2.png", {545, 446}},
+    {nullptr, "gfx/SceneRead2/ParukBadanScene2.png", {547, 350}},
+    {nullptr, "gfx/SceneRead2/ParukTanganKananScene2.png", {427, 469}},
     {&P::ikanSirip1, "gfx/SceneRead2/IkanSirip1Scene2.png", {560, 479}},
     {&P::ikanBadan, "gfx/SceneRead2/IkanBadanScene2.png", {522, 564}, {0.6f, 0.95f}},
     {&P::ikanSirip2, "gfx/SceneRead2/IkanSirip2Scene2.png", {534, 473}},
     {&P::parukTanganKiri, "gfx/SceneRead2/ParukTanganKiriScene2.png", {552, 591}},
-    {&P::foreground1, "gfx/SceneRead2/Foreground1Scene2.png", {511, 100}},
+    {nullptr, "gfx/SceneRead2/Foreground1Scene2.png", {511, 100}},
 };
 
 // Touchable objects in hit-test order; no two overlap. The automatic chain

@@ -24,23 +24,14 @@ private:
     static const story::Picture<SceneRead2> kPicture[];
     static const story::Touchable<SceneRead2> kTouchables[];
 
-    kite::Sprite* background1 = nullptr;
-    kite::Sprite* awan = nullptr;
     kite::Sprite* kambing = nullptr;
-    kite::Sprite* foreground2 = nullptr;
     kite::Sprite* berangBerang = nullptr;
-    kite::Sprite* batuSungai = nullptr;
-    kite::Sprite* bejana = nullptr;
     kite::Sprite* bejanaTutup = nullptr;
     kite::Sprite* kumbang = nullptr;
-    kite::Sprite* parukPancing = nullptr;
-    kite::Sprite* parukBadan = nullptr;
-    kite::Sprite* parukTanganKanan = nullptr;
     kite::Sprite* ikanSirip1 = nullptr;
     kite::Sprite* ikanBadan = nullptr;
     kite::Sprite* ikanSirip2 = nullptr;
     kite::Sprite* parukTanganKiri = nullptr;
-    kite::Sprite* foreground1 = nullptr;
 
     // Paruk's four parts still moving; the last one to end finishes him.
     int parukPartsLeft = 0;

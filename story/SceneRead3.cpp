@@ -46,9 +46,9 @@ struct Leaf {
 
 // The picture, back to front.
 const story::Picture<P> SceneRead3::kPicture[] = {
-    {&P::tembokDalamRumah, "gfx/SceneRead3/TembokDalamRumahScene3.png", {460, 381}},
-    {&P::tembokLuarRumah, "gfx/SceneRead3/TembokLuarRumahScene3.png", {512, 417}},
-    {&P::foreground, "gfx/SceneRead3/ForegroundScene3.png", {512, 115}},
+    {nullptr, "gfx/SceneRead3/TembokDalamRumahScene3.png", {460, 381}},
+    {nullptr, "gfx/SceneRead3/TembokLuarRumahScene3.png", {512, 417}},
+    {nullptr, "gfx/SceneRead3/ForegroundScene3.png", {512, 115}},
     {&P::bejanaPecahan, "gfx/SceneRead3/BejanaPecahanScene3.png", {706, 182}},
     {&P::obor2, "gfx/SceneRead3/Obor2Scene3.png", {71, 525}},
     {&P::apiKiri, kFlameStrip, {71, 633}, kCentre, 0, kFlameFirst},

@@ -33,9 +33,6 @@ private:
     // A torch that burns goes out after a shake; one that is out lights at once.
     void toggleTorch(kite::Sprite* torch, kite::Sprite* flame, bool& lit, Object object);
 
-    kite::Sprite* tembokDalamRumah = nullptr;
-    kite::Sprite* tembokLuarRumah = nullptr;
-    kite::Sprite* foreground = nullptr;
     kite::Sprite* bejanaPecahan = nullptr;
     kite::Sprite* obor2 = nullptr;
     kite::Sprite* apiKiri = nullptr;

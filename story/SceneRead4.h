@@ -35,28 +35,21 @@ private:
     // A cloud's sway: a rock to and fro, a swell and back (1.4 s).
     void swayCloud(kite::Sprite* cloud, Object object);
 
-    kite::Sprite* background1 = nullptr;
     kite::Sprite* awan1 = nullptr;
-    kite::Sprite* awan2 = nullptr;
     kite::Sprite* awan3 = nullptr;
     kite::Sprite* awan4 = nullptr;
     kite::Sprite* awan5 = nullptr;
     kite::Sprite* awan6 = nullptr;
     kite::Sprite* awan7 = nullptr;
-    kite::Sprite* background2 = nullptr;
     kite::Sprite* pohonDaun = nullptr;
     kite::Sprite* pohonBatang = nullptr;
-    kite::Sprite* parukBadan = nullptr;
     kite::Sprite* parukTangan = nullptr;
-    kite::Sprite* ibuBadan = nullptr;
     kite::Sprite* ibuTanganKanan = nullptr;
     kite::Sprite* ibuTanganKiri = nullptr;
     kite::Sprite* samosirIkatKepala2 = nullptr;
     kite::Sprite* samosirIkatKepala1 = nullptr;
-    kite::Sprite* samosirBadan = nullptr;
     kite::Sprite* samosirTanganKanan = nullptr;
     kite::Sprite* samosirTanganKiri = nullptr;
-    kite::Sprite* foreground = nullptr;
     kite::Sprite* burungSayap2 = nullptr;
     kite::Sprite* burungBadan = nullptr;
     kite::Sprite* burungSarang = nullptr;

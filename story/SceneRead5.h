@@ -27,19 +27,12 @@ private:
     static const story::Picture<SceneRead5> kPicture[];
     static const story::Touchable<SceneRead5> kTouchables[];
 
-    kite::Sprite* background1 = nullptr;
-    kite::Sprite* awan = nullptr;
-    kite::Sprite* background2 = nullptr;
     kite::Sprite* pisangJantung = nullptr;
     kite::Sprite* pisangPohon = nullptr;
-    kite::Sprite* bungaTangkai = nullptr;
-    kite::Sprite* ibuBahu = nullptr;
-    kite::Sprite* ibuBadan = nullptr;
     kite::Sprite* ibuTangan = nullptr;
     kite::Sprite* monyet = nullptr;
     kite::Sprite* samosirBadan = nullptr;
     kite::Sprite* samosirKaki = nullptr;
-    kite::Sprite* foreground = nullptr;
     kite::Sprite* bungaDaun = nullptr;
     kite::Sprite* bungaKelopak = nullptr;
     kite::Sprite* ayam = nullptr;

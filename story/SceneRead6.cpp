@@ -28,15 +28,15 @@ TweenPtr swinging(int count, double pause, const std::function<TweenPtr(float)>&
 // The picture, back to front. The two shadows stay where they are and no
 // member refers to them.
 const story::Picture<P> SceneRead6::kPicture[] = {
-    {&P::background, "gfx/SceneRead6/BackgroundScene6.png", {512, 384}},
+    {nullptr, "gfx/SceneRead6/BackgroundScene6.png", {512, 384}},
     {&P::ikan, "gfx/SceneRead6/IkanScene6.png", {412, 304}},
-    {&P::airSawah, "gfx/SceneRead6/AirSawahScene6.png", {346, 288}},
+    {nullptr, "gfx/SceneRead6/AirSawahScene6.png", {346, 288}},
     {nullptr, "gfx/SceneRead6/BayanganApelScene6.png", {624, 239}},
     {nullptr, "gfx/SceneRead6/BayanganTulangScene6.png", {696, 259}},
     {&P::apel, "gfx/SceneRead6/ApelScene6.png", {624, 239}},
-    {&P::itikBadan, "gfx/SceneRead6/ItikBadanScene6.png", {812, 380}},
+    {nullptr, "gfx/SceneRead6/ItikBadanScene6.png", {812, 380}},
     {&P::itikKepala, "gfx/SceneRead6/ItikKepalaScene6.png", {792, 405}, {0.5f, 0.1f}},
-    {&P::samosirBadan, "gfx/SceneRead6/SamosirBadanScene6.png", {500, 302}},
+    {nullptr, "gfx/SceneRead6/SamosirBadanScene6.png", {500, 302}},
     {&P::samosirAyam, "gfx/SceneRead6/SamosirAyamScene6.png", {466, 427}, {0.8f, 0.4f}},
     {&P::samosirMulut, "gfx/SceneRead6/SamosirMulutScene6.png", {478, 428}},
     {&P::samosirTanganKanan, "gfx/SceneRead6/SamosirTanganKananScene6.png", {416, 389}, {0.1f, 0.8f}},

@@ -30,13 +30,9 @@ private:
     // The apple and the bone are tossed up with the same steps.
     void toss(kite::Sprite* sprite, const char* file, Object object);
 
-    kite::Sprite* background = nullptr;
     kite::Sprite* ikan = nullptr;
-    kite::Sprite* airSawah = nullptr;
     kite::Sprite* apel = nullptr;
-    kite::Sprite* itikBadan = nullptr;
     kite::Sprite* itikKepala = nullptr;
-    kite::Sprite* samosirBadan = nullptr;
     kite::Sprite* samosirAyam = nullptr;
     kite::Sprite* samosirMulut = nullptr;
     kite::Sprite* samosirTanganKanan = nullptr;

@@ -39,27 +39,27 @@ TweenPtr sobbing() {
 
 // The picture, back to front. Neighbouring birds start on opposite frames.
 const story::Picture<P> SceneRead7::kPicture[] = {
-    {&P::background, "gfx/SceneRead7/BackgroundScene7.png", {512, 384}},
-    {&P::burung1, kBirdStrip, {912, 466}, kCentre, 0, kWingR},
-    {&P::burung2, kBirdStrip, {612, 584}, kCentre, 0, kWingL},
-    {&P::burung3, kBirdStrip, {666, 563}, kCentre, 0, kWingR},
-    {&P::burung4, kBirdStrip, {732, 536}, kCentre, 0, kWingL},
-    {&P::burung5, kBirdStrip, {792, 516}, kCentre, 0, kWingR},
-    {&P::burung6, kBirdStrip, {848, 482}, kCentre, 0, kWingL},
-    {&P::burung7, kBirdStrip, {668, 637}, kCentre, 0, kWingR},
-    {&P::burung8, kBirdStrip, {733, 660}, kCentre, 0, kWingL},
-    {&P::burung9, kBirdStrip, {792, 691}, kCentre, 0, kWingR},
-    {&P::burung10, kBirdStrip, {847, 711}, kCentre, 0, kWingL},
+    {nullptr, "gfx/SceneRead7/BackgroundScene7.png", {512, 384}},
+    {&P::flock, kBirdStrip, {912, 466}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip, {612, 584}, kCentre, 0, kWingL},
+    {&P::flock, kBirdStrip, {666, 563}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip, {732, 536}, kCentre, 0, kWingL},
+    {&P::flock, kBirdStrip, {792, 516}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip, {848, 482}, kCentre, 0, kWingL},
+    {&P::flock, kBirdStrip, {668, 637}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip, {733, 660}, kCentre, 0, kWingL},
+    {&P::flock, kBirdStrip, {792, 691}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip, {847, 711}, kCentre, 0, kWingL},
     {&P::sapi, "gfx/SceneRead7/SapiScene7.png", {342, 108}},
     {&P::kitiran, "gfx/SceneRead7/KitiranScene7.png", {60, 285}},
-    {&P::gubug, "gfx/SceneRead7/GubugScene7.png", {130, 159}},
-    {&P::parukBadan, "gfx/SceneRead7/ParukBadanScene7.png", {286, 291}},
+    {nullptr, "gfx/SceneRead7/GubugScene7.png", {130, 159}},
+    {nullptr, "gfx/SceneRead7/ParukBadanScene7.png", {286, 291}},
     {&P::parukTangan, "gfx/SceneRead7/ParukTanganScene7.png", {217, 440}, {0.2f, 0.9f}},
     {&P::samosirBadan, "gfx/SceneRead7/SamosirBadanScene7.png", {693, 197}},
     {&P::samosirTangan, "gfx/SceneRead7/SamosirTanganScene7.png", {634, 209}, {0.3f, 0.2f}},
-    {&P::foreground2Tanah, "gfx/SceneRead7/Foreground2TanahScene7.png", {512, 43}},
+    {nullptr, "gfx/SceneRead7/Foreground2TanahScene7.png", {512, 43}},
     {&P::rantang, "gfx/SceneRead7/RantangScene7.png", kLunchBoxHome},
-    {&P::foreground1Rumput, "gfx/SceneRead7/Foreground1RumputScene7.png", {512, 70}},
+    {nullptr, "gfx/SceneRead7/Foreground1RumputScene7.png", {512, 70}},
     {&P::kumbang, kBeetleStrip, {56, 172}, kCentre, 0, kBeetleLeft},
 };
 
@@ -99,17 +99,13 @@ bool SceneRead7::build() {
     return true;
 }
 
-std::vector<Sprite*> SceneRead7::flock() const {
-    return {burung1, burung2, burung3, burung4, burung5, burung6, burung7, burung8, burung9, burung10};
-}
-
 // Each bird beats to its other frame first, so neighbours flap in opposite
 // phase; the beetle shows its right frame, then its left. Both run until the
 // page is left, through every other animation of the same sprites.
 void SceneRead7::playIdle() {
     const SpriteFrame l = frameOf(kBirdStrip, kWingL);
     const SpriteFrame r = frameOf(kBirdStrip, kWingR);
-    for (Sprite* bird : flock()) {
+    for (Sprite* bird : flock) {
         const bool startsOnR = bird->frame().rect == kWingR;
         bird->runAction(forever(animateFrames(startsOnR ? std::vector{l, r} : std::vector{r, l}, kWingBeat)));
     }
@@ -125,11 +121,11 @@ void SceneRead7::playIdle() {
 void SceneRead7::playAnimBurung() {
     auto away = [] { return moveBy({-kScreenWidth, 0}, kFlightLeg); };
     auto round = [] { return moveBy({2 * kScreenWidth, 0}, 0); };
-    for (Sprite* bird : flock()) {
-        if (bird == burung1) continue;
+    for (Sprite* bird : flock) {
+        if (bird == flock.front()) continue;
         bird->runAction(sequence(away(), round(), away()));
     }
-    burung1->runAction(sequence(sound("sfx/s07blekok.mp3"), away(), sound("sfx/s07blekok.mp3"), round(), away(),
+    flock.front()->runAction(sequence(sound("sfx/s07blekok.mp3"), away(), sound("sfx/s07blekok.mp3"), round(), away(),
                                 finished(Burung)));
 }
 

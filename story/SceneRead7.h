@@ -30,29 +30,14 @@ private:
 
     // The wing beats of the flock and the beetle, from the build on.
     void playIdle();
-    // burung1 .. burung10, in the flock's order.
-    std::vector<kite::Sprite*> flock() const;
 
-    kite::Sprite* background = nullptr;
-    kite::Sprite* burung1 = nullptr;
-    kite::Sprite* burung2 = nullptr;
-    kite::Sprite* burung3 = nullptr;
-    kite::Sprite* burung4 = nullptr;
-    kite::Sprite* burung5 = nullptr;
-    kite::Sprite* burung6 = nullptr;
-    kite::Sprite* burung7 = nullptr;
-    kite::Sprite* burung8 = nullptr;
-    kite::Sprite* burung9 = nullptr;
-    kite::Sprite* burung10 = nullptr;
+    // The ten birds in the order of their rows; the first leads.
+    std::vector<kite::Sprite*> flock;
     kite::Sprite* sapi = nullptr;
     kite::Sprite* kitiran = nullptr;
-    kite::Sprite* gubug = nullptr;
-    kite::Sprite* parukBadan = nullptr;
     kite::Sprite* parukTangan = nullptr;
     kite::Sprite* samosirBadan = nullptr;
     kite::Sprite* samosirTangan = nullptr;
-    kite::Sprite* foreground2Tanah = nullptr;
     kite::Sprite* rantang = nullptr;
-    kite::Sprite* foreground1Rumput = nullptr;
     kite::Sprite* kumbang = nullptr;
 };

@@ -44,23 +44,9 @@ private:
     // The flies' wings never rest while the page is shown.
     void startBuzzing();
 
-    kite::Sprite* background1 = nullptr;
-    kite::Sprite* awan1 = nullptr;
-    kite::Sprite* awan2 = nullptr;
-    kite::Sprite* awan3 = nullptr;
-    kite::Sprite* awan4 = nullptr;
-    kite::Sprite* awan5 = nullptr;
-    kite::Sprite* awan6 = nullptr;
-    kite::Sprite* awan7 = nullptr;
-    kite::Sprite* awan8 = nullptr;
-    kite::Sprite* awan9 = nullptr;
-    kite::Sprite* background2 = nullptr;
-    kite::Sprite* ibuSamosirBadan = nullptr;
     kite::Sprite* ibuSamosirTanganIbu = nullptr;
     kite::Sprite* ibuSamosirTanganSamosir = nullptr;
     kite::Sprite* serigala = nullptr;
-    kite::Sprite* foreground2 = nullptr;
-    kite::Sprite* foreground1 = nullptr;
     kite::Sprite* ayunan = nullptr;
     kite::Sprite* lalat1 = nullptr;
     kite::Sprite* lalat2 = nullptr;

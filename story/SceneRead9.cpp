@@ -1,5 +1,6 @@
 #include "story/SceneRead9.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "engine/actions/Tweens.h"
@@ -9,57 +10,58 @@ using namespace kite;
 using P = SceneRead9;
 
 // The flock in the order its birds are added and set off. Each one flies off
-// growing, fades out and is put back at its place; burung17 is put back 20
-// units right of where it was built.
+// growing, fades out and is put back at its place; the eighth (Burung17) is
+// put back 20 units right of where it was built. Its rows and the flock's
+// sprites go in the same order.
 const P::Bird SceneRead9::kFlock[] = {
-    {&P::burung10, {512, 481}, {-550, 300}, {512, 481}}, {&P::burung11, {612, 508}, {550, 300}, {612, 508}},
-    {&P::burung12, {712, 384}, {550, 300}, {712, 384}},  {&P::burung13, {660, 346}, {550, 300}, {660, 346}},
-    {&P::burung14, {662, 584}, {550, 300}, {662, 584}},  {&P::burung15, {873, 584}, {550, 300}, {873, 584}},
-    {&P::burung16, {566, 384}, {550, 300}, {566, 384}},  {&P::burung17, {512, 446}, {550, 300}, {532, 446}},
-    {&P::burung18, {750, 489}, {550, 300}, {750, 489}},  {&P::burung19, {555, 629}, {550, 300}, {555, 629}},
-    {&P::burung1, {287, 342}, {-550, 300}, {287, 342}},  {&P::burung20, {552, 384}, {550, 300}, {552, 384}},
-    {&P::burung2, {167, 434}, {-550, 300}, {167, 434}},  {&P::burung3, {246, 422}, {-550, 300}, {246, 422}},
-    {&P::burung4, {377, 364}, {-550, 300}, {377, 364}},  {&P::burung5, {296, 394}, {-550, 300}, {296, 394}},
-    {&P::burung6, {334, 434}, {-550, 300}, {334, 434}},  {&P::burung7, {212, 342}, {-550, 300}, {212, 342}},
-    {&P::burung8, {336, 367}, {-550, 300}, {336, 367}},  {&P::burung9, {112, 373}, {-550, 300}, {112, 373}},
+    {{512, 481}, {-550, 300}, {512, 481}}, {{612, 508}, {550, 300}, {612, 508}},
+    {{712, 384}, {550, 300}, {712, 384}},  {{660, 346}, {550, 300}, {660, 346}},
+    {{662, 584}, {550, 300}, {662, 584}},  {{873, 584}, {550, 300}, {873, 584}},
+    {{566, 384}, {550, 300}, {566, 384}},  {{512, 446}, {550, 300}, {532, 446}},
+    {{750, 489}, {550, 300}, {750, 489}},  {{555, 629}, {550, 300}, {555, 629}},
+    {{287, 342}, {-550, 300}, {287, 342}},  {{552, 384}, {550, 300}, {552, 384}},
+    {{167, 434}, {-550, 300}, {167, 434}},  {{246, 422}, {-550, 300}, {246, 422}},
+    {{377, 364}, {-550, 300}, {377, 364}},  {{296, 394}, {-550, 300}, {296, 394}},
+    {{334, 434}, {-550, 300}, {334, 434}},  {{212, 342}, {-550, 300}, {212, 342}},
+    {{336, 367}, {-550, 300}, {336, 367}},  {{112, 373}, {-550, 300}, {112, 373}},
 };
 
 // The picture, back to front; the water in front of everything. The clouds
 // and the first lotus leaf never move.
 const story::Picture<P> SceneRead9::kPicture[] = {
-    {&P::background1, "gfx/SceneRead9/Background1Scene9.png", {512, 384}},
-    {&P::background2, "gfx/SceneRead9/Background2Scene9.png", {512, 220}},
-    {&P::awan1, "gfx/SceneRead9/Awan1Scene9.png", {145, 506}},
-    {&P::awan2, "gfx/SceneRead9/Awan2Scene9.png", {477, 581}},
-    {&P::awan3, "gfx/SceneRead9/Awan3Scene9.png", {802, 594}},
-    {&P::awan4, "gfx/SceneRead9/Awan4Scene9.png", {712, 450}},
-    {&P::awan6, "gfx/SceneRead9/Awan6Scene9.png", {280, 410}},
+    {nullptr, "gfx/SceneRead9/Background1Scene9.png", {512, 384}},
+    {nullptr, "gfx/SceneRead9/Background2Scene9.png", {512, 220}},
+    {nullptr, "gfx/SceneRead9/Awan1Scene9.png", {145, 506}},
+    {nullptr, "gfx/SceneRead9/Awan2Scene9.png", {477, 581}},
+    {nullptr, "gfx/SceneRead9/Awan3Scene9.png", {802, 594}},
+    {nullptr, "gfx/SceneRead9/Awan4Scene9.png", {712, 450}},
+    {nullptr, "gfx/SceneRead9/Awan6Scene9.png", {280, 410}},
     {&P::belut, "gfx/SceneRead9/BelutScene9.png", {-154, 152}},  // waits off the left edge
-    {&P::bungaDaun1, "gfx/SceneRead9/BungaDaun1Scene9.png", {61, 125}},
+    {nullptr, "gfx/SceneRead9/BungaDaun1Scene9.png", {61, 125}},
     {&P::bungaDaun3, "gfx/SceneRead9/BungaDaun3Scene9.png", {120, 130}},
     {&P::bungaDaun2, "gfx/SceneRead9/BungaDaun2Scene9.png", {86, 99}},
     {&P::bungaDaun4, "gfx/SceneRead9/BungaDaun4Scene9.png", {131, 126}},
     {&P::bungaKelopak, "gfx/SceneRead9/BungaKelopakScene9.png", {101, 121}},
-    {&P::burung10, "gfx/SceneRead9/Burung10Scene9.png", kFlock[0].at},
-    {&P::burung11, "gfx/SceneRead9/Burung11Scene9.png", kFlock[1].at},
-    {&P::burung12, "gfx/SceneRead9/Burung12Scene9.png", kFlock[2].at},
-    {&P::burung13, "gfx/SceneRead9/Burung13Scene9.png", kFlock[3].at},
-    {&P::burung14, "gfx/SceneRead9/Burung14Scene9.png", kFlock[4].at},
-    {&P::burung15, "gfx/SceneRead9/Burung15Scene9.png", kFlock[5].at},
-    {&P::burung16, "gfx/SceneRead9/Burung16Scene9.png", kFlock[6].at},
-    {&P::burung17, "gfx/SceneRead9/Burung17Scene9.png", kFlock[7].at},
-    {&P::burung18, "gfx/SceneRead9/Burung18Scene9.png", kFlock[8].at},
-    {&P::burung19, "gfx/SceneRead9/Burung19Scene9.png", kFlock[9].at},
-    {&P::burung1, "gfx/SceneRead9/Burung1Scene9.png", kFlock[10].at},
-    {&P::burung20, "gfx/SceneRead9/Burung20Scene9.png", kFlock[11].at},
-    {&P::burung2, "gfx/SceneRead9/Burung2Scene9.png", kFlock[12].at},
-    {&P::burung3, "gfx/SceneRead9/Burung3Scene9.png", kFlock[13].at},
-    {&P::burung4, "gfx/SceneRead9/Burung4Scene9.png", kFlock[14].at},
-    {&P::burung5, "gfx/SceneRead9/Burung5Scene9.png", kFlock[15].at},
-    {&P::burung6, "gfx/SceneRead9/Burung6Scene9.png", kFlock[16].at},
-    {&P::burung7, "gfx/SceneRead9/Burung7Scene9.png", kFlock[17].at},
-    {&P::burung8, "gfx/SceneRead9/Burung8Scene9.png", kFlock[18].at},
-    {&P::burung9, "gfx/SceneRead9/Burung9Scene9.png", kFlock[19].at},
+    {&P::flock, "gfx/SceneRead9/Burung10Scene9.png", kFlock[0].at},
+    {&P::flock, "gfx/SceneRead9/Burung11Scene9.png", kFlock[1].at},
+    {&P::flock, "gfx/SceneRead9/Burung12Scene9.png", kFlock[2].at},
+    {&P::flock, "gfx/SceneRead9/Burung13Scene9.png", kFlock[3].at},
+    {&P::flock, "gfx/SceneRead9/Burung14Scene9.png", kFlock[4].at},
+    {&P::flock, "gfx/SceneRead9/Burung15Scene9.png", kFlock[5].at},
+    {&P::flock, "gfx/SceneRead9/Burung16Scene9.png", kFlock[6].at},
+    {&P::flock, "gfx/SceneRead9/Burung17Scene9.png", kFlock[7].at},
+    {&P::flock, "gfx/SceneRead9/Burung18Scene9.png", kFlock[8].at},
+    {&P::flock, "gfx/SceneRead9/Burung19Scene9.png", kFlock[9].at},
+    {&P::flock, "gfx/SceneRead9/Burung1Scene9.png", kFlock[10].at},
+    {&P::flock, "gfx/SceneRead9/Burung20Scene9.png", kFlock[11].at},
+    {&P::flock, "gfx/SceneRead9/Burung2Scene9.png", kFlock[12].at},
+    {&P::flock, "gfx/SceneRead9/Burung3Scene9.png", kFlock[13].at},
+    {&P::flock, "gfx/SceneRead9/Burung4Scene9.png", kFlock[14].at},
+    {&P::flock, "gfx/SceneRead9/Burung5Scene9.png", kFlock[15].at},
+    {&P::flock, "gfx/SceneRead9/Burung6Scene9.png", kFlock[16].at},
+    {&P::flock, "gfx/SceneRead9/Burung7Scene9.png", kFlock[17].at},
+    {&P::flock, "gfx/SceneRead9/Burung8Scene9.png", kFlock[18].at},
+    {&P::flock, "gfx/SceneRead9/Burung9Scene9.png", kFlock[19].at},
     {&P::ikan, "gfx/SceneRead9/IkanScene9.png", {1174, 159}},  // waits off the right edge
     {&P::air, "gfx/SceneRead9/AirScene9.png", {512, -146}},     // its centre below the bottom edge
 };
@@ -170,18 +172,18 @@ void SceneRead9::playAnimBunga() {
 // The whole flock flies off at once, growing, and fades in again at its
 // places (4.1 s); the first bird calls, the last one ends the animation.
 void SceneRead9::playAnimAwanBurung() {
-    const Bird& first = kFlock[0];
-    const Bird& last = kFlock[std::size(kFlock) - 1];
-    for (const Bird& b : kFlock) {
+    const std::size_t count = std::min(flock.size(), std::size(kFlock));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Bird& b = kFlock[i];
         TweenList steps;
-        if (&b == &first) steps.push_back(sound("sfx/s09Burung.mp3"));
+        if (i == 0) steps.push_back(sound("sfx/s09Burung.mp3"));
         steps.push_back(together(moveBy(b.flyBy, 2.5), scaleTo(1.3f, 2.5)));
         steps.push_back(wait(1.0));
         steps.push_back(fadeOut(0.2));
         steps.push_back(place(b.returnTo));
         steps.push_back(scaleTo(1.0f, 0));
         steps.push_back(fadeIn(0.4));
-        if (&b == &last) steps.push_back(finished(AwanBurung));
-        (this->*b.member)->runAction(sequence(std::move(steps)));
+        if (i + 1 == count) steps.push_back(finished(AwanBurung));
+        flock[i]->runAction(sequence(std::move(steps)));
     }
 }

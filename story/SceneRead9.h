@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
@@ -31,7 +32,6 @@ private:
     // A bird of the flock: where it is built, how far it flies and where it
     // is put back.
     struct Bird {
-        kite::Sprite* SceneRead9::*member;
         kite::Vec2 at;
         kite::Vec2 flyBy;
         kite::Vec2 returnTo;
@@ -43,39 +43,13 @@ private:
     void playRise();
     void playRocking();
 
-    kite::Sprite* background1 = nullptr;
-    kite::Sprite* background2 = nullptr;
-    kite::Sprite* awan1 = nullptr;
-    kite::Sprite* awan2 = nullptr;
-    kite::Sprite* awan3 = nullptr;
-    kite::Sprite* awan4 = nullptr;
-    kite::Sprite* awan6 = nullptr;
     kite::Sprite* belut = nullptr;
-    kite::Sprite* bungaDaun1 = nullptr;
     kite::Sprite* bungaDaun3 = nullptr;
     kite::Sprite* bungaDaun2 = nullptr;
     kite::Sprite* bungaDaun4 = nullptr;
     kite::Sprite* bungaKelopak = nullptr;
-    kite::Sprite* burung1 = nullptr;
-    kite::Sprite* burung2 = nullptr;
-    kite::Sprite* burung3 = nullptr;
-    kite::Sprite* burung4 = nullptr;
-    kite::Sprite* burung5 = nullptr;
-    kite::Sprite* burung6 = nullptr;
-    kite::Sprite* burung7 = nullptr;
-    kite::Sprite* burung8 = nullptr;
-    kite::Sprite* burung9 = nullptr;
-    kite::Sprite* burung10 = nullptr;
-    kite::Sprite* burung11 = nullptr;
-    kite::Sprite* burung12 = nullptr;
-    kite::Sprite* burung13 = nullptr;
-    kite::Sprite* burung14 = nullptr;
-    kite::Sprite* burung15 = nullptr;
-    kite::Sprite* burung16 = nullptr;
-    kite::Sprite* burung17 = nullptr;
-    kite::Sprite* burung18 = nullptr;
-    kite::Sprite* burung19 = nullptr;
-    kite::Sprite* burung20 = nullptr;
+    // The twenty birds, in the order of kFlock.
+    std::vector<kite::Sprite*> flock;
     kite::Sprite* ikan = nullptr;
     kite::Sprite* air = nullptr;
 };

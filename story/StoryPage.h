@@ -48,10 +48,22 @@ extern const NarrationLayout kFiveLines;
 
 inline constexpr kite::Vec2 kCentre{0.5f, 0.5f};
 
+// Where a picture row's sprite is kept: a member of the page, the end of a
+// list of the page's (a flock, in the order of its rows), or nowhere (null:
+// a sprite that the page's code never moves).
+template <class Page>
+struct Keep {
+    constexpr Keep(std::nullptr_t) {}
+    constexpr Keep(kite::Sprite* Page::*m) : member(m) {}
+    constexpr Keep(std::vector<kite::Sprite*> Page::*l) : list(l) {}
+    kite::Sprite* Page::*member = nullptr;
+    std::vector<kite::Sprite*> Page::*list = nullptr;
+};
+
 // A row of a page's picture table. Rows are added in order, back to front.
 template <class Page>
 struct Picture {
-    kite::Sprite* Page::*member;  // null for a sprite that no member refers to
+    Keep<Page> keep;
     const char* file;
     kite::Vec2 at;
     kite::Vec2 anchor = kCentre;
@@ -254,7 +266,8 @@ bool StoryPage::buildPage(Page* self, const PageContent<Page>& content) {
     addObjects(std::move(rows), readyAtBuild);
     for (const Picture<Page>& p : content.picture) {
         kite::Sprite* sprite = addPicture(p.file, p.frame, p.at, p.anchor, p.rotation, p.scale);
-        if (p.member) self->*p.member = sprite;
+        if (p.keep.member) self->*p.keep.member = sprite;
+        if (p.keep.list) (self->*p.keep.list).push_back(sprite);
     }
     cues_ = content.voices;
     firstObject_ = content.firstObject;
