@@ -184,6 +184,15 @@ void SceneGame01::touchesEnded(const TouchSet&) {
     dragIndex = -1;
 }
 
+// A cancelled touch (the app left for the background, say) is no drop: the
+// sticker goes back to its slot and nothing is counted.
+void SceneGame01::touchesCancelled(const TouchSet&) {
+    if (!isDragging) return;
+    stickers[dragIndex]->runAction(moveTo(kolomCentre(sourceKolom), kReturnSeconds), kReturnAction);
+    isDragging = false;
+    dragIndex = -1;
+}
+
 // --- Placing -----------------------------------------------------------------
 
 void SceneGame01::addParticle(Vec2 point) {

@@ -33,6 +33,7 @@ public:
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
+    void touchesCancelled(const kite::TouchSet& touches) override;
 
     void playOpening() override;
     void randomize(int* order, int n);

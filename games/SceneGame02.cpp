@@ -232,6 +232,13 @@ void SceneGame02::touchesEnded(const TouchSet& touches) {
     if (!onSlot) t->runAction(moveTo(tileHomes[dragIndex], 0.3));
 }
 
+// A cancelled touch is no drop: the tile goes home and the score stays.
+void SceneGame02::touchesCancelled(const TouchSet&) {
+    if (!isDragging) return;
+    isDragging = false;
+    if (Sprite* t = tile(dragIndex)) t->runAction(moveTo(tileHomes[dragIndex], 0.3));
+}
+
 void SceneGame02::showFeedback(Vec2 at, const char* mark, const char* points) {
     auto markSprite = Sprite::fromFile(mark);
     markSprite->setPosition(at);

@@ -307,6 +307,15 @@ void SceneGame03::touchesEnded(const TouchSet& touches) {
     }
 }
 
+// A cancelled touch is no drop: the piece goes back to its start, unjudged.
+void SceneGame03::touchesCancelled(const TouchSet&) {
+    if (!isDragging) return;
+    isDragging = false;
+    if (Sprite* s = piece(dragIndex))
+        s->runAction(together(moveTo(startPositions[startIndex[dragIndex]], kReturnSeconds),
+                              scaleTo(pieceScale, kReturnSeconds)));
+}
+
 // --- Finishing and leaving ---------------------------------------------------
 
 void SceneGame03::cekSelesai() {

@@ -53,6 +53,7 @@ public:
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
+    void touchesCancelled(const kite::TouchSet& touches) override;
 
     // Leaving: the home button and the result.
     void defaultButtonCallback(kite::Button* sender) override;

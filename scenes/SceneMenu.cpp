@@ -319,6 +319,9 @@ void SceneMenu::touchEnded(const Touch& touch) {
     else if (exitActive) touchEndedExit(p);
 }
 
+// A cancelled touch acts on nothing; it only lets go of the volume knob.
+void SceneMenu::touchCancelled(const Touch&) { draggingVolume = false; }
+
 void SceneMenu::returnToMain(Node* panel) {
     changeBtnAktif(0);
     closePanel(panel);

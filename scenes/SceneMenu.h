@@ -28,6 +28,7 @@ public:
     bool touchBegan(const kite::Touch& touch) override;
     void touchMoved(const kite::Touch& touch) override;
     void touchEnded(const kite::Touch& touch) override;
+    void touchCancelled(const kite::Touch& touch) override;
     void backPressed() override;
 
     // 0 main screen, 1 settings, 2 games, 3 story, 4 review-or-exit; any

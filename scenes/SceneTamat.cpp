@@ -109,8 +109,9 @@ bool SceneTamat::touchBegan(const Touch& touch) {
 
 void SceneTamat::backPressed() {
     ctx().sounds.playEffect("sfx/touch");
-    scenes::playPressAnimation(buttonCloseTamat);
-    runAction(sequence(wait(0.5), call([this] { closeScene(); })));
+    // The press animation first, then the half second: the screen leaves 1 s
+    // after the key.
+    buttonCloseTamat->runAction(sequence(scenes::pressAnimation(), wait(0.5), call([this] { closeScene(); })));
 }
 
 void SceneTamat::playAnimCeri() {
