@@ -42,6 +42,8 @@ public:
     // Stars for a finished puzzle: the whole part of correct / picks x 5, in
     // single precision; 0 when nothing was picked up.
     static int starsFor(int correct, int picks);
+    // Writes the finished puzzle's stars (no score) for the result screen.
+    void recordResult() override;
 
     static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
@@ -55,9 +57,8 @@ public:
     void touchesEnded(const kite::TouchSet& touches) override;
     void touchesCancelled(const kite::TouchSet& touches) override;
 
-    // Leaving: the home button and the result.
+    // The home button.
     void defaultButtonCallback(kite::Button* sender) override;
-    void recordResult() override;
 
     void bButtonPlayFinish();
     void afterOpening();

@@ -42,9 +42,8 @@ public:
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
 
-    // Leaving: the home button and the result.
+    // The home button.
     void defaultButtonCallback(kite::Button* sender) override;
-    void recordResult() override;
 
     void sTouch();
     void sApelJatuh();
@@ -56,6 +55,8 @@ public:
     // Stars for the share of apples caught: the whole part of
     // caught / spawned x 5 in single precision; no apple spawned gives 0.
     static int starsFor(int caught, int spawned);
+    // Writes the score and the stars of the share caught for the result screen.
+    void recordResult() override;
 
 private:
     void showPoints(const char* file, kite::Vec2 at);
