@@ -1,10 +1,10 @@
 #pragma once
 // The story reader's page machinery, written once for the nine pages: the
 // narration panel and its lines, the voice-over that reads them, the five
-// buttons, the touch test of the page's objects, the automatic chain and the
-// page turn. A page derives from StoryPage and is only its content: its
-// tables (picture, touchable objects, voice timing) and its animation, sound
-// and finish methods.
+// buttons, the touch test of the page's objects and their ready flags, the
+// automatic chain and the page turn. A page derives from StoryPage and is
+// only its content: its tables (picture, touchable objects with their chain,
+// voice cues) and its animation methods.
 //
 // Like every screen, a page's pointers are observers into the scene graph,
 // which owns every sprite, label and button.
