@@ -1,5 +1,9 @@
 #include "app/HostBridge.h"
 
+#include <cstdio>
+
+#include "app/DesktopLinks.h"
+#include "app/DesktopVolume.h"
 #include "app/NativeEntry.h"
 #include "engine/Runtime.h"
 
@@ -21,7 +25,25 @@ void HostBridge::install(std::unique_ptr<HostBridge> bridge) {
 
 void DesktopHost::showCloseAds() { native::closeApp(); }
 
+void DesktopHost::showRate() {
+    if (opensLinks_) desktop_links::open(desktop_links::kRatePage);
+}
+
+void DesktopHost::showMail() {
+    if (opensLinks_) desktop_links::open(desktop_links::kMail);
+}
+
+void DesktopHost::showMore() {
+    if (opensLinks_) desktop_links::open(desktop_links::kMorePage);
+}
+
 void DesktopHost::setVolume(float level) {
     volume_ = level;
     kite::Runtime::get().audio().setMasterVolume(level);
+    if (volumeFile_.empty()) return;
+    std::string error;
+    if (!desktop_volume::write(volumeFile_, level, error) && !reportedWrite_) {
+        reportedWrite_ = true;
+        std::fprintf(stderr, "picturebook: cannot keep the volume: %s (it holds for this run)\n", error.c_str());
+    }
 }

@@ -128,7 +128,7 @@ class Help(unittest.TestCase):
 
 
 class Window(unittest.TestCase):
-    def test_the_window_plays_the_book_and_its_trace_can_be_followed_live(self):
+    def test_the_window_plays_the_book_with_the_kept_volume_and_its_trace_can_be_followed_live(self):
         # A real X server without a window manager, as on a bare desktop.
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -140,6 +140,9 @@ class Window(unittest.TestCase):
             env.pop("WAYLAND_DISPLAY", None)
             with tempfile.TemporaryDirectory() as tmp:
                 trace = os.path.join(tmp, "t.jsonl")
+                # The volume the last window run kept beside the settings file.
+                with open(os.path.join(tmp, "s-volume.txt"), "w") as f:
+                    f.write("# picturebook volume v1\n0.25\n")
                 proc = subprocess.Popen([PROGRAM, "--until", "8", "--settings", os.path.join(tmp, "s.txt"),
                                          "--trace", trace], stderr=subprocess.PIPE, text=True, env=env)
                 time.sleep(3)
@@ -152,6 +155,8 @@ class Window(unittest.TestCase):
             self.assertIn("scene", live)
             scenes = [e["to"] for e in events if e["type"] == "scene"]
             self.assertEqual(scenes[:2], ["SceneSplash", "SceneMenu"])
+            volumes = [e["arg"] for e in events if e["type"] == "host" and e["method"] == "getVolume"]
+            self.assertEqual(volumes[:1], [0.25])
         finally:
             xvfb.terminate()
             xvfb.wait(timeout=10)
