@@ -1,11 +1,10 @@
 #include "app/HostBridge.h"
 
-#include <cstdio>
-
 #include "app/DesktopLinks.h"
 #include "app/DesktopVolume.h"
 #include "app/NativeEntry.h"
 #include "engine/Runtime.h"
+#include "engine/log/Log.h"
 
 namespace {
 std::unique_ptr<HostBridge>& slot() {
@@ -44,6 +43,6 @@ void DesktopHost::setVolume(float level) {
     std::string error;
     if (!desktop_volume::write(volumeFile_, level, error) && !reportedWrite_) {
         reportedWrite_ = true;
-        std::fprintf(stderr, "picturebook: cannot keep the volume: %s (it holds for this run)\n", error.c_str());
+        kite::warn("cannot keep the volume: " + error + " (it holds for this run)");
     }
 }

@@ -35,7 +35,7 @@ public:
     explicit DesktopHost(std::optional<float> volume) : volume_(volume) {}
 
     // Every volume set from now on is written to `file` ("" keeps it for the
-    // run only). A failed write is said once on stderr; the value holds for
+    // run only). A failed write is said once on the log; the value holds for
     // the run.
     void keepVolumeIn(std::string file) { volumeFile_ = std::move(file); }
     // Rate, mail and more open their page or address on the desktop.

@@ -1,18 +1,29 @@
 #include "desktop/Options.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "scenes/SceneRegistry.h"
+#include "desktop/Script.h"
+#include "navigator/ScreenTable.h"
 
 namespace {
 
+// A finite number and nothing else.
 bool parseNumber(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && out == out;
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+// A whole number of pixels from 16 to 8192: only digits, so that nothing wraps.
+bool parseSide(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), ::isdigit)) return false;
+    out = std::stoi(text);
+    return out >= 16 && out <= 8192;
 }
 
 }  // namespace
@@ -94,7 +105,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.start)) return std::nullopt;
             // Only the name is checked here: building the screen now would load
             // its art before the asset folder is known.
-            const auto& names = scenes::sceneNames();
+            const auto& names = navigator::sceneNames();
             if (std::find(names.begin(), names.end(), o.start) == names.end()) {
                 error = "option --start: unknown screen class '" + o.start + "'; the screens are:";
                 for (const auto& name : names) error += " " + name;
@@ -109,15 +120,16 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.fps = static_cast<int>(n);
         } else if (arg == "--until") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, n) || n < 0) {
-                error = "option --until: '" + v + "' is not a number of seconds";
+            if (!parseNumber(v, n) || n < 0 || n > kLongestRunSeconds) {
+                error = "option --until: '" + v + "' is not a number of seconds from 0 to " +
+                        std::to_string(int(kLongestRunSeconds));
                 return std::nullopt;
             }
             o.until = n;
         } else if (arg == "--host-volume") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, n)) {
-                error = "option --host-volume: '" + v + "' is not a number";
+                error = "option --host-volume: '" + v + "' is not a finite number";
                 return std::nullopt;
             }
             o.hostVolume = static_cast<float>(n);
@@ -125,9 +137,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--size") {
             if (!value(v)) return std::nullopt;
             int w = 0, h = 0;
-            char tail = 0;
-            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) {
-                error = "option --size: '" + v + "' is not WIDTHxHEIGHT";
+            const auto x = v.find('x');
+            if (x == std::string::npos || !parseSide(v.substr(0, x), w) || !parseSide(v.substr(x + 1), h)) {
+                error = "option --size: '" + v + "' is not WIDTHxHEIGHT, each from 16 to 8192";
                 return std::nullopt;
             }
             o.width = w;

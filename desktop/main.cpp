@@ -15,7 +15,7 @@
 #include "desktop/Script.h"
 #include "desktop/WindowRunner.h"
 #include "engine/Runtime.h"
-#include "scenes/SceneRegistry.h"
+#include "navigator/ScreenTable.h"
 
 namespace {
 
@@ -84,10 +84,7 @@ int main(int argc, char** argv) {
     host->setOpensLinks(window);
     host->keepVolumeIn(keptVolume);
     HostBridge::install(std::move(host));
-    if (!options->start.empty()) {
-        const std::string start = options->start;
-        AppDelegate::firstScene = [start] { return scenes::makeSceneNamed(start); };
-    }
+    navigator::install(options->start);
 
     int status = 0;
     if (options->headless) {

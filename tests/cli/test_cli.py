@@ -3,6 +3,7 @@ trace and dumps, and the errors for bad options and script lines."""
 import json
 import os
 import re
+import shlex
 import time
 import subprocess
 import sys
@@ -99,19 +100,89 @@ class Runs(unittest.TestCase):
         self.assertEqual((background["width"], background["height"]), (1024, 768))
 
 
+MUSIC_OFF = "1 tap 960 64\n3 tap 281 360\n"  # on the menu: the settings panel, the music switch
+
+
+class Settings(unittest.TestCase):
+    def play(self, env, *args):
+        return subprocess.run([PROGRAM, "--headless", "--start", "SceneMenu", "--until", "4", *args],
+                              input="", capture_output=True, text=True, timeout=120, env=env)
+
+    def test_a_fresh_home_gets_its_folder_and_keeps_the_switch(self):
+        with tempfile.TemporaryDirectory() as home:
+            env = {k: v for k, v in os.environ.items() if k != "XDG_DATA_HOME"}
+            env["HOME"] = home
+            script = os.path.join(home, "off.txt")
+            with open(script, "w") as f:
+                f.write(MUSIC_OFF)
+            proc = self.play(env, "--script", script)
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            path = os.path.join(home, ".local", "share", "picturebook-settings.txt")
+            with open(path) as f:
+                self.assertIn("MUSIC=false", f.read())
+            trace = os.path.join(home, "t.jsonl")
+            proc = self.play(env, "--trace", trace)
+            with open(trace) as f:
+                music = [json.loads(line) for line in f if '"music"' in line]
+            self.assertFalse([e for e in music if e["action"] == "play"], "the switch was forgotten")
+
+    def test_a_path_that_is_not_a_file_is_left_alone_and_said_once(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            script = os.path.join(tmp, "off.txt")
+            with open(script, "w") as f:
+                f.write(MUSIC_OFF + "3.5 tap 281 360\n")
+            os.mkdir(os.path.join(tmp, "folder"))
+            with open(os.path.join(tmp, "plain"), "w") as f:
+                f.write("x")
+            for where in ("/dev/null", os.path.join(tmp, "folder"), os.path.join(tmp, "plain", "s.txt")):
+                with self.subTest(settings=where):
+                    proc = self.play(dict(os.environ), "--settings", where, "--script", script)
+                    self.assertEqual(proc.returncode, 0, proc.stderr)
+                    self.assertEqual(proc.stderr.count("cannot write"), 1, proc.stderr)
+                    self.assertIn(where, proc.stderr)
+            self.assertTrue(os.path.isdir(os.path.join(tmp, "folder")))
+            self.assertTrue(os.path.exists("/dev/null") and not os.path.isfile("/dev/null"))
+
+
 class Examples(unittest.TestCase):
-    def test_every_example_script_runs(self):
-        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
+    """Each example runs as the command at its top says and passes through the
+    screens its "reaches" line names, in that order."""
+
+    @staticmethod
+    def header(path):
+        command = reaches = None
+        with open(path) as f:
+            for line in f:
+                if command is None and line.startswith("#   build/picturebook"):
+                    command = shlex.split(line[1:])[1:]
+                elif command is not None and line.startswith("#   reaches "):
+                    reaches = line.split()[2:]
+                    break
+        return command, reaches
+
+    def test_every_example_reaches_the_screens_it_names(self):
+        repo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        root = os.path.join(repo, "examples")
         scripts = sorted(os.path.join(d, f) for d, _, fs in os.walk(root) for f in fs if f.endswith(".txt"))
         self.assertTrue(scripts)
         for path in scripts:
             with self.subTest(script=os.path.relpath(path, root)), tempfile.TemporaryDirectory() as tmp:
-                proc = subprocess.run([PROGRAM, "--headless", "--settings", os.path.join(tmp, "s.txt"),
-                                       "--script", os.path.abspath(path)],
+                command, reaches = self.header(path)
+                self.assertTrue(command, "no command line at the top")
+                self.assertTrue(reaches, "no reaches line under the command")
+                trace = os.path.join(tmp, "t.jsonl")
+                # The trace goes to our file; the script is found in the repository.
+                args = [trace if a == "t.jsonl" else os.path.join(repo, a) if a.startswith("examples/") else a
+                        for a in command]
+                proc = subprocess.run([PROGRAM, *args, "--settings", os.path.join(tmp, "s.txt")],
                                       capture_output=True, text=True, timeout=120, cwd=tmp)
                 self.assertEqual(proc.returncode, 0, proc.stderr)
+                with open(trace) as f:
+                    screens = [e["to"] for e in map(json.loads, f) if e["type"] == "scene"]
+                seen = iter(screens)
+                self.assertTrue(all(name in seen for name in reaches), f"{reaches} not in order in {screens}")
                 # Results go where the script says, never into the folder it runs in.
-                self.assertEqual(set(os.listdir(tmp)) - {"s.txt"}, set())
+                self.assertEqual(set(os.listdir(tmp)) - {"s.txt", "t.jsonl"}, set())
 
 
 class Help(unittest.TestCase):
@@ -189,6 +260,19 @@ class Errors(unittest.TestCase):
         ([], "# fine\n1 back\nsoon back\n", "line 3"),
         ([], "1 jump 3 4\n", "unknown command 'jump'"),
         ([], "2 host-volume loud\n", "line 1"),
+        # Runs that would never end, sizes that would wrap, volumes that are no number.
+        (["--until", "inf"], None, "--until"),
+        (["--until", "1e300"], None, "--until"),
+        (["--until", "nan"], None, "--until"),
+        ([], "1 back\n1e300 back\n", "line 2"),
+        ([], "inf back\n", "line 1"),
+        (["--size", "4294968320x768"], None, "--size"),
+        (["--size", "1024x-768"], None, "--size"),
+        (["--size", "+1024x768"], None, "--size"),
+        (["--size", "1024x768x2"], None, "--size"),
+        (["--host-volume", "inf"], None, "--host-volume"),
+        (["--host-volume", "-inf"], None, "--host-volume"),
+        (["--fps", "inf"], None, "--fps"),
     ]
 
     def test_bad_input_gets_a_message_naming_it_and_exit_code_2(self):

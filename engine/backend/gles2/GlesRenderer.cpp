@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
 
 #include "engine/Runtime.h"
+#include "engine/backend/gles2/ShaderProgram.h"
+#include "engine/log/Log.h"
 #include "engine/nodes/FlowerBurst.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressBar.h"
@@ -68,19 +72,6 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum kind, const char* source) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 GLuint makeTexture(int w, int h, const void* rgba) {
     GLuint t = 0;
     glGenTextures(1, &t);
@@ -116,25 +107,8 @@ void GlesRenderer::ensureResources() {
 }
 
 void GlesRenderer::buildProgram() {
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glBindAttribLocation(program_, 0, "a_position");
-    glBindAttribLocation(program_, 1, "a_uv");
-    glBindAttribLocation(program_, 2, "a_color");
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        glDeleteProgram(program_);
-        program_ = 0;
-        return;
-    }
+    program_ = buildShaderProgram("sprite", kVertexShader, kFragmentShader, {"a_position", "a_uv", "a_color"});
+    if (!program_) return;
     uProjection_ = glGetUniformLocation(program_, "u_projection");
     uTexture_ = glGetUniformLocation(program_, "u_texture");
 }
@@ -220,11 +194,22 @@ bool GlesRenderer::prepareTarget(Target& t, int width, int height) {
     glGenFramebuffers(1, &t.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
-    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(status));
+        warn("framebuffer of " + std::to_string(width) + " x " + std::to_string(height) +
+             " for a transition is not complete (status " + code + "); the transition is drawn without it");
+        // Not kept: a later frame tries again instead of drawing into it.
+        glDeleteFramebuffers(1, &t.framebuffer);
+        glDeleteTextures(1, &t.texture);
+        t = {};
+        return false;
+    }
     t.width = width;
     t.height = height;
-    return ok;
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <string>
+
+#include "engine/log/Log.h"
 
 namespace kite {
 
@@ -16,14 +19,26 @@ constexpr float kRelease = 0.25f;
 }  // namespace
 
 MixerAudioDevice::MixerAudioDevice() {
+    // Without a device the book plays on in silence (the fallback keeps the
+    // player's state), which is said once.
+    auto noDevice = [](const char* why) {
+        warn(std::string("no audio device (") + why + "); the book plays silently");
+    };
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            noDevice(SDL_GetError());
+            return;
+        }
         startedAudio_ = true;
     }
     Mix_Init(MIX_INIT_MP3);
     // Floating point sums without clipping; the limiter then brings the sum
-    // below full scale before SDL converts it for the device.
-    if (Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, 1024) != 0) return;
+    // below full scale before SDL converts it for the device. A driver that
+    // refuses it still plays, unlimited, in the default format.
+    if (Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, 1024) != 0 && Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        noDevice(Mix_GetError());
+        return;
+    }
     Mix_AllocateChannels(kChannels);
     open_ = true;
     int rate = 0, channels = 0;

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/Runtime.h"
+#include "engine/log/Log.h"
 
 namespace kite {
 
@@ -43,7 +44,7 @@ int textWidth(TTF_Font* f, const std::string& s) {
 }  // namespace
 
 TtfFonts::TtfFonts() {
-    if (!TTF_WasInit()) TTF_Init();
+    if (!TTF_WasInit() && TTF_Init() != 0) warn(std::string("fonts: cannot start the font engine: ") + TTF_GetError());
 }
 
 TtfFonts::~TtfFonts() {
@@ -64,6 +65,9 @@ std::string TtfFonts::resolve(const std::string& font) const {
     } else if (!font.empty()) {
         path = fontconfigMatch(font);
     }
+    if (path.empty() && !font.empty())
+        warn("font '" + font + "' " + (looksLikeFile(font) ? "is not in the asset folder" : "matches no installed font") +
+             "; its labels draw nothing");
     paths_[font] = path;
     return path;
 }
@@ -75,6 +79,7 @@ TTF_Font* TtfFonts::open(const std::string& font, int pixelSize) const {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!f) warn("font '" + path + "' cannot be opened: " + TTF_GetError() + "; its labels draw nothing");
     fonts_[key] = f;
     return f;
 }
