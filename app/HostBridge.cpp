@@ -1,7 +1,10 @@
 #include "app/HostBridge.h"
 
+#include "app/DesktopLinks.h"
+#include "app/DesktopVolume.h"
 #include "app/NativeEntry.h"
 #include "engine/Runtime.h"
+#include "engine/log/Log.h"
 
 namespace {
 std::unique_ptr<HostBridge>& slot() {
@@ -21,7 +24,25 @@ void HostBridge::install(std::unique_ptr<HostBridge> bridge) {
 
 void DesktopHost::showCloseAds() { native::closeApp(); }
 
+void DesktopHost::showRate() {
+    if (opensLinks_) desktop_links::open(desktop_links::kRatePage);
+}
+
+void DesktopHost::showMail() {
+    if (opensLinks_) desktop_links::open(desktop_links::kMail);
+}
+
+void DesktopHost::showMore() {
+    if (opensLinks_) desktop_links::open(desktop_links::kMorePage);
+}
+
 void DesktopHost::setVolume(float level) {
     volume_ = level;
     kite::Runtime::get().audio().setMasterVolume(level);
+    if (volumeFile_.empty()) return;
+    std::string error;
+    if (!desktop_volume::write(volumeFile_, level, error) && !reportedWrite_) {
+        reportedWrite_ = true;
+        kite::warn("cannot keep the volume: " + error + " (it holds for this run)");
+    }
 }

@@ -25,18 +25,26 @@ public:
     static void install(std::unique_ptr<HostBridge> bridge);
 };
 
-// The host of desktop and headless runs: every call is only recorded (the
-// trace shows it); the volume is a value given at start and is the audio
-// player's master volume; asking it to close the app closes the app, as the
-// Java host does.
+// The host of desktop and headless runs: every call is recorded (the trace
+// shows it); the volume is a value given at start and is the audio player's
+// master volume; asking it to close the app closes the app, as the Java host
+// does. For a window run it can also keep the volume in a file from one run
+// to the next and open the rate, mail and more links on the desktop.
 class DesktopHost final : public HostBridge {
 public:
     explicit DesktopHost(std::optional<float> volume) : volume_(volume) {}
 
+    // Every volume set from now on is written to `file` ("" keeps it for the
+    // run only). A failed write is said once on the log; the value holds for
+    // the run.
+    void keepVolumeIn(std::string file) { volumeFile_ = std::move(file); }
+    // Rate, mail and more open their page or address on the desktop.
+    void setOpensLinks(bool on) { opensLinks_ = on; }
+
     void showInterstitial() override {}
-    void showRate() override {}
-    void showMail() override {}
-    void showMore() override {}
+    void showRate() override;
+    void showMail() override;
+    void showMore() override;
     void logEvent(const std::string&) override {}
     void showCloseAds() override;
     void setVolume(float level) override;
@@ -44,4 +52,7 @@ public:
 
 private:
     std::optional<float> volume_;
+    std::string volumeFile_;
+    bool opensLinks_ = false;
+    bool reportedWrite_ = false;
 };

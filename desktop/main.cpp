@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "app/DesktopVolume.h"
 #include "app/HostBridge.h"
 #include "desktop/HeadlessRunner.h"
 #include "desktop/OffscreenRunner.h"
@@ -70,7 +71,19 @@ int main(int argc, char** argv) {
     const bool window = !options->headless && !options->offscreen;
     if (!options->trace.empty() && !rt.trace().openFile(options->trace, window))
         return fail("cannot write trace '" + options->trace + "'");
-    HostBridge::install(std::make_unique<DesktopHost>(options->hostVolume));
+    // A window run is the family's: the volume set on the menu's slider is
+    // kept beside the settings file for the next run (unless the command line
+    // gives one), and the store and mail links open on the desktop. Scripted
+    // runs stay the same from run to run.
+    std::string keptVolume;
+    if (window && !options->hostVolumeGiven) {
+        keptVolume = desktop_volume::pathBeside(rt.settings().path());
+        if (auto v = desktop_volume::read(keptVolume)) options->hostVolume = *v;
+    }
+    auto host = std::make_unique<DesktopHost>(options->hostVolume);
+    host->setOpensLinks(window);
+    host->keepVolumeIn(keptVolume);
+    HostBridge::install(std::move(host));
     navigator::install(options->start);
 
     int status = 0;

@@ -28,17 +28,19 @@ public:
 
     SceneGame02();
     bool build() override;
+    void playOpening() override;
+    void resetSoal();
+    void randomIndex();
+    void cekWaktu(float dt);
+    void cekReset();
+
+    // Touches.
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
     void touchesCancelled(const kite::TouchSet& touches) override;
 
-    void playOpening() override;
-    void recordResult() override;
-    void resetSoal();
-    void randomIndex();
-    void cekWaktu(float dt);
-    void cekReset();
+    // The home button.
     void defaultButtonCallback(kite::Button* sender) override;
 
     void sBenar();
@@ -53,6 +55,8 @@ public:
     // Stars for a final score: 0, then 1 from 1, 2 from 150, 3 from 360,
     // 4 from 600 and 5 from 1200.
     static int starsForScore(int score);
+    // Writes the score and its stars for the result screen.
+    void recordResult() override;
 
 private:
     kite::Sprite* tile(int j) const;

@@ -42,19 +42,24 @@ public:
     // Stars for a finished puzzle: the whole part of correct / picks x 5, in
     // single precision; 0 when nothing was picked up.
     static int starsFor(int correct, int picks);
+    // Writes the finished puzzle's stars (no score) for the result screen.
+    void recordResult() override;
 
     static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     SceneGame03();
     bool build() override;
+    void playOpening() override;
+
+    // Touches.
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
     void touchesCancelled(const kite::TouchSet& touches) override;
 
-    void playOpening() override;
-    void recordResult() override;
+    // The home button.
     void defaultButtonCallback(kite::Button* sender) override;
+
     void bButtonPlayFinish();
     void afterOpening();
     void reset();

@@ -28,12 +28,7 @@ public:
 
     SceneGame04();
     bool build() override;
-    void touchesBegan(const kite::TouchSet& touches) override;
-    void touchesMoved(const kite::TouchSet& touches) override;
-    void touchesEnded(const kite::TouchSet& touches) override;
-
     void playOpening() override;
-    void recordResult() override;
     void startGame();
     void resetApel();
     void cekKenaApel();
@@ -41,6 +36,13 @@ public:
     void cekKanan();
     void cekKiri();
     void cekWaktu(float dt);
+
+    // Touches.
+    void touchesBegan(const kite::TouchSet& touches) override;
+    void touchesMoved(const kite::TouchSet& touches) override;
+    void touchesEnded(const kite::TouchSet& touches) override;
+
+    // The home button.
     void defaultButtonCallback(kite::Button* sender) override;
 
     void sTouch();
@@ -53,6 +55,8 @@ public:
     // Stars for the share of apples caught: the whole part of
     // caught / spawned x 5 in single precision; no apple spawned gives 0.
     static int starsFor(int caught, int spawned);
+    // Writes the score and the stars of the share caught for the result screen.
+    void recordResult() override;
 
 private:
     void showPoints(const char* file, kite::Vec2 at);

@@ -46,9 +46,9 @@ struct Leaf {
 
 // The picture, back to front.
 const story::Picture<P> SceneRead3::kPicture[] = {
-    {&P::tembokDalamRumah, "gfx/SceneRead3/TembokDalamRumahScene3.png", {460, 381}},
-    {&P::tembokLuarRumah, "gfx/SceneRead3/TembokLuarRumahScene3.png", {512, 417}},
-    {&P::foreground, "gfx/SceneRead3/ForegroundScene3.png", {512, 115}},
+    {nullptr, "gfx/SceneRead3/TembokDalamRumahScene3.png", {460, 381}},
+    {nullptr, "gfx/SceneRead3/TembokLuarRumahScene3.png", {512, 417}},
+    {nullptr, "gfx/SceneRead3/ForegroundScene3.png", {512, 115}},
     {&P::bejanaPecahan, "gfx/SceneRead3/BejanaPecahanScene3.png", {706, 182}},
     {&P::obor2, "gfx/SceneRead3/Obor2Scene3.png", {71, 525}},
     {&P::apiKiri, kFlameStrip, {71, 633}, kCentre, 0, kFlameFirst},
@@ -80,30 +80,38 @@ const story::Picture<P> SceneRead3::kPicture[] = {
     {&P::koin7, "gfx/SceneRead3/Koin7Scene3.png", {766, 170}},
 };
 
-// Touchable objects in hit-test order; no two overlap.
+// Touchable objects in hit-test order; no two overlap. The automatic chain
+// goes vase, woman, coins, Paruk, right torch, left torch, flowering bonsai,
+// bonsai in leaf, and round.
 const story::Touchable<P> SceneRead3::kTouchables[] = {
-    {{835, 438, 107, 229}, &P::lilinKananReady, &P::playAnimLilinKanan},
-    {{24, 438, 107, 229}, &P::lilinKiriReady, &P::playAnimLilinKiri},
-    {{805, 183, 200, 220}, &P::bonsaiBungaReady, &P::playAnimBonsaiBunga},
-    {{31, 183, 157, 220}, &P::bonsaiDaunReady, &P::playAnimBonsaiDaun},
-    {{742, 365, 76, 100}, &P::vasBungaReady, &P::playAnimVasBunga},
-    {{599, 262, 139, 460}, &P::cewekIkanReady, &P::playAnimCewekIkan},
-    {{593, 139, 200, 99}, &P::bejanaKoinReady, &P::playAnimBejanaKoin},
-    {{198, 156, 331, 368}, &P::parukReady, &P::playAnimParuk},
+    {LilinKanan, {835, 438, 107, 229}, &P::playAnimLilinKanan, LilinKiri},
+    {LilinKiri, {24, 438, 107, 229}, &P::playAnimLilinKiri, BonsaiBunga},
+    {BonsaiBunga, {805, 183, 200, 220}, &P::playAnimBonsaiBunga, BonsaiDaun},
+    {BonsaiDaun, {31, 183, 157, 220}, &P::playAnimBonsaiDaun, VasBunga},
+    {VasBunga, {742, 365, 76, 100}, &P::playAnimVasBunga, CewekIkan},
+    {CewekIkan, {599, 262, 139, 460}, &P::playAnimCewekIkan, BejanaKoin},
+    {BejanaKoin, {593, 139, 200, 99}, &P::playAnimBejanaKoin, Paruk},
+    {Paruk, {198, 156, 331, 368}, &P::playAnimParuk, LilinKanan},
 };
 
-// Voice table: the wait before each step (0.5, 6.0, 11.5, 16.4, 21.2, 26.2 s
-// from the start). The second recording of sentence 2 reads line 3.
-const story::VoiceCue<P> SceneRead3::kVoices[] = {
-    {0.5, &P::sVoice1}, {5.5, &P::sVoice2}, {5.5, &P::sVoice2_add},
-    {4.9, &P::sVoice3}, {4.8, &P::sVoice4}, {5.0, &P::cekOtomatis},
+// Voice table: the wait before each step and its time from the start, the
+// line it reads and its recording. The second recording of sentence 2
+// reads line 3.
+constexpr story::VoiceCue kVoices[] = {
+    {0.5, 0.5, 1, "voice_id/3_1.mp3"},      // sVoice1
+    {5.5, 6.0, 2, "voice_id/3_2.mp3"},      // sVoice2
+    {5.5, 11.5, 3, "voice_id/3_2add.mp3"},  // sVoice2_add
+    {4.9, 16.4, 4, "voice_id/3_3.mp3"},     // sVoice3
+    {4.8, 21.2, 5, "voice_id/3_4.mp3"},     // sVoice4
+    {5.0, 26.2},                            // cekOtomatis
 };
+static_assert(story::timesAgree(kVoices));
 
 std::unique_ptr<Scene> SceneRead3::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead3>(context, Node::kNoTag); }
 
 bool SceneRead3::build() {
     const story::PageContent<P> content{3, story::kFiveLines, "sfx/bsRuimah", kPicture, kTouchables, kVoices,
-                                        &P::playAnimVasBunga};
+                                        VasBunga};
     if (!buildPage<P>(this, content)) return false;
     lightFlames();
     playOpening();
@@ -119,49 +127,40 @@ void SceneRead3::lightFlames() {
     apiKiri->runAction(forever(animateFrames(frames, kFlameFrameSeconds)));
 }
 
-void SceneRead3::sVoice1() { speak(1, "voice_id/3_1.mp3"); }
-void SceneRead3::sVoice2() { speak(2, "voice_id/3_2.mp3"); }
-void SceneRead3::sVoice2_add() { speak(3, "voice_id/3_2add.mp3"); }
-void SceneRead3::sVoice3() { speak(4, "voice_id/3_3.mp3"); }
-void SceneRead3::sVoice4() { speak(5, "voice_id/3_4.mp3"); }
-
 // Animations -----------------------------------------------------------------
 
 void SceneRead3::playAnimLilinKanan() {
-    lilinKananReady = false;
-    toggleTorch(obor, apiKanan, apiKananLit, &P::bLilinKananFinish);
+    toggleTorch(obor, apiKanan, apiKananLit, LilinKanan);
 }
 
 void SceneRead3::playAnimLilinKiri() {
-    lilinKiriReady = false;
-    toggleTorch(obor2, apiKiri, apiKiriLit, &P::bLilinKiriFinish);
+    toggleTorch(obor2, apiKiri, apiKiriLit, LilinKiri);
 }
 
 // A burning torch jolts up and down and its flame vanishes on the way down
 // (1.1 s); it keeps flickering unseen. A torch that is out lights at once,
 // and its finish comes at once too, so the chain goes on without a pause.
-void SceneRead3::toggleTorch(Sprite* torch, Sprite* flame, bool& lit, void (P::*finish)()) {
+void SceneRead3::toggleTorch(Sprite* torch, Sprite* flame, bool& lit, Object object) {
     if (!lit) {
         playSound("sfx/s03LilinOn.mp3");
         flame->setOpacity(255);
         lit = true;
-        (this->*finish)();
+        finish(object);
         return;
     }
     lit = false;
     torch->runAction(sequence(moveBy({0, 50}, 0.3), moveBy({0, -70}, 0.2), moveBy({0, 20}, 0.1)));
     flame->runAction(sequence(moveBy({0, 50}, 0.3), moveBy({0, -70}, 0.2), fadeOut(0), moveBy({0, 20}, 0.1),
-                              sound("sfx/s03LilinOn.mp3"), wait(0.5), call([this, finish] { (this->*finish)(); })));
+                              sound("sfx/s03LilinOn.mp3"), wait(0.5), finished(object)));
 }
 
 // The flowering bonsai hops and its flowers swing (2.5 s).
 void SceneRead3::playAnimBonsaiBunga() {
-    bonsaiBungaReady = false;
     bonsai2BatangPot->runAction(sequence(hop(), sound("sfx/s03Bonsai.mp3")));
     bonsai2Kelopak1->runAction(sequence(hop(), sound("sfx/s03lonceng.mp3"), wobble(-20, 6)));
     bonsai2Kelopak2->runAction(sequence(hop(), wobble(20, 6)));
     bonsai2Kelopak3->runAction(sequence(hop(), wobble(-20, 6)));
-    bonsai2Kelopak4->runAction(sequence(hop(), wobble(20, 6), call([this] { bBonsaiBungaFinish(); })));
+    bonsai2Kelopak4->runAction(sequence(hop(), wobble(20, 6), finished(BonsaiBunga)));
 }
 
 // The bonsai in leaf hops and drops its six leaves, which fade in again at
@@ -172,38 +171,34 @@ void SceneRead3::playAnimBonsaiDaun() {
         {&P::bonsai1Daun3, 176, -50, 0.6, {166, 346}}, {&P::bonsai1Daun4, 104, 50, 0.4, {137, 274}},
         {&P::bonsai1Daun5, 226, -50, 0.7, {44, 396}},  {&P::bonsai1Daun6, 228, -60, 0.7, {72, 398}},
     };
-    bonsaiDaunReady = false;
     bonsai1BatangPot->runAction(sequence(hop(), sound("sfx/s03Bonsai.mp3")));
     for (const Leaf& leaf : kLeaves) {
         auto drop = together(moveBy({0, -leaf.drop}, leaf.seconds), rotateBy(leaf.turn, leaf.seconds));
         TweenList fall = tweenList(hop(), std::move(drop), wait(0.4), fadeOut(0.2), place(leaf.home), rotateTo(0, 0),
                                    fadeIn(0.2));
         // The last leaf is the longest to fall.
-        if (leaf.member == &P::bonsai1Daun6) fall.push_back(call([this] { bBonsaiDaunFinish(); }));
+        if (leaf.member == &P::bonsai1Daun6) fall.push_back(finished(BonsaiDaun));
         (this->*leaf.member)->runAction(sequence(std::move(fall)));
     }
 }
 
 // The vase hops and swings (2.5 s).
 void SceneRead3::playAnimVasBunga() {
-    vasBungaReady = false;
-    vas->runAction(sequence(hop(), sound("sfx/s03vas.mp3"), wobble(-20, 6), call([this] { bVasBungaFinish(); })));
+    vas->runAction(sequence(hop(), sound("sfx/s03vas.mp3"), wobble(-20, 6), finished(VasBunga)));
 }
 
 // The woman floats up and down, laughing, and ends where she started (7.2 s).
 void SceneRead3::playAnimCewekIkan() {
-    cewekIkanReady = false;
     auto bob = [] { return sequence(moveBy({0, 40}, 0.9), moveBy({0, -40}, 0.9)); };
     cewekIkan->runAction(sequence(sound("sfx/s03Peri.mp3"), moveBy({0, 20}, 0.45), moveBy({0, -40}, 0.9),
                                   sound("sfx/s03periketawa.mp3"), repeat(bob(), 3), moveBy({0, 20}, 0.45),
-                                  call([this] { bCewekIkanFinish(); })));
+                                  finished(CewekIkan)));
 }
 
 // The vessel shakes (1.8 s) while the coins leap, turn three times in the air,
 // land and rock (3.3 s).
 void SceneRead3::playAnimBejanaKoin() {
     static Sprite* P::*const kCoins[] = {&P::koin1, &P::koin2, &P::koin3, &P::koin4, &P::koin5, &P::koin6, &P::koin7};
-    bejanaKoinReady = false;
     bejanaPecahan->runAction(sequence(sound("sfx/s03vas.mp3"), wobble(-20, 8)));
     for (Sprite* P::*coin : kCoins) {
         const bool first = coin == &P::koin1;
@@ -212,29 +207,16 @@ void SceneRead3::playAnimBejanaKoin() {
         // The first coin rings as it lands and ends the animation.
         if (first) flight.push_back(sound("sfx/s03koin.mp3"));
         flight.push_back(wobble(-20, 4));
-        if (first) flight.push_back(call([this] { bBejanaKoinFinish(); }));
+        if (first) flight.push_back(finished(BejanaKoin));
         (this->*coin)->runAction(sequence(std::move(flight)));
     }
 }
 
 // Paruk stamps his foot twice while his body and thigh rock (2.7 s).
 void SceneRead3::playAnimParuk() {
-    parukReady = false;
     parukBadan->runAction(repeat(sequence(moveBy({-12, 0}, 0.3), moveBy({12, 0}, 0.6)), 3));
     parukPaha->runAction(repeat(sequence(rotateBy(10, 0.3), rotateBy(-10, 0.6)), 3));
     parukKaki->runAction(sequence(sound("sfx/s03Paruk.mp3"), moveBy({22, 0}, 0.3), moveBy({-22, 0}, 0.6),
                                   moveBy({22, 0}, 0.3), sound("sfx/s03Paruk.mp3"), moveBy({-22, 0}, 0.6),
-                                  moveBy({22, 0}, 0.3), moveBy({-22, 0}, 0.6), call([this] { bParukFinish(); })));
+                                  moveBy({22, 0}, 0.3), moveBy({-22, 0}, 0.6), finished(Paruk)));
 }
-
-// Finishes: ready again, and the automatic chain goes vase, woman, coins,
-// Paruk, right torch, left torch, flowering bonsai, bonsai in leaf, and round.
-
-void SceneRead3::bVasBungaFinish() { finishObject(vasBungaReady, [this] { playAnimCewekIkan(); }); }
-void SceneRead3::bCewekIkanFinish() { finishObject(cewekIkanReady, [this] { playAnimBejanaKoin(); }); }
-void SceneRead3::bBejanaKoinFinish() { finishObject(bejanaKoinReady, [this] { playAnimParuk(); }); }
-void SceneRead3::bParukFinish() { finishObject(parukReady, [this] { playAnimLilinKanan(); }); }
-void SceneRead3::bLilinKananFinish() { finishObject(lilinKananReady, [this] { playAnimLilinKiri(); }); }
-void SceneRead3::bLilinKiriFinish() { finishObject(lilinKiriReady, [this] { playAnimBonsaiBunga(); }); }
-void SceneRead3::bBonsaiBungaFinish() { finishObject(bonsaiBungaReady, [this] { playAnimBonsaiDaun(); }); }
-void SceneRead3::bBonsaiDaunFinish() { finishObject(bonsaiDaunReady, [this] { playAnimVasBunga(); }); }

@@ -12,11 +12,9 @@ public:
     static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
-    void sVoice1();
-    void sVoice2();
-    void sVoice2_add();
-    void sVoice3();
-    void sVoice4();
+private:
+    // The touchable objects; each names its ready flag and its row.
+    enum Object { LilinKanan, LilinKiri, BonsaiBunga, BonsaiDaun, VasBunga, CewekIkan, BejanaKoin, Paruk };
 
     void playAnimLilinKanan();
     void playAnimLilinKiri();
@@ -27,29 +25,14 @@ public:
     void playAnimBejanaKoin();
     void playAnimParuk();
 
-    void bLilinKananFinish();
-    void bLilinKiriFinish();
-    void bBonsaiBungaFinish();
-    void bBonsaiDaunFinish();
-    void bVasBungaFinish();
-    void bCewekIkanFinish();
-    void bBejanaKoinFinish();
-    void bParukFinish();
-
-
-private:
     static const story::Picture<SceneRead3> kPicture[];
     static const story::Touchable<SceneRead3> kTouchables[];
-    static const story::VoiceCue<SceneRead3> kVoices[];
 
     // Both torches' flames flicker from the build until the page is left.
     void lightFlames();
     // A torch that burns goes out after a shake; one that is out lights at once.
-    void toggleTorch(kite::Sprite* torch, kite::Sprite* flame, bool& lit, void (SceneRead3::*finish)());
+    void toggleTorch(kite::Sprite* torch, kite::Sprite* flame, bool& lit, Object object);
 
-    kite::Sprite* tembokDalamRumah = nullptr;
-    kite::Sprite* tembokLuarRumah = nullptr;
-    kite::Sprite* foreground = nullptr;
     kite::Sprite* bejanaPecahan = nullptr;
     kite::Sprite* obor2 = nullptr;
     kite::Sprite* apiKiri = nullptr;
@@ -82,13 +65,4 @@ private:
 
     bool apiKiriLit = false;
     bool apiKananLit = false;
-
-    bool lilinKananReady = false;
-    bool lilinKiriReady = false;
-    bool bonsaiBungaReady = false;
-    bool bonsaiDaunReady = false;
-    bool vasBungaReady = false;
-    bool cewekIkanReady = false;
-    bool bejanaKoinReady = false;
-    bool parukReady = false;
 };

@@ -12,13 +12,9 @@ public:
     static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
-    void sVoice1();
-    void sVoice1_add();
-    void sVoice2();
-    void sVoice2_add();
-    void sVoice3();
-    void sVoice4();
-    void sVoice4_add();
+private:
+    // The touchable objects; each names its ready flag and its row.
+    enum Object { Ayam, Siput, Monyet, Pisang, Bunga, Samosir, Ibu };
 
     void playAnimAyam();
     void playAnimSiput();
@@ -28,43 +24,17 @@ public:
     void playAnimSamosir();
     void playAnimIbu();
 
-    void bAyamFinish();
-    void bSiputFinish();
-    void bMonyetFinish();
-    void bPisangFinish();
-    void bBungaFinish();
-    void bSamosirFinish();
-    void bIbuFinish();
-
-
-private:
     static const story::Picture<SceneRead5> kPicture[];
     static const story::Touchable<SceneRead5> kTouchables[];
-    static const story::VoiceCue<SceneRead5> kVoices[];
 
-    kite::Sprite* background1 = nullptr;
-    kite::Sprite* awan = nullptr;
-    kite::Sprite* background2 = nullptr;
     kite::Sprite* pisangJantung = nullptr;
     kite::Sprite* pisangPohon = nullptr;
-    kite::Sprite* bungaTangkai = nullptr;
-    kite::Sprite* ibuBahu = nullptr;
-    kite::Sprite* ibuBadan = nullptr;
     kite::Sprite* ibuTangan = nullptr;
     kite::Sprite* monyet = nullptr;
     kite::Sprite* samosirBadan = nullptr;
     kite::Sprite* samosirKaki = nullptr;
-    kite::Sprite* foreground = nullptr;
     kite::Sprite* bungaDaun = nullptr;
     kite::Sprite* bungaKelopak = nullptr;
     kite::Sprite* ayam = nullptr;
     kite::Sprite* siput = nullptr;
-
-    bool ayamReady = false;
-    bool siputReady = false;
-    bool monyetReady = false;
-    bool pisangReady = false;
-    bool bungaReady = false;
-    bool samosirReady = false;
-    bool ibuReady = false;
 };

@@ -28,15 +28,15 @@ TweenPtr swinging(int count, double pause, const std::function<TweenPtr(float)>&
 // The picture, back to front. The two shadows stay where they are and no
 // member refers to them.
 const story::Picture<P> SceneRead6::kPicture[] = {
-    {&P::background, "gfx/SceneRead6/BackgroundScene6.png", {512, 384}},
+    {nullptr, "gfx/SceneRead6/BackgroundScene6.png", {512, 384}},
     {&P::ikan, "gfx/SceneRead6/IkanScene6.png", {412, 304}},
-    {&P::airSawah, "gfx/SceneRead6/AirSawahScene6.png", {346, 288}},
+    {nullptr, "gfx/SceneRead6/AirSawahScene6.png", {346, 288}},
     {nullptr, "gfx/SceneRead6/BayanganApelScene6.png", {624, 239}},
     {nullptr, "gfx/SceneRead6/BayanganTulangScene6.png", {696, 259}},
     {&P::apel, "gfx/SceneRead6/ApelScene6.png", {624, 239}},
-    {&P::itikBadan, "gfx/SceneRead6/ItikBadanScene6.png", {812, 380}},
+    {nullptr, "gfx/SceneRead6/ItikBadanScene6.png", {812, 380}},
     {&P::itikKepala, "gfx/SceneRead6/ItikKepalaScene6.png", {792, 405}, {0.5f, 0.1f}},
-    {&P::samosirBadan, "gfx/SceneRead6/SamosirBadanScene6.png", {500, 302}},
+    {nullptr, "gfx/SceneRead6/SamosirBadanScene6.png", {500, 302}},
     {&P::samosirAyam, "gfx/SceneRead6/SamosirAyamScene6.png", {466, 427}, {0.8f, 0.4f}},
     {&P::samosirMulut, "gfx/SceneRead6/SamosirMulutScene6.png", {478, 428}},
     {&P::samosirTanganKanan, "gfx/SceneRead6/SamosirTanganKananScene6.png", {416, 389}, {0.1f, 0.8f}},
@@ -46,116 +46,97 @@ const story::Picture<P> SceneRead6::kPicture[] = {
     {&P::kapalKulitJeruk, "gfx/SceneRead6/KapalKulitJerukScene6.png", kBoatHome},
 };
 
-// Touchable objects in hit-test order; no two rectangles overlap.
+// Touchable objects in hit-test order; no two rectangles overlap. The
+// automatic chain goes duck, Samosir, boat, fish, apple, bone, frog and
+// round again.
 const story::Touchable<P> SceneRead6::kTouchables[] = {
-    {{270, 174, 84, 90}, &P::kapalReady, &P::playAnimKapal},
-    {{373, 263, 74, 89}, &P::ikanReady, &P::playAnimIkan},
-    {{599, 184, 59, 100}, &P::apelReady, &P::playAnimApel},
-    {{666, 214, 84, 92}, &P::tulangReady, &P::playAnimTulang},
-    {{880, 108, 100, 100}, &P::katakReady, &P::playAnimKatak},
-    {{764, 338, 100, 132}, &P::itikReady, &P::playAnimItik},
-    {{450, 131, 124, 380}, &P::samosirReady, &P::playAnimSamosir},
+    {Kapal, {270, 174, 84, 90}, &P::playAnimKapal, Ikan},
+    {Ikan, {373, 263, 74, 89}, &P::playAnimIkan, Apel},
+    {Apel, {599, 184, 59, 100}, &P::playAnimApel, Tulang},
+    {Tulang, {666, 214, 84, 92}, &P::playAnimTulang, Katak},
+    {Katak, {880, 108, 100, 100}, &P::playAnimKatak, Itik},
+    {Itik, {764, 338, 100, 132}, &P::playAnimItik, Samosir},
+    {Samosir, {450, 131, 124, 380}, &P::playAnimSamosir, Kapal},
 };
 
-// Voice table: the wait before each step (0.5, 4.6, 9.2, 12.2, 17.3, 22.5 s
-// from the start). Line 1 has two recordings; the second takes over its slot.
-const story::VoiceCue<P> SceneRead6::kVoices[] = {
-    {0.5, &P::sVoice1}, {4.1, &P::sVoice1_add}, {4.6, &P::sVoice2},
-    {3.0, &P::sVoice3}, {5.1, &P::sVoice4},     {5.2, &P::cekOtomatis},
+// Voice table: the wait before each step and its time from the start, the
+// line it reads and its recording. Line 1 has two recordings; the second
+// takes over its slot.
+constexpr story::VoiceCue kVoices[] = {
+    {0.5, 0.5, 1, "voice_id/6_1.mp3"},     // sVoice1
+    {4.1, 4.6, 1, "voice_id/6_1add.mp3"},  // sVoice1_add
+    {4.6, 9.2, 2, "voice_id/6_2.mp3"},     // sVoice2
+    {3.0, 12.2, 3, "voice_id/6_3.mp3"},    // sVoice3
+    {5.1, 17.3, 4, "voice_id/6_4.mp3"},    // sVoice4
+    {5.2, 22.5},                           // cekOtomatis
 };
+static_assert(story::timesAgree(kVoices));
 
 std::unique_ptr<Scene> SceneRead6::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead6>(context, Node::kNoTag); }
 
 bool SceneRead6::build() {
-    if (!buildPage<P>(this, {6, story::kFourLines, "sfx/bsAirMengalir", kPicture, kTouchables, kVoices, &P::playAnimItik}))
+    if (!buildPage<P>(this, {6, story::kFourLines, "sfx/bsAirMengalir", kPicture, kTouchables, kVoices, Itik}))
         return false;
     playOpening();
     return true;
 }
 
-void SceneRead6::sVoice1() { speak(1, "voice_id/6_1.mp3"); }
-void SceneRead6::sVoice1_add() { speak(1, "voice_id/6_1add.mp3"); }
-void SceneRead6::sVoice2() { speak(2, "voice_id/6_2.mp3"); }
-void SceneRead6::sVoice3() { speak(3, "voice_id/6_3.mp3"); }
-void SceneRead6::sVoice4() { speak(4, "voice_id/6_4.mp3"); }
-
 // Animations -----------------------------------------------------------------
 
 // The boat drifts off the lower left corner, vanishes, and fades in again at
-// home half a second later (4.1 s).
+// home half a second later (4.1 s). It borrows the otter's sound of page 2.
 void SceneRead6::playAnimKapal() {
-    kapalReady = false;
     kapalKulitJeruk->runAction(sequence(sound("sfx/s02BerangBerang.mp3"), moveTo({-5, -40}, 3.2), fadeOut(0), wait(0.5),
-                                        place(kBoatHome), fadeIn(0.4), call([this] { bKapalFinish(); })));
+                                        place(kBoatHome), fadeIn(0.4), finished(Kapal)));
 }
 
-// The fish swims down under the water, turns, and swims back (8 s).
+// The fish swims down under the water, turns, and swims back (8 s). Its
+// sound is the file named after the boat.
 void SceneRead6::playAnimIkan() {
-    ikanReady = false;
     ikan->runAction(sequence(sound("sfx/s06Kapal.mp3"), moveBy({-70, -80}, 2.2), moveBy({-30, -40}, 1.2), wait(0.6),
                              flipX(true), rotateBy(-90, 0), moveBy({30, 40}, 1.2), moveBy({70, 80}, 2.2), wait(0.6),
-                             flipX(false), rotateBy(90, 0), call([this] { bIkanFinish(); })));
+                             flipX(false), rotateBy(90, 0), finished(Ikan)));
 }
 
 // Up, a turn and a half in the air, down, and a quarter turn back: 540
 // degrees in all, so every second toss leaves it upright again (2.4 s).
-void SceneRead6::toss(Sprite* sprite, const char* file, void (SceneRead6::*finish)()) {
+void SceneRead6::toss(Sprite* sprite, const char* file, Object object) {
     sprite->runAction(sequence(sound(file), easeIn(moveBy({0, 80}, 0.8), 0.5),
                                rotateBy(630, 1.2), easeOut(moveBy({0, -80}, 0.3), 0.5), rotateBy(-90, 0.1),
-                               call([this, finish] { (this->*finish)(); })));
+                               finished(object)));
 }
 
 void SceneRead6::playAnimApel() {
-    apelReady = false;
-    toss(apel, "sfx/s06Apel.mp3", &P::bApelFinish);
+    toss(apel, "sfx/s06Apel.mp3", Apel);
 }
 
 void SceneRead6::playAnimTulang() {
-    tulangReady = false;
-    toss(tulang, "sfx/s06Tulang.mp3", &P::bTulangFinish);
+    toss(tulang, "sfx/s06Tulang.mp3", Tulang);
 }
 
 // The frog hops left twice, turns round, and hops back home (5.5 s).
 void SceneRead6::playAnimKatak() {
-    katakReady = false;
     auto croak = [this] { return sound("sfx/s06Kodok.mp3"); };
     kodok->runAction(sequence(croak(), jumpBy({-100, -30}, 50, 1, 0.4), wait(0.5), croak(),
                               jumpBy({-100, 0}, 20, 2, 0.8), wait(0.8), flipX(true), wait(0.5), croak(),
                               jumpBy({100, 0}, 20, 2, 0.8), wait(0.8), croak(), jumpBy({100, 30}, 50, 1, 0.4),
-                              wait(0.5), flipX(false), call([this] { bKatakFinish(); })));
+                              wait(0.5), flipX(false), finished(Katak)));
 }
 
 // The duck nods its head back and forth, quacking twice (1.6 s).
 void SceneRead6::playAnimItik() {
-    itikReady = false;
     itikKepala->runAction(sequence(sound("sfx/s06Bebek.mp3"), rotateBy(-20, 0.3), wait(0.2), rotateBy(40, 0.6),
                                    wait(0.2), sound("sfx/s06Bebek.mp3"), rotateBy(-20, 0.3),
-                                   call([this] { bItikFinish(); })));
+                                   finished(Itik)));
 }
 
 // Samosir chews: the chicken, both hands and the mouth move at once; the
 // mouth is the longest and ends the animation (2.4 s).
 void SceneRead6::playAnimSamosir() {
-    samosirReady = false;
     samosirAyam->runAction(
         sequence(sound("sfx/s06Samosir.mp3"), swinging(2, 0.2, [](float s) { return rotateBy(20 * s, 0.3); })));
     samosirTanganKanan->runAction(swinging(4, 0.2, [](float s) { return rotateBy(-20 * s, 0.3); }));
     samosirTanganKiri->runAction(swinging(4, 0.2, [](float s) { return moveBy({0, -3 * s}, 0.3); }));
     samosirMulut->runAction(sequence(swinging(8, 0, [](float s) { return rotateBy(-10 * s, 0.3); }),
-                                     call([this] { bSamosirFinish(); })));
+                                     finished(Samosir)));
 }
-
-// Finishes: ready again, and the automatic chain goes duck, Samosir, boat,
-// fish, apple, bone, frog and round again.
-
-void SceneRead6::bItikFinish() { finishObject(itikReady, [this] { playAnimSamosir(); }); }
-void SceneRead6::bSamosirFinish() { finishObject(samosirReady, [this] { playAnimKapal(); }); }
-void SceneRead6::bKapalFinish() { finishObject(kapalReady, [this] { playAnimIkan(); }); }
-void SceneRead6::bIkanFinish() { finishObject(ikanReady, [this] { playAnimApel(); }); }
-void SceneRead6::bApelFinish() { finishObject(apelReady, [this] { playAnimTulang(); }); }
-void SceneRead6::bTulangFinish() { finishObject(tulangReady, [this] { playAnimKatak(); }); }
-void SceneRead6::bKatakFinish() { finishObject(katakReady, [this] { playAnimItik(); }); }
-
-// Sounds ---------------------------------------------------------------------
-// The boat borrows a sound of page 2; the fish plays the file named after the
-// boat.

@@ -12,11 +12,9 @@ public:
     static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
-    void sVoice1();
-    void sVoice1_add();
-    void sVoice2();
-    void sVoice3();
-    void sVoice4();
+private:
+    // The touchable objects; each names its ready flag and its row.
+    enum Object { Kapal, Ikan, Apel, Tulang, Katak, Itik, Samosir };
 
     void playAnimKapal();
     void playAnimIkan();
@@ -26,30 +24,15 @@ public:
     void playAnimItik();
     void playAnimSamosir();
 
-    void bKapalFinish();
-    void bIkanFinish();
-    void bApelFinish();
-    void bTulangFinish();
-    void bKatakFinish();
-    void bItikFinish();
-    void bSamosirFinish();
-
-
-private:
     static const story::Picture<SceneRead6> kPicture[];
     static const story::Touchable<SceneRead6> kTouchables[];
-    static const story::VoiceCue<SceneRead6> kVoices[];
 
     // The apple and the bone are tossed up with the same steps.
-    void toss(kite::Sprite* sprite, const char* file, void (SceneRead6::*finish)());
+    void toss(kite::Sprite* sprite, const char* file, Object object);
 
-    kite::Sprite* background = nullptr;
     kite::Sprite* ikan = nullptr;
-    kite::Sprite* airSawah = nullptr;
     kite::Sprite* apel = nullptr;
-    kite::Sprite* itikBadan = nullptr;
     kite::Sprite* itikKepala = nullptr;
-    kite::Sprite* samosirBadan = nullptr;
     kite::Sprite* samosirAyam = nullptr;
     kite::Sprite* samosirMulut = nullptr;
     kite::Sprite* samosirTanganKanan = nullptr;
@@ -57,12 +40,4 @@ private:
     kite::Sprite* tulang = nullptr;
     kite::Sprite* kodok = nullptr;
     kite::Sprite* kapalKulitJeruk = nullptr;
-
-    bool kapalReady = false;
-    bool ikanReady = false;
-    bool apelReady = false;
-    bool tulangReady = false;
-    bool katakReady = false;
-    bool itikReady = false;
-    bool samosirReady = false;
 };

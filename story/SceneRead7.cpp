@@ -39,61 +39,64 @@ TweenPtr sobbing() {
 
 // The picture, back to front. Neighbouring birds start on opposite frames.
 const story::Picture<P> SceneRead7::kPicture[] = {
-    {&P::background, "gfx/SceneRead7/BackgroundScene7.png", {512, 384}},
-    {&P::burung1, kBirdStrip, {912, 466}, kCentre, 0, kWingR},
-    {&P::burung2, kBirdStrip, {612, 584}, kCentre, 0, kWingL},
-    {&P::burung3, kBirdStrip, {666, 563}, kCentre, 0, kWingR},
-    {&P::burung4, kBirdStrip, {732, 536}, kCentre, 0, kWingL},
-    {&P::burung5, kBirdStrip, {792, 516}, kCentre, 0, kWingR},
-    {&P::burung6, kBirdStrip, {848, 482}, kCentre, 0, kWingL},
-    {&P::burung7, kBirdStrip, {668, 637}, kCentre, 0, kWingR},
-    {&P::burung8, kBirdStrip, {733, 660}, kCentre, 0, kWingL},
-    {&P::burung9, kBirdStrip, {792, 691}, kCentre, 0, kWingR},
-    {&P::burung10, kBirdStrip, {847, 711}, kCentre, 0, kWingL},
+    {nullptr, "gfx/SceneRead7/BackgroundScene7.png", {512, 384}},
+    {&P::flock, kBirdStrip, {912, 466}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip, {612, 584}, kCentre, 0, kWingL},
+    {&P::flock, kBirdStrip, {666, 563}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip, {732, 536}, kCentre, 0, kWingL},
+    {&P::flock, kBirdStrip, {792, 516}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip, {848, 482}, kCentre, 0, kWingL},
+    {&P::flock, kBirdStrip, {668, 637}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip, {733, 660}, kCentre, 0, kWingL},
+    {&P::flock, kBirdStrip, {792, 691}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip, {847, 711}, kCentre, 0, kWingL},
     {&P::sapi, "gfx/SceneRead7/SapiScene7.png", {342, 108}},
     {&P::kitiran, "gfx/SceneRead7/KitiranScene7.png", {60, 285}},
-    {&P::gubug, "gfx/SceneRead7/GubugScene7.png", {130, 159}},
-    {&P::parukBadan, "gfx/SceneRead7/ParukBadanScene7.png", {286, 291}},
+    {nullptr, "gfx/SceneRead7/GubugScene7.png", {130, 159}},
+    {nullptr, "gfx/SceneRead7/ParukBadanScene7.png", {286, 291}},
     {&P::parukTangan, "gfx/SceneRead7/ParukTanganScene7.png", {217, 440}, {0.2f, 0.9f}},
     {&P::samosirBadan, "gfx/SceneRead7/SamosirBadanScene7.png", {693, 197}},
     {&P::samosirTangan, "gfx/SceneRead7/SamosirTanganScene7.png", {634, 209}, {0.3f, 0.2f}},
-    {&P::foreground2Tanah, "gfx/SceneRead7/Foreground2TanahScene7.png", {512, 43}},
+    {nullptr, "gfx/SceneRead7/Foreground2TanahScene7.png", {512, 43}},
     {&P::rantang, "gfx/SceneRead7/RantangScene7.png", kLunchBoxHome},
-    {&P::foreground1Rumput, "gfx/SceneRead7/Foreground1RumputScene7.png", {512, 70}},
+    {nullptr, "gfx/SceneRead7/Foreground1RumputScene7.png", {512, 70}},
     {&P::kumbang, kBeetleStrip, {56, 172}, kCentre, 0, kBeetleLeft},
 };
 
 // Touchable objects in hit-test order; no two rectangles overlap. The hut
-// has none.
+// has none. The automatic chain goes cow, Paruk, Samosir, flock, lunch box,
+// beetle, pinwheel and round again.
 const story::Touchable<P> SceneRead7::kTouchables[] = {
-    {{594, 446, 337, 292}, &P::burungReady, &P::playAnimBurung},
-    {{896, 62, 100, 145}, &P::rantangReady, &P::playAnimRantang},
-    {{-2, 123, 82, 100}, &P::kumbangReady, &P::playAnimKumbang},
-    {{19, 256, 85, 67}, &P::kincirReady, &P::playAnimKincir},
-    {{377, 84, 100, 100}, &P::sapiReady, &P::playAnimSapi},
-    {{217, 56, 150, 526}, &P::parukReady, &P::playAnimParuk},
-    {{492, 63, 378, 300}, &P::samosirReady, &P::playAnimSamosir},
+    {Burung, {594, 446, 337, 292}, &P::playAnimBurung, Rantang},
+    {Rantang, {896, 62, 100, 145}, &P::playAnimRantang, Kumbang},
+    {Kumbang, {-2, 123, 82, 100}, &P::playAnimKumbang, Kincir},
+    {Kincir, {19, 256, 85, 67}, &P::playAnimKincir, Sapi},
+    {Sapi, {377, 84, 100, 100}, &P::playAnimSapi, Paruk},
+    {Paruk, {217, 56, 150, 526}, &P::playAnimParuk, Samosir},
+    {Samosir, {492, 63, 378, 300}, &P::playAnimSamosir, Burung},
 };
 
-// Voice table: the wait before each step (0.5, 4.8, 7.4, 11.9, 16.0, 19.5 s
-// from the start). Line 4 has two recordings; the second takes over its slot.
-const story::VoiceCue<P> SceneRead7::kVoices[] = {
-    {0.5, &P::sVoice1}, {4.3, &P::sVoice2},     {2.6, &P::sVoice3},
-    {4.5, &P::sVoice4}, {4.1, &P::sVoice4_add}, {3.5, &P::cekOtomatis},
+// Voice table: the wait before each step and its time from the start, the
+// line it reads and its recording. Line 4 has two recordings; the second
+// takes over its slot.
+constexpr story::VoiceCue kVoices[] = {
+    {0.5, 0.5, 1, "voice_id/7_1.mp3"},      // sVoice1
+    {4.3, 4.8, 2, "voice_id/7_2.mp3"},      // sVoice2
+    {2.6, 7.4, 3, "voice_id/7_3.mp3"},      // sVoice3
+    {4.5, 11.9, 4, "voice_id/7_4.mp3"},     // sVoice4
+    {4.1, 16.0, 4, "voice_id/7_4add.mp3"},  // sVoice4_add
+    {3.5, 19.5},                            // cekOtomatis
 };
+static_assert(story::timesAgree(kVoices));
 
 std::unique_ptr<Scene> SceneRead7::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead7>(context, Node::kNoTag); }
 
 bool SceneRead7::build() {
-    if (!buildPage<P>(this, {7, story::kFourLines, "sfx/bsDesa", kPicture, kTouchables, kVoices, &P::playAnimSapi}))
+    if (!buildPage<P>(this, {7, story::kFourLines, "sfx/bsDesa", kPicture, kTouchables, kVoices, Sapi}))
         return false;
     playIdle();
     playOpening();
     return true;
-}
-
-std::vector<Sprite*> SceneRead7::flock() const {
-    return {burung1, burung2, burung3, burung4, burung5, burung6, burung7, burung8, burung9, burung10};
 }
 
 // Each bird beats to its other frame first, so neighbours flap in opposite
@@ -102,7 +105,7 @@ std::vector<Sprite*> SceneRead7::flock() const {
 void SceneRead7::playIdle() {
     const SpriteFrame l = frameOf(kBirdStrip, kWingL);
     const SpriteFrame r = frameOf(kBirdStrip, kWingR);
-    for (Sprite* bird : flock()) {
+    for (Sprite* bird : flock) {
         const bool startsOnR = bird->frame().rect == kWingR;
         bird->runAction(forever(animateFrames(startsOnR ? std::vector{l, r} : std::vector{r, l}, kWingBeat)));
     }
@@ -110,88 +113,62 @@ void SceneRead7::playIdle() {
         forever(animateFrames({frameOf(kBeetleStrip, kBeetleRight), frameOf(kBeetleStrip, kBeetleLeft)}, kBeetleBeat)));
 }
 
-void SceneRead7::sVoice1() { speak(1, "voice_id/7_1.mp3"); }
-void SceneRead7::sVoice2() { speak(2, "voice_id/7_2.mp3"); }
-void SceneRead7::sVoice3() { speak(3, "voice_id/7_3.mp3"); }
-void SceneRead7::sVoice4() { speak(4, "voice_id/7_4.mp3"); }
-void SceneRead7::sVoice4_add() { speak(4, "voice_id/7_4add.mp3"); }
-
 // Animations -----------------------------------------------------------------
 
 // The flock flies off to the left, reappears beyond the right edge and flies
 // back to its place, flapping all the way (30 s). The leader calls as it
 // leaves and as it comes round, and ends the animation.
 void SceneRead7::playAnimBurung() {
-    burungReady = false;
     auto away = [] { return moveBy({-kScreenWidth, 0}, kFlightLeg); };
     auto round = [] { return moveBy({2 * kScreenWidth, 0}, 0); };
-    for (Sprite* bird : flock()) {
-        if (bird == burung1) continue;
+    for (Sprite* bird : flock) {
+        if (bird == flock.front()) continue;
         bird->runAction(sequence(away(), round(), away()));
     }
-    burung1->runAction(sequence(sound("sfx/s07blekok.mp3"), away(), sound("sfx/s07blekok.mp3"), round(), away(),
-                                call([this] { bBurungFinish(); })));
+    flock.front()->runAction(sequence(sound("sfx/s07blekok.mp3"), away(), sound("sfx/s07blekok.mp3"), round(), away(),
+                                finished(Burung)));
 }
 
 // The lunch box is thrown up, lands with its sound, slides off, fades away
 // and fades in again at home (2.9 s).
 void SceneRead7::playAnimRantang() {
-    rantangReady = false;
     rantang->runAction(sequence(easeIn(moveBy({0, 150}, 0.8), 0.5), easeOut(moveBy({0, -150}, 0.3), 0.5),
                                 sound("sfx/s07TempatNasi.mp3"), moveBy({-250, -250}, 0.5), fadeOut(0.9),
-                                place(kLunchBoxHome), fadeIn(0.4), call([this] { bRantangFinish(); })));
+                                place(kLunchBoxHome), fadeIn(0.4), finished(Rantang)));
 }
 
 // The beetle hops to the right edge and back, its wings beating throughout;
-// its touch rectangle stays at the left edge (8.2 s).
+// its touch rectangle stays at the left edge (8.2 s). It borrows the beetle
+// sound of page 2.
 void SceneRead7::playAnimKumbang() {
-    kumbangReady = false;
     kumbang->runAction(sequence(sound("sfx/s02Kumbang.mp3"), jumpTo({968, 172}, 60, 1, 3.6), wait(0.5), flipX(true),
                                 sound("sfx/s02Kumbang.mp3"), jumpTo({56, 172}, 60, 1, 3.6), wait(0.5), flipX(false),
-                                call([this] { bKumbangFinish(); })));
+                                finished(Kumbang)));
 }
 
 // The pinwheel spins up through twelve turns (3.6 s).
 void SceneRead7::playAnimKincir() {
-    kincirReady = false;
     kitiran->runAction(
-        sequence(sound("sfx/s07Kincir.mp3"), easeIn(rotateBy(4320, 3.6), 0.6), call([this] { bKincirFinish(); })));
+        sequence(sound("sfx/s07Kincir.mp3"), easeIn(rotateBy(4320, 3.6), 0.6), finished(Kincir)));
 }
 
 // The cow ambles right, turns, and ambles back (5.2 s).
 void SceneRead7::playAnimSapi() {
-    sapiReady = false;
     sapi->runAction(sequence(sound("sfx/s07Sapi.mp3"), jumpBy({200, 0}, 5, 4, 2.6), flipX(true),
                              sound("sfx/s07Sapi.mp3"), jumpBy({-200, 0}, 5, 4, 2.6), flipX(false),
-                             call([this] { bSapiFinish(); })));
+                             finished(Sapi)));
 }
 
 // Paruk raises his arm, holds it, and lowers it (2.2 s).
 void SceneRead7::playAnimParuk() {
-    parukReady = false;
     parukTangan->runAction(sequence(sound("sfx/s07ParukMarah.mp3"), rotateBy(-90, 0.4), wait(1.0), rotateBy(90, 0.8),
-                                    call([this] { bParukFinish(); })));
+                                    finished(Paruk)));
 }
 
 // Samosir sobs: body and arm shake at once; the arm, raised to his face and
 // lowered again, ends the animation (2 s).
 void SceneRead7::playAnimSamosir() {
-    samosirReady = false;
     samosirBadan->runAction(sequence(sound("sfx/s07SamosirNangis.mp3"), wait(0.4), sobbing()));
     samosirTangan->runAction(
-        sequence(rotateBy(20, 0.4), sobbing(), rotateBy(-20, 0.4), call([this] { bSamosirFinish(); })));
+        sequence(rotateBy(20, 0.4), sobbing(), rotateBy(-20, 0.4), finished(Samosir)));
 }
-
-// Finishes: ready again, and the automatic chain goes cow, Paruk, Samosir,
-// flock, lunch box, beetle, pinwheel and round again.
-
-void SceneRead7::bSapiFinish() { finishObject(sapiReady, [this] { playAnimParuk(); }); }
-void SceneRead7::bParukFinish() { finishObject(parukReady, [this] { playAnimSamosir(); }); }
-void SceneRead7::bSamosirFinish() { finishObject(samosirReady, [this] { playAnimBurung(); }); }
-void SceneRead7::bBurungFinish() { finishObject(burungReady, [this] { playAnimRantang(); }); }
-void SceneRead7::bRantangFinish() { finishObject(rantangReady, [this] { playAnimKumbang(); }); }
-void SceneRead7::bKumbangFinish() { finishObject(kumbangReady, [this] { playAnimKincir(); }); }
-void SceneRead7::bKincirFinish() { finishObject(kincirReady, [this] { playAnimSapi(); }); }
-
-// Sounds ---------------------------------------------------------------------
-// The beetle borrows the beetle sound of page 2.

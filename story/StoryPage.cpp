@@ -2,6 +2,7 @@
 
 #include "engine/resources/AssetName.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "engine/actions/Tweens.h"
@@ -140,7 +141,7 @@ void StoryPage::playOpening() {
     }
 
     if (ctx().book.autoPlay) {
-        if (firstAnimation_) firstAnimation_();
+        if (firstObject_ != kNoObject) startChain(firstObject_);
         buttonVoice->setVisible(false);
     }
 }
@@ -149,9 +150,13 @@ void StoryPage::playOpening() {
 
 void StoryPage::sVoice() {
     TweenList steps;
-    for (const Cue& cue : cues_) {
+    for (const VoiceCue& cue : cues_) {
         steps.push_back(wait(cue.wait));
-        steps.push_back(call(cue.step));
+        if (cue.file) {
+            steps.push_back(call([this, &cue] { speak(cue.line, cue.file, cue.firstSentence); }));
+        } else {
+            steps.push_back(call([this] { cekOtomatis(); }));
+        }
     }
     runAction(sequence(std::move(steps)));
 }
@@ -214,9 +219,48 @@ TweenPtr StoryPage::sound(const char* file) {
     return call([this, file] { playSound(file); });
 }
 
-void StoryPage::finishObject(bool& ready, const std::function<void()>& next) {
-    ready = true;
-    if (ctx().book.autoPlay && next) next();
+void StoryPage::addObjects(std::vector<TouchRow> rows, const std::vector<int>& readyAtBuild) {
+    objects_ = std::move(rows);
+    int count = 0;
+    for (const TouchRow& o : objects_) count = std::max(count, o.object + 1);
+    ready_.assign(count, false);
+    for (int object : readyAtBuild) ready_[object] = true;
+}
+
+const StoryPage::TouchRow* StoryPage::rowOf(int object) const {
+    for (const TouchRow& o : objects_)
+        if (o.object == object) return &o;
+    return nullptr;
+}
+
+bool StoryPage::isReady(int object) const {
+    return object >= 0 && object < static_cast<int>(ready_.size()) && ready_[object];
+}
+
+void StoryPage::setReady(const TouchRow& object, bool ready) {
+    ready_[object.object] = ready;
+    if (object.shares != kNoObject) ready_[object.shares] = ready;
+}
+
+void StoryPage::start(const TouchRow& object) {
+    setReady(object, false);
+    if (object.start) object.start();
+}
+
+void StoryPage::finish(int object) {
+    const TouchRow* o = rowOf(object);
+    if (!o) return;
+    setReady(*o, true);
+    if (ctx().book.autoPlay && o->next != kNoObject) startChain(o->next);
+}
+
+TweenPtr StoryPage::finished(int object) {
+    return call([this, object] { finish(object); });
+}
+
+void StoryPage::startChain(int object) {
+    const TouchRow* o = rowOf(object);
+    if (o && ctx().book.autoPlay) start(*o);
 }
 
 void StoryPage::touchesBegan(const TouchSet& touches) {
@@ -224,10 +268,10 @@ void StoryPage::touchesBegan(const TouchSet& touches) {
     const Vec2 point = touches.front().location;
     // The first ready object under the point; a busy one lets the touch
     // through to the next in the order.
-    for (const Area& area : areas_) {
-        if (!area.area.contains(point) || !*area.ready) continue;
-        if (area.alsoReady && !*area.alsoReady) continue;
-        if (area.start) area.start();
+    for (const TouchRow& o : objects_) {
+        if (!o.area.contains(point) || !isReady(o.object)) continue;
+        if (o.shares != kNoObject && !isReady(o.shares)) continue;
+        start(o);
         return;
     }
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The story reader's page machinery, written once for the nine pages: the
 // narration panel and its lines, the voice-over that reads them, the five
-// buttons, the touch test of the page's objects, the automatic chain and the
-// page turn. A page derives from StoryPage and is only its content: its
-// tables (picture, touchable objects, voice timing) and its animation, sound
-// and finish methods.
+// buttons, the touch test of the page's objects and their ready flags, the
+// automatic chain and the page turn. A page derives from StoryPage and is
+// only its content: its tables (picture, touchable objects with their chain,
+// voice cues) and its animation methods.
 //
 // Like every screen, a page's pointers are observers into the scene graph,
 // which owns every sprite, label and button.
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -47,10 +48,22 @@ extern const NarrationLayout kFiveLines;
 
 inline constexpr kite::Vec2 kCentre{0.5f, 0.5f};
 
+// Where a picture row's sprite is kept: a member of the page, the end of a
+// list of the page's (a flock, in the order of its rows), or nowhere (null:
+// a sprite that the page's code never moves).
+template <class Page>
+struct Keep {
+    constexpr Keep(std::nullptr_t) {}
+    constexpr Keep(kite::Sprite* Page::*m) : member(m) {}
+    constexpr Keep(std::vector<kite::Sprite*> Page::*l) : list(l) {}
+    kite::Sprite* Page::*member = nullptr;
+    std::vector<kite::Sprite*> Page::*list = nullptr;
+};
+
 // A row of a page's picture table. Rows are added in order, back to front.
 template <class Page>
 struct Picture {
-    kite::Sprite* Page::*member;  // null for a sprite that no member refers to
+    Keep<Page> keep;
     const char* file;
     kite::Vec2 at;
     kite::Vec2 anchor = kCentre;
@@ -61,26 +74,54 @@ struct Picture {
     float scale = 1;
 };
 
-// A row of a page's touchable objects, in hit-test order. A touch that lands
-// in `area` (edges included) while the ready flag is set starts `start`.
+// An object's name where a table names no object.
+inline constexpr int kNoObject = -1;
+
+// A row of a page's touchable objects, in hit-test order. `object` is the
+// page's name for it (an enum of the page) and the index of the ready flag
+// the machinery keeps for it. A touch that lands in `area` (edges included)
+// while the flag is set starts `start`; in automatic mode the end of that
+// animation starts `next`, the following step of the chain.
 template <class Page>
 struct Touchable {
+    int object;
     kite::Rect area;
-    bool Page::*ready;
     void (Page::*start)();
+    int next = kNoObject;  // none: the object is not in the chain
     bool readyAtBuild = true;  // false for objects that an opening enables
-    // A second flag that must be set as well (an object that shares a part
-    // with another one); null when there is none.
-    bool Page::*alsoReady = nullptr;
+    // An object that shares a part with this one: it must be ready as well
+    // for a touch to start this one, is busy while this one runs and is
+    // ready again when this one ends.
+    int shares = kNoObject;
 };
 
-// A row of a page's voice table: after `wait` seconds the step runs. The
-// last row is cekOtomatis.
-template <class Page>
+// A row of a page's voice table: `wait` seconds after the row before it,
+// the recording `file` reads `line` (turned red, its effect id kept in the
+// line's slot); a `firstSentence` other than 0 first shows the sentences from
+// that one on. `at` is the time from the start of the table, the sum of the
+// waits so far, written beside them for the reader; the sequence runs on the
+// waits. The last row has no file: it is cekOtomatis.
 struct VoiceCue {
     double wait;
-    void (Page::*step)();
+    double at;
+    int line = 0;
+    const char* file = nullptr;
+    int firstSentence = 0;
 };
+
+// True when every row's `at` is the sum of the waits up to it and only the
+// last row has no file (checked where a page defines its table).
+template <std::size_t N>
+constexpr bool timesAgree(const VoiceCue (&cues)[N]) {
+    double sum = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        sum += cues[i].wait;
+        const double off = sum - cues[i].at;
+        if (off > 1e-9 || off < -1e-9) return false;
+        if ((cues[i].file == nullptr) != (i + 1 == N)) return false;
+    }
+    return N > 0;
+}
 
 // All that a page hands to the machinery when it is built.
 template <class Page>
@@ -90,10 +131,10 @@ struct PageContent {
     const char* ambience;  // bare name, looped ("sfx/bsAirTerjun")
     std::span<const Picture<Page>> picture;
     std::span<const Touchable<Page>> touchables;
-    std::span<const VoiceCue<Page>> voices;
-    // The first animation of the automatic chain; null when an opening of
-    // the page's own starts the chain.
-    void (Page::*firstAnimation)() = nullptr;
+    std::span<const VoiceCue> voices;
+    // The first object of the automatic chain; none when an opening of the
+    // page's own starts the chain.
+    int firstObject = kNoObject;
 };
 
 class StoryPage : public BookScreen {
@@ -137,9 +178,16 @@ protected:
     void playSound(const char* file);
     // The same as a step of an animation.
     kite::TweenPtr sound(const char* file);
-    // The end of an object's animation: ready again, and in automatic mode
-    // the next animation of the chain.
-    void finishObject(bool& ready, const std::function<void()>& next = {});
+    // The end of an object's animation: it (and the object it shares a part
+    // with) is ready again, and in automatic mode the next object of its row
+    // starts.
+    void finish(int object);
+    // The same as the last step of an animation.
+    kite::TweenPtr finished(int object);
+    // In automatic mode, starts the object's animation (the chain's start
+    // when a page's own opening begins it).
+    void startChain(int object);
+    bool isReady(int object) const;
 
     kite::ButtonGroup* menu = nullptr;
     kite::Sprite* narrationPanel = nullptr;
@@ -158,15 +206,12 @@ protected:
     std::vector<unsigned> voiceEffectIds;
 
 private:
-    struct Area {
+    struct TouchRow {
+        int object;
         kite::Rect area;
-        const bool* ready;
-        const bool* alsoReady;
         std::function<void()> start;
-    };
-    struct Cue {
-        double wait;
-        std::function<void()> step;
+        int next;
+        int shares;
     };
 
     template <class Page>
@@ -174,6 +219,13 @@ private:
         if (!method) return {};
         return [self, method] { (self->*method)(); };
     }
+
+    const TouchRow* rowOf(int object) const;
+    // Marks the object (and the one it shares a part with) busy and runs its
+    // animation.
+    void start(const TouchRow& object);
+    void setReady(const TouchRow& object, bool ready);
+    void addObjects(std::vector<TouchRow> rows, const std::vector<int>& readyAtBuild);
 
     kite::Sprite* addPicture(const char* file, kite::Rect frame, kite::Vec2 at, kite::Vec2 anchor, float rotation,
                              float scale);
@@ -192,9 +244,10 @@ private:
     int page_ = 0;
     const NarrationLayout* layout_ = nullptr;
     const char* ambience_ = "";
-    std::vector<Area> areas_;
-    std::vector<Cue> cues_;
-    std::function<void()> firstAnimation_;
+    std::vector<TouchRow> objects_;  // in hit-test order
+    std::vector<bool> ready_;      // by object
+    std::span<const VoiceCue> cues_;
+    int firstObject_ = kNoObject;
     int firstSentence_ = 1;
     bool closing_ = false;
     // Set when the page leaves: its objects make no more sounds.
@@ -204,17 +257,20 @@ private:
 template <class Page>
 bool StoryPage::buildPage(Page* self, const PageContent<Page>& content) {
     if (!Screen::build()) return false;
+    std::vector<TouchRow> rows;
+    std::vector<int> readyAtBuild;
     for (const Touchable<Page>& t : content.touchables) {
-        self->*t.ready = t.readyAtBuild;
-        areas_.push_back({t.area, &(self->*t.ready), t.alsoReady ? &(self->*t.alsoReady) : nullptr,
-                          bound(self, t.start)});
+        rows.push_back({t.object, t.area, bound(self, t.start), t.next, t.shares});
+        if (t.readyAtBuild) readyAtBuild.push_back(t.object);
     }
+    addObjects(std::move(rows), readyAtBuild);
     for (const Picture<Page>& p : content.picture) {
         kite::Sprite* sprite = addPicture(p.file, p.frame, p.at, p.anchor, p.rotation, p.scale);
-        if (p.member) self->*p.member = sprite;
+        if (p.keep.member) self->*p.keep.member = sprite;
+        if (p.keep.list) (self->*p.keep.list).push_back(sprite);
     }
-    for (const VoiceCue<Page>& v : content.voices) cues_.push_back({v.wait, bound(self, v.step)});
-    firstAnimation_ = bound(self, content.firstAnimation);
+    cues_ = content.voices;
+    firstObject_ = content.firstObject;
     buildReader(content.page, content.layout, content.ambience);
     return true;
 }

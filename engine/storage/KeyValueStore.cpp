@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kHeader = "# picturebook settings v1";
+// A longer file is no settings file of ours and reads as empty.
+constexpr std::size_t kLargestFile = 64 * 1024;
 
 bool validKey(const std::string& key) {
     if (key.empty()) return false;
@@ -103,12 +105,18 @@ void KeyValueStore::open(const std::string& path) {
     save_ = nullptr;
     values_.clear();
     if (path_.empty()) return;
+    // Only a regular file is read, and only a settings file's size of it: a
+    // device such as /dev/zero would never end.
+    std::error_code ec;
+    if (!fs::is_regular_file(path_, ec)) return;
     std::ifstream in(path_, std::ios::binary);
     if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text(kLargestFile + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestFile) return;
     std::map<std::string, bool> parsed;
-    if (parse(text.str(), parsed)) values_ = std::move(parsed);
+    if (parse(text, parsed)) values_ = std::move(parsed);
 }
 
 void KeyValueStore::openText(const std::string& text, std::function<bool(const std::string&)> save) {

@@ -199,7 +199,7 @@ class Help(unittest.TestCase):
 
 
 class Window(unittest.TestCase):
-    def test_the_window_plays_the_book_and_its_trace_can_be_followed_live(self):
+    def test_the_window_plays_the_book_with_the_kept_volume_and_its_trace_can_be_followed_live(self):
         # A real X server without a window manager, as on a bare desktop.
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -207,15 +207,17 @@ class Window(unittest.TestCase):
             display = xvfb.stdout.readline().strip()
             self.assertTrue(display, "Xvfb did not start")
             env = dict(os.environ, DISPLAY=":" + display, SDL_AUDIODRIVER="dummy")
-            # In the sanitizer build the leak checker would report what the
-            # window system's libraries (D-Bus, through SDL) keep until exit;
-            # ASan itself still watches the run.
-            if "ASAN_OPTIONS" in env:
-                env["ASAN_OPTIONS"] += ":detect_leaks=0"
+            # In the sanitizer build the X11 and D-Bus libraries under SDL's
+            # window keep memory to the end, which the leak checker would
+            # count against the program; ASan and UBSan still watch the run.
+            env["ASAN_OPTIONS"] = "detect_leaks=0:abort_on_error=1"
             env.pop("SDL_VIDEODRIVER", None)
             env.pop("WAYLAND_DISPLAY", None)
             with tempfile.TemporaryDirectory() as tmp:
                 trace = os.path.join(tmp, "t.jsonl")
+                # The volume the last window run kept beside the settings file.
+                with open(os.path.join(tmp, "s-volume.txt"), "w") as f:
+                    f.write("# picturebook volume v1\n0.25\n")
                 proc = subprocess.Popen([PROGRAM, "--until", "8", "--settings", os.path.join(tmp, "s.txt"),
                                          "--trace", trace], stderr=subprocess.PIPE, text=True, env=env)
                 time.sleep(3)
@@ -228,6 +230,8 @@ class Window(unittest.TestCase):
             self.assertIn("scene", live)
             scenes = [e["to"] for e in events if e["type"] == "scene"]
             self.assertEqual(scenes[:2], ["SceneSplash", "SceneMenu"])
+            volumes = [e["arg"] for e in events if e["type"] == "host" and e["method"] == "getVolume"]
+            self.assertEqual(volumes[:1], [0.25])
         finally:
             xvfb.terminate()
             xvfb.wait(timeout=10)

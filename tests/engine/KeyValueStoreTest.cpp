@@ -140,6 +140,16 @@ TEST_F(KeyValueStoreTest, CorruptOrUnreadableFilesReadAsDefaults) {
         kv.open(path);
         EXPECT_TRUE(kv.getBool("MUSIC", true)) << "file: " << text;
     }
+    // Devices read as empty, even one that never ends; so does a huge file.
+    for (const char* device : {"/dev/zero", "/dev/null"}) {
+        KeyValueStore kv;
+        kv.open(device);
+        EXPECT_TRUE(kv.getBool("MUSIC", true)) << device;
+    }
+    write("# picturebook settings v1\nMUSIC=false\n" + std::string(100 * 1024, '\n'));
+    KeyValueStore huge;
+    huge.open(path);
+    EXPECT_TRUE(huge.getBool("MUSIC", true));
     fs::remove(path);
     fs::create_directory(path);  // a folder where the file should be
     KeyValueStore kv;

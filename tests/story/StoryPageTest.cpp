@@ -19,7 +19,7 @@ namespace {
 }
 
 // Four objects: a and b overlap (a first), c is enabled by an opening 2 s
-// after the build, d needs a to be ready as well. Its voice table reads the
+// after the build, d shares a part with a (needs it ready, keeps it busy). Its voice table reads the
 // last page's sentences: 0.5 s line 1, 1.5 s line 4 showing sentences 2 to 5,
 // 2.5 s line 4 showing sentences 4 to 7, the end at 3.5 s.
 class FixturePage : public story::StoryPage {
@@ -29,31 +29,25 @@ public:
 
     bool build() override;
 
-    void sVoice1() { speak(1, "voice_id/9_1.mp3"); }
-    void sVoice5() { speak(4, "voice_id/9_5.mp3", 2); }
-    void sVoice6_add() { speak(4, "voice_id/9_6add.mp3", 4); }
+    enum Object { A, B, C, D };
 
-    void playAnimA() { animate(a, aReady, "sfx/a.mp3"); }
-    void playAnimB() { animate(b, bReady, "sfx/b.mp3"); }
-    void playAnimC() { animate(c, cReady, "sfx/c.mp3"); }
-    void playAnimD() { animate(d, dReady, "sfx/d.mp3"); }
+    void playAnimA() { animate(a, A, "sfx/a.mp3"); }
+    void playAnimB() { animate(b, B, "sfx/b.mp3"); }
+    void playAnimC() { animate(c, C, "sfx/c.mp3"); }
+    void playAnimD() { animate(d, D, "sfx/d.mp3"); }
 
 private:
-    void animate(Sprite* s, bool& ready, const char* sound) {
-        ready = false;
-        s->runAction(sequence(call([this, sound] { playSound(sound); }), wait(1.0),
-                              call([this, &ready] { finishObject(ready); })));
+    void animate(Sprite* s, Object o, const char* sound) {
+        s->runAction(sequence(call([this, sound] { playSound(sound); }), wait(1.0), finished(o)));
     }
 
     static const story::Picture<FixturePage> kPicture[];
     static const story::Touchable<FixturePage> kTouchables[];
-    static const story::VoiceCue<FixturePage> kVoices[];
 
     Sprite* a = nullptr;
     Sprite* b = nullptr;
     Sprite* c = nullptr;
     Sprite* d = nullptr;
-    bool aReady = false, bReady = false, cReady = false, dReady = false;
 };
 
 using F = FixturePage;
@@ -64,18 +58,23 @@ const story::Picture<F> F::kPicture[] = {
     {&F::d, "gfx/none/D.png", {625, 425}},
 };
 const story::Touchable<F> F::kTouchables[] = {
-    {{100, 100, 100, 100}, &F::aReady, &F::playAnimA},
-    {{150, 150, 100, 100}, &F::bReady, &F::playAnimB},
-    {{400, 400, 50, 50}, &F::cReady, &F::playAnimC, false},
-    {{600, 400, 50, 50}, &F::dReady, &F::playAnimD, true, &F::aReady},
+    {A, {100, 100, 100, 100}, &F::playAnimA},
+    {B, {150, 150, 100, 100}, &F::playAnimB},
+    {C, {400, 400, 50, 50}, &F::playAnimC, story::kNoObject, false},
+    {D, {600, 400, 50, 50}, &F::playAnimD, story::kNoObject, true, A},
 };
-const story::VoiceCue<F> F::kVoices[] = {
-    {0.5, &F::sVoice1}, {1.0, &F::sVoice5}, {1.0, &F::sVoice6_add}, {1.0, &F::cekOtomatis}};
+constexpr story::VoiceCue kVoices[] = {
+    {0.5, 0.5, 1, "voice_id/9_1.mp3"},
+    {1.0, 1.5, 4, "voice_id/9_5.mp3", 2},
+    {1.0, 2.5, 4, "voice_id/9_6add.mp3", 4},
+    {1.0, 3.5},
+};
+static_assert(story::timesAgree(kVoices));
 
 bool FixturePage::build() {
     const story::NarrationLayout& layout = fiveLines ? story::kFiveLines : story::kFourLines;
     if (!buildPage<F>(this, {number, layout, "sfx/bsAirNaik", kPicture, kTouchables, kVoices})) return false;
-    c->runAction(sequence(wait(2.0), call([this] { finishObject(cReady); })));
+    c->runAction(sequence(wait(2.0), finished(C)));
     playOpening();
     return true;
 }
@@ -156,14 +155,18 @@ TEST_F(StoryPageTest, AnObjectEnabledByTheOpeningIgnoresTouchesUntilThen) {
     EXPECT_EQ(sounds(), (std::vector<std::string>{"c"}));
 }
 
-TEST_F(StoryPageTest, AnObjectThatNeedsASecondFlagWaitsForIt) {
+TEST_F(StoryPageTest, AnObjectThatSharesAPartWaitsForItAndKeepsItBusy) {
     open();
     tap(150, 120);  // a
     tap(625, 425);  // d needs a ready
     EXPECT_EQ(sounds(), (std::vector<std::string>{"a"}));
     runFor(1.1);
     tap(625, 425);
+    tap(150, 120);  // a is busy while d runs
     EXPECT_EQ(sounds(), (std::vector<std::string>{"a", "d"}));
+    runFor(1.1);
+    tap(150, 120);  // and ready again when d ends
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"a", "d", "a"}));
 }
 
 TEST_F(StoryPageTest, FiveLineLayoutBuildsAndMovesToItsOwnPlaces) {

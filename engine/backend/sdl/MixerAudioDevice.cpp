@@ -39,8 +39,9 @@ MixerAudioDevice::MixerAudioDevice() {
     }
     Mix_Init(MIX_INIT_MP3);
     // Floating point sums without clipping; the limiter then brings the sum
-    // below full scale before SDL converts it for the device.
-    if (Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, 1024) != 0) {
+    // below full scale before SDL converts it for the device. A driver that
+    // refuses it still plays, unlimited, in the default format.
+    if (Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, 1024) != 0 && Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         noDevice(Mix_GetError());
         return;
     }
