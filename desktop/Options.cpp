@@ -21,7 +21,7 @@ const char* usageText() {
     return "usage: picturebook [--headless | --offscreen] [--assets DIR] [--settings FILE]\n"
            "                   [--start SCENECLASS] [--fps N] [--until SECONDS] [--script FILE]\n"
            "                   [--trace FILE] [--host-volume V | --host-no-volume] [--size WxH]\n"
-           "                   [--progress]\n";
+           "                   [--progress] [--frame-stats FILE]\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -56,6 +56,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.script)) return std::nullopt;
         } else if (arg == "--trace") {
             if (!value(o.trace)) return std::nullopt;
+        } else if (arg == "--frame-stats") {
+            if (!value(o.frameStats)) return std::nullopt;
         } else if (arg == "--start") {
             if (!value(o.start)) return std::nullopt;
             // Only the name is checked here: building the screen now would load
@@ -103,6 +105,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
     if (o.headless && o.offscreen) {
         error = "options --headless and --offscreen exclude each other";
+        return std::nullopt;
+    }
+    if (o.headless && !o.frameStats.empty()) {
+        error = "option --frame-stats needs drawn frames (--offscreen or a window); --headless draws none";
         return std::nullopt;
     }
     return o;

@@ -13,6 +13,8 @@ struct Options {
     std::optional<double> until;
     std::string script;
     std::string trace;
+    // Per-frame statistics file (drawn runs: --offscreen or a window).
+    std::string frameStats;
     std::optional<float> hostVolume = 1.0f;
     int width = 1024;
     int height = 768;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/NativeEntry.h"
+#include "desktop/FrameStatsLog.h"
 #include "engine/Runtime.h"
 #include "engine/backend/gles2/GlesRenderer.h"
 #include "engine/backend/sdl/GlSurface.h"
@@ -150,6 +151,11 @@ int runWindow(const Options& options) {
                      error.c_str());
         return 1;
     }
+    FrameStatsLog stats;
+    if (!options.frameStats.empty() && !stats.open(options.frameStats, error)) {
+        std::fprintf(stderr, "picturebook: %s\n", error.c_str());
+        return 2;
+    }
     kite::Runtime& rt = kite::Runtime::get();
     kite::Stage& stage = rt.stage();
     rt.setFontMetrics(std::make_unique<kite::TtfFonts>());
@@ -176,7 +182,17 @@ int runWindow(const Options& options) {
         const double dt = std::min(kMaxStep, static_cast<double>(now - last) / frequency);
         last = now;
         if (options.until && static_cast<double>(now - start) / frequency >= *options.until) native::closeApp();
+        const Uint64 tickStart = SDL_GetPerformanceCounter();
         stage.tick(dt);
+        const double frameMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - tickStart) / frequency;
+        double gpuMs = 0;
+        if (stats.isOpen() && renderer.drewLastFrame()) {
+            // Measured only when asked for: the present would wait as long.
+            const Uint64 finishStart = SDL_GetPerformanceCounter();
+            renderer.finishFrame();
+            gpuMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - finishStart) / frequency;
+        }
+        stats.write(stage, renderer, rt.textures(), frameMs, gpuMs);
         if (renderer.drewLastFrame()) {
             surface.present();
         } else {

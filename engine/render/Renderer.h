@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/render/FrameStats.h"
+
 namespace kite {
 
 class Stage;
@@ -20,6 +22,12 @@ public:
 
     // Writes the last frame as a PNG; false when there is no picture.
     virtual bool screenshot(const std::string&) { return false; }
+
+    // What the last drawFrame did.
+    virtual FrameStats frameStats() const { return {}; }
+    // Waits until the GPU has finished every command given so far, as a
+    // present would; runs without a present call it after each frame.
+    virtual void finishFrame() {}
 };
 
 }  // namespace kite

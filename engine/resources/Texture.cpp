@@ -53,6 +53,7 @@ void Texture::takeDecoded(DecodedImage& image) {
     if (image.ok && valid() && image.width == width_ && image.height == height_) {
         pixels_ = std::move(image.rgba);
         translucent_ = anyTranslucent(pixels_);
+        translucencyKnown_ = true;
     } else {
         // A file that lied in its header or broke half way draws nothing.
         pixels_.clear();
@@ -71,8 +72,22 @@ void Texture::setPendingPixels(std::future<DecodedImage> pending) {
 }
 
 bool Texture::hasTranslucency() {
-    pixels();
+    if (!translucencyKnown_) pixels();
     return translucent_;
+}
+
+void Texture::releasePixels() {
+    if (inMemory_ || !decoded_) return;
+    decoded_ = false;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+}
+
+std::size_t Texture::heldPixelBytes() const {
+    if (!pixels_.empty()) return pixels_.capacity();
+    if (!decoded_ && pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return static_cast<std::size_t>(width_) * height_ * 4;
+    return 0;
 }
 
 void Texture::reload() {
@@ -80,8 +95,10 @@ void Texture::reload() {
     deviceHandle = 0;
     if (inMemory_) return;
     decoded_ = false;
+    translucencyKnown_ = false;
     pending_ = {};
     pixels_.clear();
+    pixels_.shrink_to_fit();
     readHeader();
 }
 
@@ -95,6 +112,7 @@ std::shared_ptr<Texture> Texture::fromPixels(std::string name, int w, int h, std
         t->pixels_ = std::move(rgba);
         t->translucent_ = anyTranslucent(t->pixels_);
     }
+    t->translucencyKnown_ = true;
     return t;
 }
 

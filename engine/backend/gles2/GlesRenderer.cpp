@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -237,20 +238,30 @@ std::uint32_t GlesRenderer::textureFor(const std::shared_ptr<Texture>& t) {
     const bool oursButStale = t->deviceHandle && epochOf(t->deviceGeneration) == epoch_;
     const auto& px = t->pixels();
     if (px.empty()) return 0;
-    GLuint handle = makeTexture(t->width(), t->height(), px.data());
+    GLuint handle = upload(t->width(), t->height(), px.data());
+    const std::size_t bytes = static_cast<std::size_t>(t->width()) * t->height() * 4;
     if (oursButStale) {
         // The file was read again in this context: replace the old picture.
         for (Uploaded& u : uploaded_)
             if (u.handle == t->deviceHandle) {
                 glDeleteTextures(1, &u.handle);
                 u.handle = handle;
+                u.bytes = bytes;
             }
     } else {
-        uploaded_.push_back({t, handle});
+        uploaded_.push_back({t, handle, bytes});
     }
     t->deviceHandle = handle;
     t->deviceGeneration = key;
+    // GL has its own copy now; a lost context decodes the file again.
+    t->releasePixels();
     return handle;
+}
+
+std::uint32_t GlesRenderer::upload(int width, int height, const void* rgba) {
+    ++stats_.uploads;
+    stats_.uploadBytes += static_cast<std::size_t>(width) * height * 4;
+    return makeTexture(width, height, rgba);
 }
 
 std::uint32_t GlesRenderer::labelTexture(const Label& label) {
@@ -271,7 +282,11 @@ std::uint32_t GlesRenderer::labelTexture(const Label& label) {
     e.w = size.x;
     e.h = size.y;
     TtfFonts::Image image;
-    if (fonts_.rasterize(label, textScale_, image)) e.texture = makeTexture(image.width, image.height, image.rgba.data());
+    e.bytes = 0;
+    if (fonts_.rasterize(label, textScale_, image)) {
+        e.texture = upload(image.width, image.height, image.rgba.data());
+        e.bytes = static_cast<std::size_t>(image.width) * image.height * 4;
+    }
     return e.texture;
 }
 
@@ -299,6 +314,7 @@ void GlesRenderer::sweep() {
 void GlesRenderer::quad(std::uint32_t texture, Blend blend, const Vec2 (&pos)[4], const float (&uv)[8], Color3 c,
                         std::uint8_t alpha, const float (&z)[4]) {
     if (!texture) return;
+    countPixels(pos);
     if (vertices_.size() / 4 >= kMaxQuads) flush();
     if (commands_.empty() || commands_.back().texture != texture || commands_.back().blend != blend) {
         commands_.push_back({texture, blend, static_cast<std::uint32_t>(vertices_.size() / 4), 0});
@@ -306,6 +322,27 @@ void GlesRenderer::quad(std::uint32_t texture, Blend blend, const Vec2 (&pos)[4]
     for (int i = 0; i < 4; ++i)
         vertices_.push_back({pos[i].x, pos[i].y, z[i], uv[2 * i], uv[2 * i + 1], c.r, c.g, c.b, alpha});
     ++commands_.back().quads;
+}
+
+void GlesRenderer::countPixels(const Vec2 (&pos)[4]) {
+    // The quad's area, times the part of its bounding box inside the design
+    // area (exact for the axis-aligned quads that make up most frames), in
+    // frame pixels.
+    float area = 0;
+    float x0 = pos[0].x, x1 = x0, y0 = pos[0].y, y1 = y0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2& a = pos[i];
+        const Vec2& b = pos[(i + 1) % 4];
+        area += a.x * b.y - b.x * a.y;
+        x0 = std::min(x0, a.x); x1 = std::max(x1, a.x);
+        y0 = std::min(y0, a.y); y1 = std::max(y1, a.y);
+    }
+    const float box = (x1 - x0) * (y1 - y0);
+    if (box <= 0) return;
+    const float inside = std::max(0.0f, std::min(x1, design_.x) - std::max(x0, 0.0f)) *
+                         std::max(0.0f, std::min(y1, design_.y) - std::max(y0, 0.0f));
+    const float scale = (frame_.x / design_.x) * (frame_.y / design_.y);
+    stats_.pixels += std::abs(area) / 2 * (inside / box) * scale;
 }
 
 void GlesRenderer::flush() {
@@ -357,22 +394,68 @@ void GlesRenderer::flush() {
 // The frame
 
 void GlesRenderer::uploadAhead() {
-    // About a megapixel a frame: a page's pictures are ready within a second.
-    constexpr long kPixelBudget = 1 << 20;
-    long budget = kPixelBudget;
+    // At most 4 MiB or 2 ms a frame, whichever comes first: a page's
+    // pictures are ready within a few frames and no frame grows much.
+    constexpr std::size_t kByteBudget = 4u << 20;
+    constexpr auto kTimeBudget = std::chrono::milliseconds(2);
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t bytes = 0;
     for (const auto& [name, texture] : Runtime::get().textures().all()) {
-        if (budget <= 0) break;
+        if (bytes >= kByteBudget || std::chrono::steady_clock::now() - start >= kTimeBudget) break;
         if (!texture->valid() || texture->deviceHandle || !texture->pixelsReady()) continue;
         textureFor(texture);
-        budget -= static_cast<long>(texture->width()) * texture->height();
+        bytes += static_cast<std::size_t>(texture->width()) * texture->height() * 4;
     }
 }
 
+void GlesRenderer::prepareScene(const Node& node) {
+    if (const auto* s = dynamic_cast<const Sprite*>(&node)) {
+        textureFor(s->frame().texture);
+    } else if (const auto* p = dynamic_cast<const ProgressBar*>(&node)) {
+        if (const Sprite* bar = p->sprite()) textureFor(bar->frame().texture);
+    } else if (const auto* b = dynamic_cast<const FlowerBurst*>(&node)) {
+        textureFor(b->textureRef());
+    }
+    for (const auto& child : node.children()) prepareScene(*child);
+}
+
+FrameStats GlesRenderer::frameStats() const {
+    FrameStats s = stats_;
+    s.textureBytes = 4;  // the white pixel
+    for (const Uploaded& u : uploaded_) s.textureBytes += u.bytes;
+    for (const auto& [label, entry] : labels_) s.textureBytes += entry.bytes;
+    for (const Target& t : targets_) s.textureBytes += static_cast<std::size_t>(t.width) * t.height * 4;
+    return s;
+}
+
+void GlesRenderer::finishFrame() {
+    if (program_) glFinish();
+}
+
 void GlesRenderer::drawFrame(Stage& stage) {
+    const auto start = std::chrono::steady_clock::now();
+    stats_ = {};
+    renderFrame(stage);
+    stats_.drawn = drew_;
+    stats_.draws = drawCalls_;
+    stats_.drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void GlesRenderer::renderFrame(Stage& stage) {
+    const TransitionScene* tr = stage.transition();
     if (Runtime::get().textures().backgroundDecoding()) {
         ensureResources();
-        if (program_) uploadAhead();
+        // A transition's frames upload nothing: its new scene was made
+        // ready in the frame it began, and the pictures of screens after it
+        // wait for its end.
+        if (program_ && !tr) uploadAhead();
     }
+    if (tr && tr->to() != prepared_ && program_) {
+        prepared_ = tr->to();
+        if (prepared_) prepareScene(*prepared_);
+    }
+    if (!tr) prepared_ = nullptr;
+    drawCalls_ = 0;
     const std::uint64_t change = Node::changeCounter();
     const bool same = skipUnchanged_ && !force_ && change == lastChange_ && stage.frameSize() == lastFrame_ &&
                       stage.depthTest() == lastDepth_;
@@ -386,7 +469,6 @@ void GlesRenderer::drawFrame(Stage& stage) {
     ensureResources();
     if (!program_) return;
     ++frameSerial_;
-    drawCalls_ = 0;
     design_ = stage.designSize();
     frame_ = stage.frameSize();
     depth_ = stage.depthTest();

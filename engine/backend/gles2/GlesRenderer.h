@@ -48,6 +48,8 @@ public:
     void applyDefaults(const Stage& stage) override;
 
     bool screenshot(const std::string& file) override;
+    FrameStats frameStats() const override;
+    void finishFrame() override;
     // The frame's pixels as RGBA, rows top to bottom; false before a frame.
     bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) const;
 
@@ -78,6 +80,7 @@ private:
         float size = 0, scale = 0;
         float w = 0, h = 0;
         std::uint32_t texture = 0;
+        std::size_t bytes = 0;
         std::uint64_t usedInFrame = 0;
     };
     struct Target {
@@ -88,8 +91,10 @@ private:
     struct Uploaded {
         std::weak_ptr<Texture> texture;
         std::uint32_t handle;
+        std::size_t bytes;
     };
 
+    void renderFrame(Stage& stage);
     void ensureResources();
     void buildProgram();
     void buildBuffers();
@@ -110,15 +115,23 @@ private:
     void drawBlack(std::uint8_t alpha);
 
     std::uint32_t textureFor(const std::shared_ptr<Texture>& t);
-    // Uploads a few cached textures whose pixels are ready before anything
-    // draws them, so the screen that needs them next starts without a wait.
+    // Makes a texture from pixels and counts it as this frame's upload.
+    std::uint32_t upload(int width, int height, const void* rgba);
+    // Uploads cached textures whose pixels are ready before anything draws
+    // them, within a budget per frame, so the screen that needs them next
+    // starts without a wait.
     void uploadAhead();
+    // Uploads every picture a scene's nodes use (shown or not), waiting for
+    // their decodes: a transition starts with its new scene ready, so none
+    // of its frames has to upload.
+    void prepareScene(const Node& node);
     std::uint32_t labelTexture(const Label& label);
     void sweep();
 
     // Appends one quad; corners counter-clockwise from the lower left.
     void quad(std::uint32_t texture, Blend blend, const Vec2 (&pos)[4], const float (&uv)[8], Color3 c,
               std::uint8_t alpha, const float (&z)[4] = kFlat);
+    void countPixels(const Vec2 (&pos)[4]);
     void flush();
 
     static constexpr float kFlat[4] = {0, 0, 0, 0};
@@ -149,6 +162,9 @@ private:
     bool drew_ = false;
     bool hasPicture_ = false;
     int drawCalls_ = 0;
+    FrameStats stats_;
+    // The incoming scene of the transition whose pictures were prepared.
+    const Scene* prepared_ = nullptr;
 };
 
 }  // namespace kite
