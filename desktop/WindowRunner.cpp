@@ -9,6 +9,7 @@
 
 #include "app/NativeEntry.h"
 #include "desktop/FrameStatsLog.h"
+#include "desktop/PictureMemory.h"
 #include "engine/Runtime.h"
 #include "engine/backend/gles2/GlesRenderer.h"
 #include "engine/backend/sdl/GlSurface.h"
@@ -160,6 +161,7 @@ int runWindow(const Options& options) {
     kite::Stage& stage = rt.stage();
     rt.setFontMetrics(std::make_unique<kite::TtfFonts>());
     rt.textures().setBackgroundDecoding(true);
+    returnPictureMemoryWhenFreed();
     rt.audio().setDevice(std::make_unique<kite::MixerAudioDevice>());
     rt.audio().setMasterVolume(options.hostVolume.value_or(1.0f));
     kite::GlesRenderer renderer;
@@ -203,5 +205,9 @@ int runWindow(const Options& options) {
     stage.tick(0);
     stage.setRenderer(nullptr);
     rt.audio().shutdown();
+    if (!stats.close()) {
+        std::fprintf(stderr, "picturebook: cannot finish frame statistics '%s'\n", options.frameStats.c_str());
+        return 1;
+    }
     return 0;
 }
