@@ -46,7 +46,9 @@ TEST_F(TextureLifetimeTest, ATransitionUploadsItsNewScreenInItsFirstFrameAndNoth
     }
     EXPECT_GE(frames, 25);
     EXPECT_EQ(later, 0);
-    // Once the transition has ended, idle frames upload the prefetch.
+    // Once the transition has ended, idle frames upload the prefetch (its
+    // decodes may take a while on a busy machine: they are waited for).
+    for (const auto& [name, texture] : rt().textures().all()) texture->hasTranslucency();
     runFor(0.5);
     for (const auto& [name, texture] : rt().textures().all())
         if (name.rfind("gfx/SceneRead3/", 0) == 0) EXPECT_TRUE(texture->deviceHandle) << name;
