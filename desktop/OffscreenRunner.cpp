@@ -22,6 +22,11 @@ int runOffscreen(const Options& options, const std::vector<ScriptLine>& script) 
     kite::Runtime::get().textures().setBackgroundDecoding(true);
     returnPictureMemoryWhenFreed();
     kite::GlesRenderer renderer;
+    // The offscreen surface is never swapped: it keeps the last frame's
+    // pixels, and only what changed is drawn over them.
+    renderer.setPreservedScreen(true);
+    renderer.setTracking(!options.fullRedraw);
+    renderer.setShowDamage(options.showDamage);
     auto loseContext = [&] {
         if (!surface.recreateContext()) std::fprintf(stderr, "picturebook: cannot make the GL context again\n");
     };

@@ -21,7 +21,7 @@ const char* usageText() {
     return "usage: picturebook [--headless | --offscreen] [--assets DIR] [--settings FILE]\n"
            "                   [--start SCENECLASS] [--fps N] [--until SECONDS] [--script FILE]\n"
            "                   [--trace FILE] [--host-volume V | --host-no-volume] [--size WxH]\n"
-           "                   [--progress] [--frame-stats FILE]\n";
+           "                   [--progress] [--frame-stats FILE] [--full-redraw] [--show-damage]\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -44,6 +44,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.offscreen = true;
         } else if (arg == "--progress") {
             o.progress = true;
+        } else if (arg == "--full-redraw") {
+            o.fullRedraw = true;
+        } else if (arg == "--show-damage") {
+            o.showDamage = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--host-no-volume") {
@@ -105,6 +109,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
     if (o.headless && o.offscreen) {
         error = "options --headless and --offscreen exclude each other";
+        return std::nullopt;
+    }
+    if (o.fullRedraw && o.showDamage) {
+        error = "options --full-redraw and --show-damage exclude each other (a full redraw tints the whole frame)";
         return std::nullopt;
     }
     if (o.headless && !o.frameStats.empty()) {

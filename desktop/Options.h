@@ -15,6 +15,10 @@ struct Options {
     std::string trace;
     // Per-frame statistics file (drawn runs: --offscreen or a window).
     std::string frameStats;
+    // Draw every frame in full instead of only what changed.
+    bool fullRedraw = false;
+    // Tint the regions drawn again.
+    bool showDamage = false;
     std::optional<float> hostVolume = 1.0f;
     int width = 1024;
     int height = 768;

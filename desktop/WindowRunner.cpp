@@ -165,6 +165,8 @@ int runWindow(const Options& options) {
     rt.audio().setDevice(std::make_unique<kite::MixerAudioDevice>());
     rt.audio().setMasterVolume(options.hostVolume.value_or(1.0f));
     kite::GlesRenderer renderer;
+    renderer.setTracking(!options.fullRedraw);
+    renderer.setShowDamage(options.showDamage);
     stage.setRenderer(&renderer);
     int w = 0, h = 0;
     surface.drawableSize(w, h);

@@ -19,6 +19,9 @@ public:
     virtual void reloadShaders() {}
     virtual void resetPrimitives() {}
     virtual void applyDefaults(const Stage&) {}
+    // The next frame is drawn in full even if nothing changed (the window
+    // was exposed, restored or resized).
+    virtual void redrawAll() {}
 
     // Writes the last frame as a PNG; false when there is no picture.
     virtual bool screenshot(const std::string&) { return false; }

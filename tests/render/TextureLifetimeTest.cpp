@@ -51,7 +51,9 @@ TEST_F(TextureLifetimeTest, ATransitionUploadsItsNewScreenInItsFirstFrameAndNoth
     for (const auto& [name, texture] : rt().textures().all()) texture->hasTranslucency();
     runFor(0.5);
     for (const auto& [name, texture] : rt().textures().all())
-        if (name.rfind("gfx/SceneRead3/", 0) == 0) EXPECT_TRUE(texture->deviceHandle) << name;
+        if (name.rfind("gfx/SceneRead3/", 0) == 0) {
+            EXPECT_TRUE(texture->deviceHandle) << name;
+        }
 }
 
 TEST_F(TextureLifetimeTest, ALostContextBringsBackExactlyTheTexturesInUse) {

@@ -192,6 +192,11 @@ void GlesRenderer::invalidateState() {
     uploaded_.clear();
     vertices_.clear();
     commands_.clear();
+    areas_.clear();
+    frameVertices_.clear();
+    frameCommands_.clear();
+    textureSerials_.clear();
+    damage_.forget();
     hasPicture_ = false;
     force_ = true;
 }
@@ -209,7 +214,7 @@ void GlesRenderer::applyDefaults(const Stage&) {
     glDisable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glClearColor(0, 0, 0, 1);
-    force_ = true;
+    force_ = redrawAll_ = true;
 }
 
 bool GlesRenderer::prepareTarget(Target& t, int width, int height) {
@@ -261,7 +266,10 @@ std::uint32_t GlesRenderer::textureFor(const std::shared_ptr<Texture>& t) {
 std::uint32_t GlesRenderer::upload(int width, int height, const void* rgba) {
     ++stats_.uploads;
     stats_.uploadBytes += static_cast<std::size_t>(width) * height * 4;
-    return makeTexture(width, height, rgba);
+    const GLuint t = makeTexture(width, height, rgba);
+    // GL hands a deleted name out again: the serial tells the pictures apart.
+    textureSerials_[t] = ++uploadSerial_;
+    return t;
 }
 
 std::uint32_t GlesRenderer::labelTexture(const Label& label) {
@@ -314,20 +322,48 @@ void GlesRenderer::sweep() {
 void GlesRenderer::quad(std::uint32_t texture, Blend blend, const Vec2 (&pos)[4], const float (&uv)[8], Color3 c,
                         std::uint8_t alpha, const float (&z)[4]) {
     if (!texture) return;
-    countPixels(pos);
-    if (vertices_.size() / 4 >= kMaxQuads) flush();
-    if (commands_.empty() || commands_.back().texture != texture || commands_.back().blend != blend) {
-        commands_.push_back({texture, blend, static_cast<std::uint32_t>(vertices_.size() / 4), 0});
+    if (vertices_.size() / 4 >= kMaxQuads) {
+        if (collecting_ && !overflow_) {
+            // More quads than one list holds: this frame is drawn in full as
+            // it goes, and the next one too.
+            overflow_ = true;
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        flush();
     }
+    const std::size_t first = vertices_.size();
     for (int i = 0; i < 4; ++i)
         vertices_.push_back({pos[i].x, pos[i].y, z[i], uv[2 * i], uv[2 * i + 1], c.r, c.g, c.b, alpha});
-    ++commands_.back().quads;
+    const QuadArea qa = measure(pos);
+    areas_.push_back(qa);
+    if (commands_.empty() || commands_.back().texture != texture || commands_.back().blend != blend) {
+        commands_.push_back({texture, blend, static_cast<std::uint32_t>(first / 4), 0, qa.box});
+    }
+    Command& cmd = commands_.back();
+    ++cmd.quads;
+    cmd.box = {std::min(cmd.box.x0, qa.box.x0), std::min(cmd.box.y0, qa.box.y0), std::max(cmd.box.x1, qa.box.x1),
+               std::max(cmd.box.y1, qa.box.y1)};
+    if (collecting_ && !overflow_) {
+        // Everything that decides the quad's pixels: its vertices, its
+        // texture's contents and its blending.
+        std::uint64_t look = 1469598103934665603ull;
+        auto mix = [&look](const void* data, std::size_t n) {
+            const auto* b = static_cast<const std::uint8_t*>(data);
+            for (std::size_t i = 0; i < n; ++i) look = (look ^ b[i]) * 1099511628211ull;
+        };
+        mix(&vertices_[first], 4 * sizeof(Vertex));
+        const auto serial = textureSerials_.find(texture);
+        const std::uint64_t contents = serial == textureSerials_.end() ? texture : serial->second;
+        mix(&contents, sizeof contents);
+        mix(&blend, sizeof blend);
+        damage_.add({quadSource_, quadIndex_++, look, qa.box});
+    }
 }
 
-void GlesRenderer::countPixels(const Vec2 (&pos)[4]) {
-    // The quad's area, times the part of its bounding box inside the design
-    // area (exact for the axis-aligned quads that make up most frames), in
-    // frame pixels.
+GlesRenderer::QuadArea GlesRenderer::measure(const Vec2 (&pos)[4]) const {
+    // The quad's area in frame pixels, and a box of whole pixels around it
+    // with a pixel to spare for rounding.
+    const float sx = frame_.x / design_.x, sy = frame_.y / design_.y;
     float area = 0;
     float x0 = pos[0].x, x1 = x0, y0 = pos[0].y, y1 = y0;
     for (int i = 0; i < 4; ++i) {
@@ -337,27 +373,47 @@ void GlesRenderer::countPixels(const Vec2 (&pos)[4]) {
         x0 = std::min(x0, a.x); x1 = std::max(x1, a.x);
         y0 = std::min(y0, a.y); y1 = std::max(y1, a.y);
     }
-    const float box = (x1 - x0) * (y1 - y0);
-    if (box <= 0) return;
-    const float inside = std::max(0.0f, std::min(x1, design_.x) - std::max(x0, 0.0f)) *
-                         std::max(0.0f, std::min(y1, design_.y) - std::max(y0, 0.0f));
-    const float scale = (frame_.x / design_.x) * (frame_.y / design_.y);
-    stats_.pixels += std::abs(area) / 2 * (inside / box) * scale;
+    auto below = [](float v) { return static_cast<int>(std::max(-1e6f, std::floor(v))) - 1; };
+    auto above = [](float v) { return static_cast<int>(std::min(1e6f, std::ceil(v))) + 1; };
+    return {std::abs(area) / 2 * sx * sy, {below(x0 * sx), below(y0 * sy), above(x1 * sx), above(y1 * sy)}};
+}
+
+double GlesRenderer::pixelsWithin(const PixelBox& clip) const {
+    // Each quad's area times the part of its box inside the clip: exact for
+    // the axis-aligned quads that make up most frames.
+    double pixels = 0;
+    for (const QuadArea& q : areas_) {
+        const PixelBox in{std::max(q.box.x0, clip.x0), std::max(q.box.y0, clip.y0), std::min(q.box.x1, clip.x1),
+                          std::min(q.box.y1, clip.y1)};
+        if (in.empty() || q.box.empty()) continue;
+        pixels += q.pixels * static_cast<double>(in.area()) / static_cast<double>(q.box.area());
+    }
+    return pixels;
 }
 
 void GlesRenderer::flush() {
-    if (commands_.empty() || !program_) {
-        vertices_.clear();
-        commands_.clear();
-        return;
+    if (!commands_.empty() && program_) {
+        sendVertices(vertices_);
+        issue(commands_, nullptr);
+        stats_.pixels += pixelsWithin(frameBox());
     }
+    vertices_.clear();
+    commands_.clear();
+    areas_.clear();
+}
+
+PixelBox GlesRenderer::frameBox() const {
+    return {0, 0, static_cast<int>(frame_.x), static_cast<int>(frame_.y)};
+}
+
+void GlesRenderer::sendVertices(const std::vector<Vertex>& vertices) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const std::size_t bytes = vertices_.size() * sizeof(Vertex);
+    const std::size_t bytes = vertices.size() * sizeof(Vertex);
     if (bytes > vertexCapacity_) {
         vertexCapacity_ = std::max(bytes, vertexCapacity_ * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
@@ -365,9 +421,15 @@ void GlesRenderer::flush() {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+}
+
+void GlesRenderer::issue(const std::vector<Command>& commands, const PixelBox* clip) {
     GLuint bound = 0;
     int blend = -1;
-    for (const Command& c : commands_) {
+    for (const Command& c : commands) {
+        if (clip && (std::min(c.box.x1, clip->x1) <= std::max(c.box.x0, clip->x0) ||
+                     std::min(c.box.y1, clip->y1) <= std::max(c.box.y0, clip->y0)))
+            continue;
         if (static_cast<int>(c.blend) != blend) {
             blend = static_cast<int>(c.blend);
             if (c.blend == Blend::Opaque) {
@@ -386,8 +448,6 @@ void GlesRenderer::flush() {
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.firstQuad) * 6 * sizeof(std::uint16_t)));
         ++drawCalls_;
     }
-    vertices_.clear();
-    commands_.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -482,17 +542,113 @@ void GlesRenderer::renderFrame(Stage& stage) {
 
     if (const TransitionScene* tr = stage.transition()) {
         drawTransition(*tr);
-    } else {
-        // Only the page curl has depth; a flat frame never pays for a depth
-        // buffer, even while the stage's depth test is on.
-        beginPass(0, false);
-        drawScene(stage.runningScene());
-        flush();
+        damage_.forget();
+    } else if (!drawTracked(stage)) {
+        return;
     }
     glDisable(GL_DEPTH_TEST);
     sweep();
     drew_ = true;
     hasPicture_ = true;
+}
+
+bool GlesRenderer::drawTracked(Stage& stage) {
+    // The picture is kept between frames in a target of our own (then
+    // copied to the screen), or in the screen's own buffer where it keeps
+    // its pixels. Showing the damage tints the copy, never the kept picture.
+    const bool canvas = !preservedScreen_ || showDamage_;
+    GLuint target = 0;
+    if (canvas) {
+        if (!prepareTarget(canvas_, static_cast<int>(frame_.x), static_cast<int>(frame_.y))) return false;
+        target = canvas_.framebuffer;
+    }
+    if (canvas != lastCanvas_) damage_.forget();
+    lastCanvas_ = canvas;
+    // Only the page curl has depth; a flat frame never pays for a depth
+    // buffer, even while the stage's depth test is on.
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, static_cast<GLsizei>(frame_.x), static_cast<GLsizei>(frame_.y));
+    glClearColor(0, 0, 0, 1);
+    glDisable(GL_DEPTH_TEST);
+    vertices_.clear();
+    commands_.clear();
+    areas_.clear();
+    damage_.begin(static_cast<int>(frame_.x), static_cast<int>(frame_.y));
+    collecting_ = true;
+    overflow_ = false;
+    drawScene(stage.runningScene());
+    collecting_ = false;
+    regions_.clear();
+    if (overflow_) {
+        flush();
+        damage_.forget();
+        regions_.push_back(frameBox());
+    } else {
+        const bool full = !tracking_ || redrawAll_;
+        regions_ = damage_.finish(full);
+        if (regions_.empty()) {
+            // Something was touched but every quad looks as it did.
+            frameVertices_.swap(vertices_);
+            frameCommands_.swap(commands_);
+            vertices_.clear();
+            commands_.clear();
+            areas_.clear();
+            return false;
+        }
+        sendVertices(vertices_);
+        const bool whole = regions_.size() == 1 && regions_.front() == frameBox();
+        if (!whole) glEnable(GL_SCISSOR_TEST);
+        for (const PixelBox& r : regions_) {
+            if (!whole) glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            issue(commands_, whole ? nullptr : &r);
+            stats_.pixels += pixelsWithin(r);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        // Kept for a full replay of the same frame.
+        frameVertices_.swap(vertices_);
+        frameCommands_.swap(commands_);
+        vertices_.clear();
+        commands_.clear();
+        areas_.clear();
+    }
+    redrawAll_ = false;
+    if (canvas) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, static_cast<GLsizei>(frame_.x), static_cast<GLsizei>(frame_.y));
+        drawTargetRect(canvas_, {0, 0, design_.x, design_.y}, {1, 1}, 255);
+        if (showDamage_) {
+            const float sx = design_.x / frame_.x, sy = design_.y / frame_.y;
+            const float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+            for (const PixelBox& r : regions_) {
+                const Vec2 pos[4] = {{r.x0 * sx, r.y0 * sy}, {r.x1 * sx, r.y0 * sy}, {r.x1 * sx, r.y1 * sy},
+                                     {r.x0 * sx, r.y1 * sy}};
+                quad(white_, Blend::Alpha, pos, uv, {255, 0, 160}, 80);
+            }
+        }
+        flush();
+    }
+    return true;
+}
+
+bool GlesRenderer::redrawInFull(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    if (!hasPicture_ || frameCommands_.empty() || !program_) return false;
+    width = static_cast<int>(frame_.x);
+    height = static_cast<int>(frame_.y);
+    // Into the buffer that keeps the picture: the same kind of surface
+    // rasterises the same way.
+    glBindFramebuffer(GL_FRAMEBUFFER, lastCanvas_ ? canvas_.framebuffer : 0);
+    glViewport(0, 0, width, height);
+    glUseProgram(program_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    sendVertices(frameVertices_);
+    const int calls = drawCalls_;
+    issue(frameCommands_, nullptr);
+    drawCalls_ = calls;
+    readBound(rgba, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
 }
 
 void GlesRenderer::beginPass(std::uint32_t framebuffer, bool clearDepth) {
@@ -527,6 +683,8 @@ void GlesRenderer::drawNode(const Node& node, const Affine& parent) {
 
 void GlesRenderer::drawSelf(const Node& node, const Affine& world) {
     if (node.opacity() == 0) return;
+    quadSource_ = &node;
+    quadIndex_ = 0;
     if (const auto* s = dynamic_cast<const Sprite*>(&node)) {
         const Vec2 size = s->contentSize();
         drawImage(world, s->frame(), s->flipX(), s->flipY(), size, {0, 0, size.x, size.y}, s->color(), s->opacity());
@@ -751,8 +909,13 @@ bool GlesRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& 
     width = static_cast<int>(frame_.x);
     height = static_cast<int>(frame_.y);
     if (width <= 0 || height <= 0) return false;
-    std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    readBound(rgba, width, height);
+    return true;
+}
+
+void GlesRenderer::readBound(std::vector<std::uint8_t>& rgba, int width, int height) {
+    std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     // GL rows start at the bottom; images start at the top. The picture is
@@ -762,7 +925,6 @@ bool GlesRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& 
     for (int y = 0; y < height; ++y)
         std::copy_n(&raw[(height - 1 - y) * row], row, &rgba[y * row]);
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-    return true;
 }
 
 bool GlesRenderer::screenshot(const std::string& file) {
