@@ -8,18 +8,11 @@
 
 namespace kite {
 
-namespace {
-// True when some pixel of RGBA data is not fully opaque.
-bool anyTranslucent(const std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 3; i < rgba.size(); i += 4)
-        if (rgba[i] != 255) return true;
-    return false;
-}
-}  // namespace
 
 Texture::Texture(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {
     readHeader();
 }
+
 
 void Texture::readHeader() {
     int w = 0, h = 0;
@@ -29,6 +22,7 @@ void Texture::readHeader() {
     } else {
         width_ = height_ = 0;
     }
+    visible_ = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
 }
 
 const std::vector<std::uint8_t>& Texture::pixels() {
@@ -43,6 +37,7 @@ const std::vector<std::uint8_t>& Texture::pixels() {
             }
         } else if (valid()) {
             image.ok = decodePng(path_, image.width, image.height, image.rgba);
+            if (image.ok) image.measure();
         }
         takeDecoded(image);
     }
@@ -52,8 +47,9 @@ const std::vector<std::uint8_t>& Texture::pixels() {
 void Texture::takeDecoded(DecodedImage& image) {
     if (image.ok && valid() && image.width == width_ && image.height == height_) {
         pixels_ = std::move(image.rgba);
-        translucent_ = anyTranslucent(pixels_);
+        translucent_ = image.translucent;
         translucencyKnown_ = true;
+        visible_ = image.visible;
     } else {
         // A file that lied in its header or broke half way draws nothing.
         pixels_.clear();
@@ -109,8 +105,14 @@ std::shared_ptr<Texture> Texture::fromPixels(std::string name, int w, int h, std
     if (w > 0 && h > 0 && rgba.size() >= static_cast<std::size_t>(w) * h * 4) {
         t->width_ = w;
         t->height_ = h;
-        t->pixels_ = std::move(rgba);
-        t->translucent_ = anyTranslucent(t->pixels_);
+        DecodedImage image;
+        image.width = w;
+        image.height = h;
+        image.rgba = std::move(rgba);
+        image.measure();
+        t->pixels_ = std::move(image.rgba);
+        t->translucent_ = image.translucent;
+        t->visible_ = image.visible;
     }
     t->translucencyKnown_ = true;
     return t;

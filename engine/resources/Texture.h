@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/resources/DecodedImage.h"
 
 namespace kite {
@@ -28,6 +29,11 @@ public:
     // True when some pixel is not fully opaque. Decodes the pixels if that is
     // not known yet; known for good once they were decoded.
     bool hasTranslucency();
+
+    // The smallest rectangle of image pixels (from the top left) outside
+    // which every pixel is fully transparent; the whole image until the
+    // pixels were decoded, and kept after they are released.
+    const Rect& visibleRect() const { return visible_; }
 
     // The RGBA pixels, rows top to bottom; decoded on first use. Empty when
     // the file cannot be decoded.
@@ -68,6 +74,7 @@ private:
     // translucent_ answers from an earlier decode even after a release.
     bool translucencyKnown_ = false;
     bool translucent_ = true;
+    Rect visible_;
     bool inMemory_ = false;
     std::vector<std::uint8_t> pixels_;
     std::future<DecodedImage> pending_;

@@ -701,27 +701,52 @@ void GlesRenderer::drawSelf(const Node& node, const Affine& world) {
     }
 }
 
+bool GlesRenderer::trimToVisible(const Texture& t, const Rect& r, bool flipX, bool flipY, Vec2 content, Rect& part) {
+    // Outside the image's visible pixels, with one pixel to spare for the
+    // linear filter, every sample is fully transparent and blending leaves
+    // the picture as it was: the quad need not cover it.
+    const Rect& v = t.visibleRect();
+    if (v.width <= 0 || v.height <= 0) return false;
+    const float tx0 = std::max(r.minX(), v.minX() - 1), tx1 = std::min(r.maxX(), v.maxX() + 1);
+    const float ty0 = std::max(r.minY(), v.minY() - 1), ty1 = std::min(r.maxY(), v.maxY() + 1);
+    if (tx1 <= tx0 || ty1 <= ty0 || r.width <= 0 || r.height <= 0) return false;
+    // Image pixels to content units (x to the right, y upward).
+    auto cx = [&](float x) { return (flipX ? r.maxX() - x : x - r.minX()) / r.width * content.x; };
+    auto cy = [&](float y) { return (flipY ? y - r.minY() : r.maxY() - y) / r.height * content.y; };
+    const float x0 = std::max(part.minX(), std::min(cx(tx0), cx(tx1)));
+    const float x1 = std::min(part.maxX(), std::max(cx(tx0), cx(tx1)));
+    const float y0 = std::max(part.minY(), std::min(cy(ty0), cy(ty1)));
+    const float y1 = std::min(part.maxY(), std::max(cy(ty0), cy(ty1)));
+    if (x1 <= x0 || y1 <= y0) return false;
+    // Only where it saves a good share: a tight picture keeps its quad.
+    if ((x1 - x0) * (y1 - y0) < 0.9f * part.width * part.height) part = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 void GlesRenderer::drawImage(const Affine& world, const SpriteFrame& frame, bool flipX, bool flipY, Vec2 content,
                              Rect part, Color3 color, std::uint8_t opacity) {
     Texture* t = frame.texture.get();
     if (!t || !t->valid() || part.width <= 0 || part.height <= 0 || content.x <= 0 || content.y <= 0) return;
-    const Vec2 pos[4] = {world.apply({part.minX(), part.minY()}), world.apply({part.maxX(), part.minY()}),
+    const Vec2 whole[4] = {world.apply({part.minX(), part.minY()}), world.apply({part.maxX(), part.minY()}),
                          world.apply({part.maxX(), part.maxY()}), world.apply({part.minX(), part.maxY()})};
     // Wholly outside the design area: nothing to pay for.
-    float x0 = pos[0].x, x1 = x0, y0 = pos[0].y, y1 = y0;
-    for (const Vec2& p : pos) {
+    float x0 = whole[0].x, x1 = x0, y0 = whole[0].y, y1 = y0;
+    for (const Vec2& p : whole) {
         x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
     }
     if (x1 <= 0 || y1 <= 0 || x0 >= design_.x || y0 >= design_.y) return;
     const GLuint tex = textureFor(frame.texture);
     if (!tex) return;
+    const Rect& r = frame.rect;
+    if (!trimToVisible(*t, r, flipX, flipY, content, part)) return;
+    const Vec2 pos[4] = {world.apply({part.minX(), part.minY()}), world.apply({part.maxX(), part.minY()}),
+                         world.apply({part.maxX(), part.maxY()}), world.apply({part.minX(), part.maxY()})};
 
     // The frame's rectangle is in image pixels from the top left; content y
     // runs upward. `part` (a progress bar's shown piece) takes the same
     // fraction of the image as of the content rectangle.
     const float tw = static_cast<float>(t->width()), th = static_cast<float>(t->height());
-    const Rect& r = frame.rect;
     float u0 = r.x / tw, u1 = (r.x + r.width) / tw;
     float vTop = r.y / th, vBottom = (r.y + r.height) / th;
     if (flipX) std::swap(u0, u1);

@@ -130,6 +130,10 @@ private:
     void drawSelf(const Node& node, const Affine& world);
     void drawImage(const Affine& world, const SpriteFrame& frame, bool flipX, bool flipY, Vec2 content, Rect part,
                    Color3 color, std::uint8_t opacity);
+    // Shrinks `part` (content units) to the image's visible pixels; false
+    // when nothing of it is visible.
+    static bool trimToVisible(const Texture& t, const Rect& frameRect, bool flipX, bool flipY, Vec2 content,
+                              Rect& part);
     void drawLabel(const Label& label, const Affine& world);
     void drawBurst(const FlowerBurst& burst, const Affine& world);
     void drawTransition(const TransitionScene& tr);
