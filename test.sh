@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a normal build, then an
-# AddressSanitizer + UndefinedBehaviorSanitizer build, then the asset check.
+# AddressSanitizer + UndefinedBehaviorSanitizer build, then the asset check
+# (after checking that every package they need is installed).
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/setup-deps.sh
+# Every tool, font and library the build and the tests use is there, or the
+# missing package is named now rather than deep inside a test.
+bash tools/check-deps.sh
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPB_TESTS=ON >/dev/null
@@ -19,3 +23,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 /usr/bin/python3 tools/check_assets.py --expected
 /usr/bin/python3 tools/check_assets.py
 /usr/bin/python3 -m unittest discover -s tools -p '*test*.py'
+# The committed content is exactly what the generator makes (a few seconds).
+/usr/bin/python3 tools/gen_assets.py --check -j"$jobs"

@@ -1,36 +1,40 @@
 #include "app/AppDelegate.h"
 
+#include "app/GlobalVar.h"
 #include "engine/Runtime.h"
-#include "scenes/SceneSplash.h"
 
-std::function<std::unique_ptr<kite::Scene>()> AppDelegate::firstScene;
+std::span<const ScreenRow> AppDelegate::screens;
+std::function<std::unique_ptr<kite::Scene>(const ScreenContext&)> AppDelegate::firstScene;
+
+AppDelegate::AppDelegate()
+    : navigator_(kite::Runtime::get().stage(), screens), context_(kite::Runtime::get(), GlobalVar::state(), navigator_) {
+    navigator_.setContext(&context_);
+}
 
 bool AppDelegate::onStart() {
-    kite::Stage& stage = kite::Runtime::get().stage();
+    kite::Stage& stage = context_.stage;
     stage.setDesignResolution({1024, 768});
     stage.setStatsShown(false);
     stage.setAnimationInterval(1.0 / 60.0);
-    stage.runWithScene(firstScene ? firstScene() : SceneSplash::scene());
+    stage.runWithScene(firstScene ? firstScene(context_) : navigator_.make(ScreenId::Splash));
     musicWasPlaying = false;
     return true;
 }
 
 void AppDelegate::onBackground() {
-    kite::Runtime& rt = kite::Runtime::get();
-    rt.stage().stopAnimation();
-    rt.audio().pauseAllEffects();
-    if (rt.audio().isMusicPlaying()) {
-        rt.audio().pauseMusic();
+    context_.stage.stopAnimation();
+    context_.audio.pauseAllEffects();
+    if (context_.audio.isMusicPlaying()) {
+        context_.audio.pauseMusic();
         musicWasPlaying = true;
     }
 }
 
 void AppDelegate::onForeground() {
-    kite::Runtime& rt = kite::Runtime::get();
-    rt.stage().startAnimation();
-    rt.audio().resumeAllEffects();
+    context_.stage.startAnimation();
+    context_.audio.resumeAllEffects();
     if (musicWasPlaying) {
-        rt.audio().resumeMusic();
+        context_.audio.resumeMusic();
         musicWasPlaying = false;
     }
 }

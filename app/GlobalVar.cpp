@@ -1,113 +1,46 @@
 #include "app/GlobalVar.h"
 
-#include <cstdlib>
-#include <cstring>
-
-#include "app/HostBridge.h"
+#include "app/BookHost.h"
+#include "app/Sounds.h"
 #include "engine/Runtime.h"
 
-int GlobalVar::numScene = 9;
-float GlobalVar::volume = 1.0f;
-bool GlobalVar::showNaration = true;
-bool GlobalVar::playVoice = false;
-bool GlobalVar::autoPlay = false;
-int GlobalVar::resultsGame = 0;
-int GlobalVar::resultsStar = 0;
-int GlobalVar::resultsScore = 0;
-int GlobalVar::resultsType = 0;
-
 namespace {
-
-constexpr const char* kMusicKey = "MUSIC";
-
-// The bare name with ".mp3", bounded to 1024 bytes as the audio calls take it.
-std::string soundFile(std::string name) {
-    name += ".mp3";
-    char buffer[1024];
-    std::strncpy(buffer, name.c_str(), sizeof buffer - 1);
-    buffer[sizeof buffer - 1] = '\0';
-    return buffer;
-}
-
-void traceHost(const char* method, kite::TraceValue arg = nullptr) {
-    kite::Runtime::get().trace().emit("host", {{"method", std::string(method)}, {"arg", std::move(arg)}});
-}
-
+Sounds sounds() { return {kite::Runtime::get().audio(), kite::Runtime::get().settings()}; }
+BookHost host() { return BookHost(kite::Runtime::get().trace()); }
 }  // namespace
 
-int GlobalVar::getRandom(int min, int max) {
-    if (max < min) return min;
-    long range = static_cast<long>(max) - min + 1;
-    return static_cast<int>(min + lrand48() % range);
+BookState& GlobalVar::state() {
+    // Trivially destructible, so its end at exit orders with nothing.
+    static BookState book;
+    return book;
 }
 
-void GlobalVar::playBackgroundMusic(std::string name, bool loop) {
-    kite::Runtime::get().audio().playMusic(soundFile(std::move(name)), loop);
-}
+int& GlobalVar::numScene = state().numScene;
+float& GlobalVar::volume = state().volume;
+bool& GlobalVar::showNaration = state().showNaration;
+bool& GlobalVar::playVoice = state().playVoice;
+bool& GlobalVar::autoPlay = state().autoPlay;
+int& GlobalVar::resultsGame = state().resultsGame;
+int& GlobalVar::resultsStar = state().resultsStar;
+int& GlobalVar::resultsScore = state().resultsScore;
+int& GlobalVar::resultsType = state().resultsType;
 
-unsigned GlobalVar::playEffect(std::string name) {
-    return kite::Runtime::get().audio().playEffect(soundFile(std::move(name)));
-}
+int GlobalVar::getRandom(int min, int max) { return randomBetween(min, max); }
 
-void GlobalVar::preloadEffect(std::string name) {
-    kite::Runtime::get().audio().preloadEffect(soundFile(std::move(name)));
-}
+void GlobalVar::playBackgroundMusic(std::string name, bool loop) { sounds().playBackgroundMusic(std::move(name), loop); }
+unsigned GlobalVar::playEffect(std::string name) { return sounds().playEffect(std::move(name)); }
+void GlobalVar::preloadEffect(std::string name) { sounds().preloadEffect(std::move(name)); }
+void GlobalVar::unloadEffect(std::string name) { sounds().unloadEffect(std::move(name)); }
+bool GlobalVar::isMusicEnable() { return sounds().isMusicEnable(); }
+void GlobalVar::setMusicEnable(bool on) { sounds().setMusicEnable(on); }
 
-void GlobalVar::unloadEffect(std::string name) {
-    kite::Runtime::get().audio().unloadEffect(soundFile(std::move(name)));
-}
+void GlobalVar::jniShowInterstitialAds() { host().showInterstitialAds(); }
+void GlobalVar::jniShowMail() { host().showMail(); }
+void GlobalVar::jniShowRate() { host().showRate(); }
+void GlobalVar::jniShowMore() { host().showMore(); }
+void GlobalVar::jniLogEvent(const char* name) { host().logEvent(name); }
+void GlobalVar::jniExitApp() { host().exitApp(); }
+void GlobalVar::jniSetVolume() { host().setVolume(volume); }
+float GlobalVar::jniGetVolume() { return host().getVolume(); }
 
-bool GlobalVar::isMusicEnable() { return kite::Runtime::get().settings().getBool(kMusicKey, true); }
-
-void GlobalVar::setMusicEnable(bool on) { kite::Runtime::get().settings().setBool(kMusicKey, on); }
-
-void GlobalVar::jniShowInterstitialAds() {
-    traceHost("showInterstitial");
-    HostBridge::current().showInterstitial();
-}
-
-void GlobalVar::jniShowMail() {
-    traceHost("showMail");
-    HostBridge::current().showMail();
-}
-
-void GlobalVar::jniShowRate() {
-    traceHost("showRate");
-    HostBridge::current().showRate();
-}
-
-void GlobalVar::jniShowMore() {
-    traceHost("showMore");
-    HostBridge::current().showMore();
-}
-
-void GlobalVar::jniLogEvent(const char* name) {
-    std::string event = name ? name : "";
-    traceHost("logEvent", event);
-    HostBridge::current().logEvent(event);
-}
-
-void GlobalVar::jniExitApp() {
-    traceHost("showCloseAds");
-    HostBridge::current().showCloseAds();
-}
-
-void GlobalVar::jniSetVolume() {
-    traceHost("setVolume", static_cast<double>(volume));
-    HostBridge::current().setVolume(volume);
-}
-
-float GlobalVar::jniGetVolume() {
-    std::optional<float> v = HostBridge::current().getVolume();
-    traceHost("getVolume", v ? kite::TraceValue(static_cast<double>(*v)) : kite::TraceValue(nullptr));
-    return v.value_or(0.0f);
-}
-
-void GlobalVar::resetToDefaults() {
-    numScene = 9;
-    volume = 1.0f;
-    showNaration = true;
-    playVoice = false;
-    autoPlay = false;
-    resultsGame = resultsStar = resultsScore = resultsType = 0;
-}
+void GlobalVar::resetToDefaults() { state().reset(); }

@@ -1,22 +1,28 @@
 #pragma once
 #include <string>
 
-// The little state that outlives a screen, and the services every screen
-// uses: random numbers, sound by bare name, the music switch, host calls.
-// Static members only; never instantiated.
+#include "app/BookState.h"
+
+// The process's view of the book for its front ends and tests: the one
+// shared state of this run (which the app hands to every screen in its
+// context) by its old names, and sound and host calls over the process's
+// runtime. Screens never use it; they use their context. Static members only.
 class GlobalVar {
 public:
     GlobalVar() = delete;
 
-    static int numScene;
-    static float volume;
-    static bool showNaration;
-    static bool playVoice;
-    static bool autoPlay;
-    static int resultsGame;
-    static int resultsStar;
-    static int resultsScore;
-    static int resultsType;
+    // The shared state of this process's run.
+    static BookState& state();
+
+    static int& numScene;
+    static float& volume;
+    static bool& showNaration;
+    static bool& playVoice;
+    static bool& autoPlay;
+    static int& resultsGame;
+    static int& resultsStar;
+    static int& resultsScore;
+    static int& resultsType;
 
     // A uniform integer in [min, max] from the C library's lrand48.
     static int getRandom(int min, int max);

@@ -3,18 +3,19 @@
 #include <memory>
 
 #include "app/AppDelegate.h"
+#include "app/VolumeListener.h"
 #include "engine/Runtime.h"
 #include "engine/render/Renderer.h"
-#include "app/GlobalVar.h"
-#include "scenes/SceneMenu.h"
 
 namespace native {
 
 namespace {
 // The delegate lives for the rest of the process, as the engine's application.
+// Its slot is never destroyed: the screens of the runtime, which ends at exit
+// after this file's statics may have, refer to the delegate's context.
 std::unique_ptr<AppDelegate>& delegate() {
-    static std::unique_ptr<AppDelegate> app;
-    return app;
+    static auto* app = new std::unique_ptr<AppDelegate>();
+    return *app;
 }
 }  // namespace
 
@@ -52,9 +53,9 @@ void updateVolume(float level) {
     if (!running) return;
     // During a transition the running scene is the transition, whose child
     // with tag 1 is not the menu, so the value is dropped.
-    auto* menu = dynamic_cast<SceneMenu*>(running->childByTag(1));
-    if (!menu) return;
-    GlobalVar::volume = level;
+    auto* menu = dynamic_cast<VolumeListener*>(running->childByTag(1));
+    if (!menu || !delegate()) return;
+    delegate()->context().book.volume = level;
     menu->updateVolume();
 }
 

@@ -17,7 +17,11 @@ file(GLOB KITE_GLES2_SOURCES CONFIGURE_DEPENDS engine/backend/gles2/*.cpp)
 add_library(kite_gles2 STATIC ${KITE_GLES2_SOURCES})
 target_link_libraries(kite_gles2 PUBLIC kite kite_sdl PkgConfig::GLES2)
 
-target_link_libraries(picturebook PRIVATE kite_gles2 kite_sdl)
+target_link_libraries(picturebook_desktop PUBLIC kite_gles2 kite_sdl)
+
+if(TARGET desktop_tests)
+  target_link_libraries(desktop_tests PRIVATE picturebook_desktop)
+endif()
 
 if(TARGET render_tests)
   target_link_libraries(render_tests PRIVATE kite_gles2 kite_sdl)

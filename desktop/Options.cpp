@@ -1,18 +1,29 @@
 #include "desktop/Options.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include "scenes/SceneRegistry.h"
+#include "desktop/Script.h"
+#include "navigator/ScreenTable.h"
 
 namespace {
 
+// A finite number and nothing else.
 bool parseNumber(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && out == out;
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+// A whole number of pixels from 16 to 8192: only digits, so that nothing wraps.
+bool parseSide(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), ::isdigit)) return false;
+    out = std::stoi(text);
+    return out >= 16 && out <= 8192;
 }
 
 }  // namespace
@@ -21,7 +32,41 @@ const char* usageText() {
     return "usage: picturebook [--headless | --offscreen] [--assets DIR] [--settings FILE]\n"
            "                   [--start SCENECLASS] [--fps N] [--until SECONDS] [--script FILE]\n"
            "                   [--trace FILE] [--host-volume V | --host-no-volume] [--size WxH]\n"
-           "                   [--progress] [--frame-stats FILE] [--full-redraw] [--show-damage]\n";
+           "                   [--progress] [--stretch] [--frame-stats FILE] [--full-redraw] [--show-damage]\n";
+}
+
+const char* helpText() {
+    return "Plays the picture book in a window with sound, or runs it on a simulated clock.\n"
+           "\n"
+           "  --headless          simulated clock, no window, no sound device (without it: a window\n"
+           "                      on the wall clock with sound)\n"
+           "  --offscreen         like --headless, but every frame is drawn by the GLES2 renderer\n"
+           "                      offscreen (no display needed); screenshot writes PNGs, gl-reset\n"
+           "                      really re-creates the GL context\n"
+           "  --progress          print each screen as the run reaches it (story pages as \"page n of 9\")\n"
+           "  --assets DIR        the asset folder (default: the repository's assets/)\n"
+           "  --settings FILE     the settings file (default: $XDG_DATA_HOME/picturebook-settings.txt,\n"
+           "                      else ~/.local/share/...); a window run keeps the volume beside it\n"
+           "  --start SCENECLASS  start on that screen instead of the splash (--start SceneRead3)\n"
+           "  --fps N             frames per simulated second (default 60)\n"
+           "  --until SECONDS     stop at that time (default: one second after the script's last line,\n"
+           "                      or 30 s; a window plays until closed)\n"
+           "  --script FILE       timed input, one \"SECONDS COMMAND ARGS\" a line\n"
+           "  --trace FILE        write the trace (JSON lines)\n"
+           "  --host-volume V     the volume the desktop host reports (default 1.0, or in a window the\n"
+           "                      volume kept from the last run)\n"
+           "  --host-no-volume    the host has no volume method (the menu reads 0.0)\n"
+           "  --size WxH          the frame size in pixels (default 1024x768; a window opens at the\n"
+           "                      largest 4:3 size up to that which fits the desktop)\n"
+           "  --stretch           a window's picture fills it in both directions, as the device does\n"
+           "                      (default: the book keeps its 4:3 shape, centred, with bars)\n"
+           "  --frame-stats FILE  write one JSON line of statistics per frame (--offscreen or a window)\n"
+           "  --full-redraw       draw every frame in full instead of only what changed\n"
+           "  --show-damage       tint the regions drawn again (not with --full-redraw)\n"
+           "  --help, -h          this text\n"
+           "\n"
+           "In a window: F11 or Alt+Enter toggles fullscreen; Escape or Backspace is the back key.\n"
+           "README.md describes the script commands, the trace, the dumps and the frame statistics.\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -42,6 +87,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.headless = true;
         } else if (arg == "--offscreen") {
             o.offscreen = true;
+        } else if (arg == "--stretch") {
+            o.stretch = true;
         } else if (arg == "--progress") {
             o.progress = true;
         } else if (arg == "--full-redraw") {
@@ -52,6 +99,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.help = true;
         } else if (arg == "--host-no-volume") {
             o.hostVolume.reset();
+            o.hostVolumeGiven = true;
         } else if (arg == "--assets") {
             if (!value(o.assets)) return std::nullopt;
         } else if (arg == "--settings") {
@@ -66,9 +114,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.start)) return std::nullopt;
             // Only the name is checked here: building the screen now would load
             // its art before the asset folder is known.
-            const auto& names = scenes::sceneNames();
+            const auto& names = navigator::sceneNames();
             if (std::find(names.begin(), names.end(), o.start) == names.end()) {
-                error = "option --start: unknown screen class '" + o.start + "'";
+                error = "option --start: unknown screen class '" + o.start + "'; the screens are:";
+                for (const auto& name : names) error += " " + name;
                 return std::nullopt;
             }
         } else if (arg == "--fps") {
@@ -80,28 +129,31 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.fps = static_cast<int>(n);
         } else if (arg == "--until") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, n) || n < 0) {
-                error = "option --until: '" + v + "' is not a number of seconds";
+            if (!parseNumber(v, n) || n < 0 || n > kLongestRunSeconds) {
+                error = "option --until: '" + v + "' is not a number of seconds from 0 to " +
+                        std::to_string(int(kLongestRunSeconds));
                 return std::nullopt;
             }
             o.until = n;
         } else if (arg == "--host-volume") {
             if (!value(v)) return std::nullopt;
             if (!parseNumber(v, n)) {
-                error = "option --host-volume: '" + v + "' is not a number";
+                error = "option --host-volume: '" + v + "' is not a finite number";
                 return std::nullopt;
             }
             o.hostVolume = static_cast<float>(n);
+            o.hostVolumeGiven = true;
         } else if (arg == "--size") {
             if (!value(v)) return std::nullopt;
             int w = 0, h = 0;
-            char tail = 0;
-            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 16 || h < 16 || w > 8192 || h > 8192) {
-                error = "option --size: '" + v + "' is not WIDTHxHEIGHT";
+            const auto x = v.find('x');
+            if (x == std::string::npos || !parseSide(v.substr(0, x), w) || !parseSide(v.substr(x + 1), h)) {
+                error = "option --size: '" + v + "' is not WIDTHxHEIGHT, each from 16 to 8192";
                 return std::nullopt;
             }
             o.width = w;
             o.height = h;
+            o.sizeGiven = true;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

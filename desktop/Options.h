@@ -20,8 +20,17 @@ struct Options {
     // Tint the regions drawn again.
     bool showDamage = false;
     std::optional<float> hostVolume = 1.0f;
+    // --host-volume or --host-no-volume was given: the volume kept from the
+    // last window run is not used.
+    bool hostVolumeGiven = false;
     int width = 1024;
     int height = 768;
+    // --size was given: the window opens at that size, not at one fitted to
+    // the desktop.
+    bool sizeGiven = false;
+    // The window's picture fills it in both directions, as the device does,
+    // instead of keeping the book's shape with bars.
+    bool stretch = false;
     bool help = false;
     // Print each screen as the run reaches it (story pages as "page n of 9").
     bool progress = false;
@@ -31,3 +40,5 @@ struct Options {
 // that names it.
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
 const char* usageText();
+// The usage line and every option with its meaning (--help).
+const char* helpText();

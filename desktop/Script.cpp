@@ -36,7 +36,8 @@ std::optional<std::vector<ScriptLine>> parseScript(const std::string& text, std:
         ScriptLine line;
         line.lineNumber = lineNumber;
         double t = 0;
-        if (!number(w[0], t) || t < 0) return fail("'" + w[0] + "' is not a time in seconds");
+        if (!number(w[0], t) || t < 0 || t > kLongestRunSeconds)
+            return fail("'" + w[0] + "' is not a time in seconds from 0 to " + std::to_string(int(kLongestRunSeconds)));
         if (w.size() < 2) return fail("a command must follow the time");
         line.time = t;
         line.command = w[1];

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+// The longest simulated run, in seconds (a day): a later --until or script
+// time is refused, as it would make a run that never ends.
+inline constexpr double kLongestRunSeconds = 24 * 60 * 60;
+
 // One line of a run script: "SECONDS COMMAND ARGS".
 struct ScriptLine {
     double time = 0;

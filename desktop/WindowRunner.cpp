@@ -4,154 +4,139 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/NativeEntry.h"
 #include "desktop/FrameStatsLog.h"
 #include "desktop/PictureMemory.h"
+#include "desktop/WindowGeometry.h"
+#include "desktop/WindowInput.h"
 #include "engine/Runtime.h"
 #include "engine/backend/gles2/GlesRenderer.h"
 #include "engine/backend/sdl/GlSurface.h"
 #include "engine/backend/sdl/MixerAudioDevice.h"
 #include "engine/backend/sdl/TtfFonts.h"
+#include "engine/resources/PngImage.h"
 
 namespace {
 
 // Longest step of the clock: after a stall the book slows down rather than
 // jumping ahead.
 constexpr double kMaxStep = 0.1;
+constexpr const char* kTitle = "The Legend of Lake Paruk";
+constexpr const char* kIcon = "gfx/LogoLulo.png";
+constexpr const char* kNoDisplay = "without a display, run with --offscreen or --headless";
 
-class WindowInput {
-public:
-    WindowInput(kite::GlSurface& surface, kite::Stage& stage) : surface_(surface), stage_(stage) {}
-
-    // Handles one event; false when the window was closed.
-    bool handle(const SDL_Event& ev) {
-        switch (ev.type) {
-        case SDL_QUIT:
-            return false;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            // Touch screens also report as a mouse: take those as touches only.
-            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
-            mouseDown_ = ev.type == SDL_MOUSEBUTTONDOWN;
-            stage_.queueTouch(mouseDown_ ? kite::TouchPhase::Began : kite::TouchPhase::Ended, 0,
-                              windowToPixels(ev.button.x, ev.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            if (ev.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            stage_.queueTouch(kite::TouchPhase::Moved, 0, windowToPixels(ev.motion.x, ev.motion.y));
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            finger(ev.tfinger, ev.type);
-            break;
-        case SDL_KEYDOWN:
-            if (ev.key.repeat) break;
-            if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_BACKSPACE ||
-                ev.key.keysym.sym == SDLK_AC_BACK)
-                stage_.queueBackKey();
-            break;
-        case SDL_WINDOWEVENT:
-            window(ev.window.event);
-            break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            toBackground();
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            toForeground();
-            break;
-        default:
-            break;
-        }
-        return true;
+// SDL's video for the run, started before the window so that the driver it
+// chose can be checked; stopped at the end of the run.
+struct VideoSession {
+    bool started = false;
+    ~VideoSession() {
+        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
-
-private:
-    kite::Vec2 windowToPixels(float x, float y) const {
-        int ww = 0, wh = 0, dw = 0, dh = 0;
-        SDL_GetWindowSize(surface_.window(), &ww, &wh);
-        surface_.drawableSize(dw, dh);
-        if (ww <= 0 || wh <= 0) return {x, y};
-        return {x * dw / ww, y * dh / wh};
-    }
-
-    void finger(const SDL_TouchFingerEvent& f, Uint32 type) {
-        // Each finger gets a small touch id of its own, 1 up (0 is the mouse).
-        auto it = fingers_.find(f.fingerId);
-        if (it == fingers_.end()) {
-            if (type != SDL_FINGERDOWN) return;
-            int id = 1;
-            for (const auto& [key, used] : fingers_) id = std::max(id, used + 1);
-            it = fingers_.emplace(f.fingerId, id).first;
-        }
-        int dw = 0, dh = 0;
-        surface_.drawableSize(dw, dh);
-        const kite::Vec2 at{f.x * dw, f.y * dh};
-        const kite::TouchPhase phase = type == SDL_FINGERDOWN   ? kite::TouchPhase::Began
-                                       : type == SDL_FINGERUP ? kite::TouchPhase::Ended
-                                                              : kite::TouchPhase::Moved;
-        stage_.queueTouch(phase, it->second, at);
-        if (type == SDL_FINGERUP) fingers_.erase(it);
-    }
-
-    void window(Uint8 event) {
-        switch (event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_HIDDEN:
-            toBackground();
-            break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_SHOWN:
-            toForeground();
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: {
-            int w = 0, h = 0;
-            surface_.drawableSize(w, h);
-            if (w > 0 && h > 0) stage_.setFrameSize({static_cast<float>(w), static_cast<float>(h)});
-            break;
-        }
-        default:
-            break;
-        }
-    }
-
-    // The window reports several events for one trip away (hidden, focus
-    // lost, minimised): the app hears of it once.
-    void toBackground() {
-        if (away_) return;
-        away_ = true;
-        native::enterBackground();
-    }
-    void toForeground() {
-        if (!away_) return;
-        away_ = false;
-        native::enterForeground();
-    }
-
-    kite::GlSurface& surface_;
-    kite::Stage& stage_;
-    bool mouseDown_ = false;
-    bool away_ = false;
-    std::map<SDL_FingerID, int> fingers_;
 };
+
+// SDL's offscreen and dummy drivers show nothing: SDL falls back to them when
+// there is no display. A window run on them is refused unless SDL_VIDEODRIVER
+// asked for that driver by name.
+bool unseenDriver(std::string& driver) {
+    const char* current = SDL_GetCurrentVideoDriver();
+    driver = current ? current : "";
+    if (driver != "offscreen" && driver != "dummy") return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return !(asked && driver == asked);
+}
+
+// The window's size: what --size asked for, else the largest of the book's
+// shape, up to 1024 x 768, that fits the desktop with the window's frame.
+void windowSize(const Options& options, SDL_Window* window, int& width, int& height) {
+    width = options.width;
+    height = options.height;
+    if (options.sizeGiven) return;
+    const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    fitWindow({usable.x, usable.y, usable.w, usable.h}, left + right, top + bottom, options.width, options.height,
+              kite::Stage::kDefaultDesignSize, width, height);
+}
+
+// The window manager may only tell the frame's size once the window is up:
+// when it does, the window shrinks so that it and its frame fit.
+void fitToDesktop(const Options& options, SDL_Window* window) {
+    if (options.sizeGiven) return;
+    // Without a window manager there is no frame: the wait ends unanswered.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    for (int i = 0; i < 30; ++i) {
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && top + bottom > 0) break;
+        SDL_PumpEvents();
+        SDL_Delay(10);
+    }
+    int w = 0, h = 0, nowW = 0, nowH = 0;
+    windowSize(options, window, w, h);
+    SDL_GetWindowSize(window, &nowW, &nowH);
+    if (w < nowW || h < nowH) {
+        SDL_SetWindowSize(window, w, h);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
+// The book's logo as the window's icon, on a square of its own; nothing when
+// the picture is missing.
+void setIcon(SDL_Window* window) {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    if (!kite::decodePng(kite::Runtime::get().assetRoot() + "/" + kIcon, w, h, rgba)) return;
+    const int side = std::max(w, h);
+    std::vector<std::uint8_t> square(static_cast<std::size_t>(side) * side * 4, 0);
+    const int x0 = (side - w) / 2, y0 = (side - h) / 2;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&square[(static_cast<std::size_t>(y + y0) * side + x0) * 4], &rgba[static_cast<std::size_t>(y) * w * 4],
+                    static_cast<std::size_t>(w) * 4);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(square.data(), side, side, 32, side * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 
 }  // namespace
 
 int runWindow(const Options& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    kite::GlSurface surface;
-    std::string error;
-    if (!surface.open(kite::GlSurface::Mode::Window, options.width, options.height, "Picture book", error)) {
-        std::fprintf(stderr, "picturebook: %s (without a display, run with --offscreen or --headless)\n",
-                     error.c_str());
+    VideoSession video;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "picturebook: cannot start SDL video: %s (%s)\n", SDL_GetError(), kNoDisplay);
+            return 1;
+        }
+        video.started = true;
+    }
+    std::string driver;
+    if (unseenDriver(driver)) {
+        std::fprintf(stderr,
+                     "picturebook: no display to open a window on (SDL fell back to its '%s' video driver); %s, "
+                     "or set SDL_VIDEODRIVER=%s to play unseen\n",
+                     driver.c_str(), kNoDisplay, driver.c_str());
         return 1;
     }
+
+    kite::GlSurface surface;
+    std::string error;
+    int width = 0, height = 0;
+    windowSize(options, nullptr, width, height);
+    if (!surface.open(kite::GlSurface::Mode::Window, width, height, kTitle, error)) {
+        std::fprintf(stderr, "picturebook: %s (%s)\n", error.c_str(), kNoDisplay);
+        return 1;
+    }
+    fitToDesktop(options, surface.window());
+    setIcon(surface.window());
+
     FrameStatsLog stats;
     if (!options.frameStats.empty() && !stats.open(options.frameStats, error)) {
         std::fprintf(stderr, "picturebook: %s\n", error.c_str());
@@ -168,11 +153,15 @@ int runWindow(const Options& options) {
     renderer.setTracking(!options.fullRedraw);
     renderer.setShowDamage(options.showDamage);
     stage.setRenderer(&renderer);
-    int w = 0, h = 0;
-    surface.drawableSize(w, h);
-    native::init(w, h);
+    // The app starts on the frame the book gets in the window; from then on
+    // the input keeps the frame in step with the window.
+    int drawableW = 0, drawableH = 0;
+    surface.drawableSize(drawableW, drawableH);
+    const PixelRect book = bookViewport(drawableW, drawableH, stage.designSize(), options.stretch);
+    native::init(book.width, book.height);
+    WindowInput input(surface, stage, renderer, options.stretch);
+    input.layout();
 
-    WindowInput input(surface, stage);
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;

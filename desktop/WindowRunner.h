@@ -1,9 +1,10 @@
 #pragma once
 #include "desktop/Options.h"
 
-// Plays the book in a resizable window on the wall clock, with sound: mouse
-// and touch screen as touches, Escape and Backspace as the back key,
-// minimising or losing focus as going to the background, closing the window
-// as the host closing the app. With --until the window closes after that many
-// seconds. Returns the process exit code.
+// Plays the book in a resizable window on the wall clock, with sound (input
+// as WindowInput takes it), closing the window as the host closing the app.
+// The window opens at the largest 4:3 size up to --size that fits the
+// desktop (exactly --size when that was given). With --until the window
+// closes after that many seconds. Without a display (SDL fell back to a video
+// driver that shows nothing) it refuses to run. Returns the process exit code.
 int runWindow(const Options& options);

@@ -1,6 +1,7 @@
 // build/picturebook: the desktop player and the scripted headless runner.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,7 +14,7 @@
 #include "desktop/Script.h"
 #include "desktop/WindowRunner.h"
 #include "engine/Runtime.h"
-#include "scenes/SceneRegistry.h"
+#include "navigator/ScreenTable.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ std::string defaultSettingsPath() {
     const char* home = std::getenv("HOME");
     std::string dir = data && *data ? std::string(data) : (home && *home ? std::string(home) + "/.local/share" : ".");
     return dir + "/picturebook-settings.txt";
+}
+
+// The app itself stays silent about a missing picture; a folder that holds
+// none at all is a mistake on the command line, named before anything runs.
+bool isAssetFolder(const std::string& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::path(dir) / "gfx", ec);
 }
 
 int fail(const std::string& message) {
@@ -37,6 +45,8 @@ int main(int argc, char** argv) {
     if (!options) return fail(error);
     if (options->help) {
         std::fputs(usageText(), stdout);
+        std::fputs("\n", stdout);
+        std::fputs(helpText(), stdout);
         return 0;
     }
 
@@ -51,16 +61,17 @@ int main(int argc, char** argv) {
         script = std::move(*parsed);
     }
 
+    const std::string assets = options->assets.empty() ? std::string(PB_SOURCE_DIR) + "/assets" : options->assets;
+    if (!isAssetFolder(assets)) return fail("the asset folder '" + assets + "' does not exist or has no gfx/ in it");
+
     kite::Runtime& rt = kite::Runtime::get();
-    rt.setAssetRoot(options->assets.empty() ? std::string(PB_SOURCE_DIR) + "/assets" : options->assets);
+    rt.setAssetRoot(assets);
     rt.settings().open(options->settings.empty() ? defaultSettingsPath() : options->settings);
-    if (!options->trace.empty() && !rt.trace().openFile(options->trace))
+    const bool window = !options->headless && !options->offscreen;
+    if (!options->trace.empty() && !rt.trace().openFile(options->trace, window))
         return fail("cannot write trace '" + options->trace + "'");
     HostBridge::install(std::make_unique<DesktopHost>(options->hostVolume));
-    if (!options->start.empty()) {
-        const std::string start = options->start;
-        AppDelegate::firstScene = [start] { return scenes::makeSceneNamed(start); };
-    }
+    navigator::install(options->start);
 
     int status = 0;
     if (options->headless) {

@@ -13,6 +13,8 @@ Runtime::Runtime() : fonts_(std::make_unique<FontMetrics>()) {
     stage_ = std::make_unique<Stage>();
     trace_.setClock([this] { return stage_ ? stage_->runTime() : 0.0; });
     stage_->setTrace(&trace_);
+    log_.setTrace(&trace_);
+    settings_.setLog(&log_);
     // A screen that has left takes its pictures with it.
     stage_->setSettledListener([this] { textures_.screenSettled(); });
     audio_.setTrace(&trace_);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/events/NoticeBoard.h"
+#include "engine/log/Log.h"
 #include "engine/render/FontMetrics.h"
 #include "engine/resources/TextureStore.h"
 #include "engine/stage/Stage.h"
@@ -13,7 +14,8 @@
 namespace kite {
 
 // The engine's services for one run of the app: the stage, the texture store,
-// the audio player, the key-value store, the notice board and the trace. One
+// the audio player, the key-value store, the notice board, the trace and the
+// error log. One
 // exists per process; tests make a fresh one for each case.
 class Runtime {
 public:
@@ -30,6 +32,7 @@ public:
     KeyValueStore& settings() { return settings_; }
     NoticeBoard& notices() { return notices_; }
     Trace& trace() { return trace_; }
+    Log& log() { return log_; }
     const FontMetrics& fonts() const { return *fonts_; }
     void setFontMetrics(std::unique_ptr<FontMetrics> fonts);
 
@@ -39,6 +42,7 @@ public:
 
 private:
     Trace trace_;
+    Log log_;
     TextureStore textures_;
     AudioPlayer audio_;
     KeyValueStore settings_;

@@ -2,11 +2,7 @@
 
 #include <cstdio>
 
-#include "app/GlobalVar.h"
-#include "engine/Runtime.h"
 #include "scenes/SceneConventions.h"
-#include "scenes/SceneMenu.h"
-#include "scenes/SceneResult.h"
 
 namespace games {
 
@@ -38,24 +34,5 @@ std::string clockText(int secondsLeft) {
     std::snprintf(text, sizeof text, secondsLeft > 9 ? "00:%d" : "00:0%d", secondsLeft);
     return text;
 }
-
-void stopGame(kite::Node& layer) {
-    auto& audio = kite::Runtime::get().audio();
-    audio.stopAllEffects();
-    audio.stopMusic(false);
-    layer.stopAllActions();
-    layer.unscheduleAll();
-}
-
-void writeResult(int game, int stars, int score, int type) {
-    GlobalVar::resultsGame = game;
-    GlobalVar::resultsStar = stars;
-    GlobalVar::resultsScore = score;
-    GlobalVar::resultsType = type;
-}
-
-void goToMenu(double fadeSeconds) { scenes::goTo(SceneMenu::scene(), kite::TransitionKind::Fade, fadeSeconds); }
-
-void goToResult(kite::TransitionKind kind, double seconds) { scenes::goTo(SceneResult::scene(), kind, seconds); }
 
 }  // namespace games

@@ -1,7 +1,6 @@
 #pragma once
-// What the mini-games share: the home button in its menu, the clock and score
-// labels on their panels, and the way a game stops and leaves (to the menu, or
-// to the result screen after writing the shared result).
+// The mini-games' helpers: the home button in its menu, and the clock and
+// score labels and texts of their panels.
 #include <memory>
 #include <string>
 
@@ -31,17 +30,5 @@ std::unique_ptr<kite::Label> makePanelLabel(const std::string& text, kite::HAlig
 std::string scoreText(int score);
 // Seconds left as the clock shows them: 59 -> "00:59", 5 -> "00:05".
 std::string clockText(int secondsLeft);
-
-// Silences and freezes a game that is about to leave: every effect and the
-// music (kept loaded) stop, and so do the layer's actions and its scheduled
-// callbacks (the clock), which would otherwise go on during the transition.
-void stopGame(kite::Node& layer);
-
-// Writes the shared result that the result screen reads.
-void writeResult(int game, int stars, int score, int type);
-
-// Replaces the running scene with the main menu, or with the result screen.
-void goToMenu(double fadeSeconds);
-void goToResult(kite::TransitionKind kind, double seconds);
 
 }  // namespace games

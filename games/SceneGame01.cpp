@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/GlobalVar.h"
 #include "engine/actions/Tweens.h"
 #include "engine/nodes/FlowerBurst.h"
 #include "engine/resources/AssetName.h"
@@ -38,15 +37,13 @@ constexpr const char* kSparkleFile = "gfx/SceneGame01/crystal.png";
 constexpr float kKolomMargin = 10;
 constexpr double kHintFade = 2.5;
 constexpr double kReturnSeconds = 0.5;
-constexpr int kGame = 1;
 constexpr int kScore = 100;
-constexpr int kResultShowsRating = 0;
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneGame01::scene() { return scenes::makeScene<SceneGame01>(scenes::kLayerTag); }
+std::unique_ptr<Scene> SceneGame01::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame01>(context, scenes::kLayerTag); }
 
-SceneGame01::~SceneGame01() = default;
+SceneGame01::SceneGame01() : GameScreen(1) {}
 
 bool SceneGame01::build() {
     if (!Screen::build()) return false;
@@ -60,24 +57,19 @@ bool SceneGame01::build() {
     }
 
     auto onPress = [this](Button* sender) { defaultButtonCallback(sender); };
-    buttonHome = games::addHomeButton(*this, {50, 718}, 1, onPress);
-    menu = static_cast<ButtonGroup*>(buttonHome->parent());
+    addHome({50, 718}, 1);
     auto help = ImageButton::create("gfx/SceneGame01/ButtonHelp.png", "gfx/SceneGame01/ButtonHelp.png", onPress);
     help->setPosition(956, 707);
     buttonHelp = static_cast<ImageButton*>(menu->addButton(std::move(help)));
 
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-    closingTarget = 0;
-    playOpening();
+    finishBuild();
     return true;
 }
 
 // --- Opening -----------------------------------------------------------------
 
 void SceneGame01::playOpening() {
-    if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme_play", true);
-    GlobalVar::playEffect("sfx/title_bermain_stiker");
+    playTitle();
 
     dropCount = 0;
     isDragging = false;
@@ -172,8 +164,8 @@ void SceneGame01::touchesEnded(const TouchSet&) {
             sticker->tag() != target->tag())
             continue;
         stuck = true;
-        GlobalVar::playEffect("sfx/star");
-        GlobalVar::playEffect(bendaSounds[i]);
+        ctx().sounds.playEffect("sfx/star");
+        ctx().sounds.playEffect(bendaSounds[i]);
         sticker->setVisible(false);
         sticker->setTag(kPlacedTag);
         target->stopAllActions();
@@ -183,7 +175,7 @@ void SceneGame01::touchesEnded(const TouchSet&) {
         fillNewSticker();
     }
     if (!stuck) {
-        GlobalVar::playEffect("sfx/wrong");
+        ctx().sounds.playEffect("sfx/wrong");
         sticker->runAction(moveTo(kolomCentre(sourceKolom), kReturnSeconds), kReturnAction);
     }
 
@@ -192,10 +184,19 @@ void SceneGame01::touchesEnded(const TouchSet&) {
     dragIndex = -1;
 }
 
+// A cancelled touch (the app left for the background, say) is no drop: the
+// sticker goes back to its slot and nothing is counted.
+void SceneGame01::touchesCancelled(const TouchSet&) {
+    if (!isDragging) return;
+    stickers[dragIndex]->runAction(moveTo(kolomCentre(sourceKolom), kReturnSeconds), kReturnAction);
+    isDragging = false;
+    dragIndex = -1;
+}
+
 // --- Placing -----------------------------------------------------------------
 
 void SceneGame01::addParticle(Vec2 point) {
-    auto sparkle = FlowerBurst::create(1.0, 150, Runtime::get().textures().add(kSparkleFile));
+    auto sparkle = FlowerBurst::create(1.0, 150, ctx().textures.add(kSparkleFile));
     sparkle->setPetalLife(1.0f);
     sparkle->setRemoveWhenDone(true);
     sparkle->setPosition(point);
@@ -218,8 +219,8 @@ void SceneGame01::fillNewSticker() {
 void SceneGame01::checkFinish() {
     for (const Sprite* kolom : kolomStiker)
         if (kolom->scale() != 0) return;
-    games::writeResult(kGame, starsForDrops(stickerCount, dropCount), kScore, kResultShowsRating);
-    closingTarget = 1;
+    writeResult(starsForDrops(stickerCount, dropCount), kScore);
+    closingTarget = kToResult;
     runAction(sequence(wait(1.0), call([this] { afterClosing(); })));
 }
 
@@ -231,33 +232,18 @@ int SceneGame01::starsForDrops(int stickers, int drops) {
 
 void SceneGame01::defaultButtonCallback(Button* sender) {
     if (sender == buttonHome) {
-        GlobalVar::playEffect("sfx/touch");
-        closingTarget = 0;
+        ctx().sounds.playEffect("sfx/touch");
+        closingTarget = kToMenu;
         scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
         return;
     }
     // The hint button is see-through while its last hint fades; it only
     // answers once it is whole again.
     if (sender != buttonHelp || buttonHelp->opacity() != 255) return;
-    GlobalVar::playEffect("sfx/photo");
+    ctx().sounds.playEffect("sfx/photo");
     auto press = scenes::pressAnimation();
     buttonHelp->runAction(sequence(std::move(press), fadeIn(kHintFade)));
     for (Sprite* target : targets)
         if (target->tag() != kPlacedTag) target->runAction(fadeOut(kHintFade));
 }
 
-void SceneGame01::backPressed() { defaultButtonCallback(buttonHome); }
-
-void SceneGame01::afterClosing() {
-    games::stopGame(*this);
-    // A press animation still running (home pressed twice, or pressed as the
-    // book was finished) would call this again and leave a second time.
-    buttonHome->stopAllActions();
-
-    if (closingTarget == 0) {
-        games::goToMenu(1.0);
-    } else if (closingTarget == 1) {
-        GlobalVar::playEffect("sfx/timering");
-        games::goToResult(TransitionKind::TilesTopRight, 1.0);
-    }
-}

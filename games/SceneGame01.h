@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Screen.h"
+#include "games/GameScreen.h"
 #include "engine/math/Vec2.h"
 #include "engine/nodes/Button.h"
 #include "engine/nodes/ButtonGroup.h"
@@ -18,7 +18,7 @@
 //
 // The scene graph owns every sprite; the members are observers. Target i and
 // sticker i carry tag i until the animal is placed, then kPlacedTag.
-class SceneGame01 : public kite::Screen {
+class SceneGame01 : public games::GameScreen {
 public:
     static constexpr int kAnimalCount = 9;
     static constexpr int kKolomCount = 4;
@@ -26,24 +26,23 @@ public:
     // Tags the move that takes a wrongly dropped sticker back to its slot.
     static constexpr int kReturnAction = 1;
 
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
-    ~SceneGame01() override;
+    SceneGame01();
     bool build() override;
-    void backPressed() override;
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
+    void touchesCancelled(const kite::TouchSet& touches) override;
 
-    void playOpening();
+    void playOpening() override;
     void randomize(int* order, int n);
     void swap(int& a, int& b);
     void generateSticker();
     void fillNewSticker();
     void addParticle(kite::Vec2 point);
     void checkFinish();
-    void defaultButtonCallback(kite::Button* sender);
-    void afterClosing();
+    void defaultButtonCallback(kite::Button* sender) override;
 
     // The stars for a finished book: the whole part of stickers / drops x 5,
     // in single precision. `drops` is at least stickers - 1 when the book is
@@ -54,12 +53,9 @@ private:
     kite::Vec2 kolomCentre(int kolom) const;
     void showInKolom(int animal, int kolom);
 
-    kite::ButtonGroup* menu = nullptr;
     kite::Sprite* backgroundSticker = nullptr;
     std::array<kite::Sprite*, kKolomCount> kolomStiker{};
     kite::ImageButton* buttonHelp = nullptr;
-    kite::ImageButton* buttonHome = nullptr;
-    int closingTarget = 0;
     bool isDragging = false;
     int dragIndex = -1;
     int sourceKolom = 1;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/GlobalVar.h"
 #include "engine/actions/Tweens.h"
 #include "games/GameConventions.h"
 #include "engine/resources/AssetName.h"
@@ -43,8 +42,6 @@ constexpr float kPictureMaxSide = 250;
 // Tiles start this far below their home and hop up onto the tray.
 constexpr float kTileRise = 250;
 constexpr int kSeconds = 60;
-constexpr int kGame = 2;
-constexpr int kResultShowsScore = 1;
 // Tags the layer's wait for the next question.
 constexpr int kNextQuestionAction = 1;
 
@@ -61,9 +58,9 @@ std::string letterFile(int index) {
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneGame02::scene() { return scenes::makeScene<SceneGame02>(scenes::kLayerTag); }
+std::unique_ptr<Scene> SceneGame02::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame02>(context, scenes::kLayerTag); }
 
-SceneGame02::~SceneGame02() = default;
+SceneGame02::SceneGame02() : GameScreen(2) {}
 
 bool SceneGame02::build() {
     if (!Screen::build()) return false;
@@ -94,19 +91,14 @@ bool SceneGame02::build() {
         barHuruf[i]->setVisible(false);
     }
 
-    buttonHome = games::addHomeButton(*this, {50, 718}, 1, [this](Button* sender) { defaultButtonCallback(sender); });
-    menu = static_cast<ButtonGroup*>(buttonHome->parent());
+    addHome({50, 718}, 1);
 
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-    closingTarget = 0;
-    playOpening();
+    finishBuild();
     return true;
 }
 
 void SceneGame02::playOpening() {
-    if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme_play", true);
-    GlobalVar::playEffect("sfx/title_bermain_tebak_kata");
+    playTitle();
 
     currentSoal = -1;
     timeLeft = kSeconds;
@@ -125,7 +117,7 @@ void SceneGame02::resetSoal() {
         q = static_cast<int>(lrand48() % kQuestionCount);
     } while (q == currentSoal);
     currentSoal = q;
-    GlobalVar::playEffect(bendaSounds[q]);
+    ctx().sounds.playEffect(bendaSounds[q]);
 
     const Question& row = kQuestions[q];
     wordLength = static_cast<int>(std::strlen(row.word));
@@ -240,6 +232,13 @@ void SceneGame02::touchesEnded(const TouchSet& touches) {
     if (!onSlot) t->runAction(moveTo(tileHomes[dragIndex], 0.3));
 }
 
+// A cancelled touch is no drop: the tile goes home and the score stays.
+void SceneGame02::touchesCancelled(const TouchSet&) {
+    if (!isDragging) return;
+    isDragging = false;
+    if (Sprite* t = tile(dragIndex)) t->runAction(moveTo(tileHomes[dragIndex], 0.3));
+}
+
 void SceneGame02::showFeedback(Vec2 at, const char* mark, const char* points) {
     auto markSprite = Sprite::fromFile(mark);
     markSprite->setPosition(at);
@@ -272,7 +271,7 @@ void SceneGame02::cekWaktu(float) {
     if (timeLeft == 0) {
         isPlaying = false;
         unschedule("cekWaktu");
-        closingTarget = 1;
+        closingTarget = kToResult;
         afterClosing();
     }
 }
@@ -280,26 +279,11 @@ void SceneGame02::cekWaktu(float) {
 void SceneGame02::defaultButtonCallback(Button* sender) {
     sTouch();
     if (sender != buttonHome) return;
-    closingTarget = 0;
+    closingTarget = kToMenu;
     scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
 }
 
-void SceneGame02::backPressed() { defaultButtonCallback(buttonHome); }
-
-void SceneGame02::afterClosing() {
-    games::stopGame(*this);
-    // A press animation still running (the home button pressed twice, or just
-    // before the time ran out) would call this again and leave a second time.
-    buttonHome->stopAllActions();
-
-    if (closingTarget == 0) {
-        games::goToMenu(1.0);
-    } else if (closingTarget == 1) {
-        sTimeRing();
-        games::writeResult(kGame, starsForScore(score), score, kResultShowsScore);
-        games::goToResult(TransitionKind::TilesBottomLeft, 1.0);
-    }
-}
+void SceneGame02::recordResult() { writeResult(starsForScore(score), score); }
 
 int SceneGame02::starsForScore(int score) {
     // 900 to 1199 sits between the 4 and 5 star bands; it counts as 4.
@@ -314,12 +298,12 @@ int SceneGame02::starsForScore(int score) {
 // --- Sounds ------------------------------------------------------------------
 
 void SceneGame02::sBenar() {
-    const int n = GlobalVar::getRandom(1, 4);
-    GlobalVar::playEffect("sfx/star");
-    GlobalVar::playEffect(numberedName("sfx/true%d", n));
+    const int n = randomBetween(1, 4);
+    ctx().sounds.playEffect("sfx/star");
+    ctx().sounds.playEffect(numberedName("sfx/true%d", n));
 }
 
-void SceneGame02::sSalah() { GlobalVar::playEffect("sfx/wrong"); }
-void SceneGame02::sTouch() { GlobalVar::playEffect("sfx/touch"); }
-void SceneGame02::sLastTime() { GlobalVar::playEffect("sfx/timetick"); }
-void SceneGame02::sTimeRing() { GlobalVar::playEffect("sfx/timering"); }
+void SceneGame02::sSalah() { ctx().sounds.playEffect("sfx/wrong"); }
+void SceneGame02::sTouch() { ctx().sounds.playEffect("sfx/touch"); }
+void SceneGame02::sLastTime() { ctx().sounds.playEffect("sfx/timetick"); }
+void SceneGame02::sTimeRing() { ctx().sounds.playEffect("sfx/timering"); }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Screen.h"
+#include "games/GameScreen.h"
 #include "engine/math/Rect.h"
 #include "engine/nodes/Button.h"
 #include "engine/nodes/ButtonGroup.h"
@@ -17,29 +17,29 @@
 // the score and its stars go to the result screen. The picture (tag 9) and
 // the letter tiles (tags 212 and up) are children of the layer, found again
 // by tag.
-class SceneGame02 : public kite::Screen {
+class SceneGame02 : public games::GameScreen {
 public:
     static constexpr int kSlotCount = 10;
     static constexpr int kQuestionCount = 9;
     static constexpr int kPictureTag = 9;
     static constexpr int kFirstTileTag = 212;
 
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
-    ~SceneGame02() override;
+    SceneGame02();
     bool build() override;
-    void backPressed() override;
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
+    void touchesCancelled(const kite::TouchSet& touches) override;
 
-    void playOpening();
+    void playOpening() override;
+    void recordResult() override;
     void resetSoal();
     void randomIndex();
     void cekWaktu(float dt);
     void cekReset();
-    void defaultButtonCallback(kite::Button* sender);
-    void afterClosing();
+    void defaultButtonCallback(kite::Button* sender) override;
 
     void sBenar();
     void sSalah();
@@ -59,7 +59,6 @@ private:
     void showFeedback(kite::Vec2 at, const char* mark, const char* points);
     void updateScoreLabel();
 
-    kite::ButtonGroup* menu = nullptr;
     kite::Sprite* backgroundSticker = nullptr;
     kite::Sprite* tebakPanelHuruf = nullptr;
     kite::Sprite* panelTimer = nullptr;
@@ -78,7 +77,6 @@ private:
     std::array<bool, kSlotCount> tileFree{};
     std::array<bool, kSlotCount> slotFree{};
     bool isDragging = false;
-    int closingTarget = 0;
     int timeLeft = 0;
     int score = 0;
     kite::Label* labelTime = nullptr;
@@ -86,5 +84,4 @@ private:
     bool isPlaying = false;
     std::array<int, kQuestionCount> tileOrder{};
     std::array<std::string, kQuestionCount> bendaSounds{};
-    kite::ImageButton* buttonHome = nullptr;
 };

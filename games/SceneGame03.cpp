@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/GlobalVar.h"
-#include "engine/Runtime.h"
 #include "engine/actions/Tweens.h"
 #include "engine/nodes/FlowerBurst.h"
 #include "engine/resources/AssetName.h"
@@ -73,8 +71,6 @@ constexpr double kGrowSeconds = 0.3;
 constexpr double kSnapSeconds = 0.2;
 constexpr double kReturnSeconds = 0.3;
 
-constexpr int kGame = 3;
-constexpr int kResultShowsRating = 0;
 constexpr const char* kTouchSound = "sfx/touch";
 constexpr const char* kStarFile = "gfx/ResultsBintangGold.png";
 
@@ -86,7 +82,7 @@ ImageButton* addButton(ButtonGroup& menu, const std::string& file, Vec2 at, Butt
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneGame03::scene() { return scenes::makeScene<SceneGame03>(kite::Node::kNoTag); }
+std::unique_ptr<Scene> SceneGame03::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame03>(context, kite::Node::kNoTag); }
 
 const SceneGame03::Level* SceneGame03::level(int puzzleLevel) {
     if (puzzleLevel < 1 || puzzleLevel > kLevelCount) return nullptr;
@@ -98,7 +94,7 @@ int SceneGame03::starsFor(int correct, int picks) {
     return static_cast<int>(static_cast<float>(correct) / static_cast<float>(picks) * 5.0f);
 }
 
-SceneGame03::~SceneGame03() = default;
+SceneGame03::SceneGame03() : GameScreen(3) {}
 
 bool SceneGame03::build() {
     if (!Screen::build()) return false;
@@ -120,25 +116,21 @@ bool SceneGame03::build() {
     }
 
     auto onPress = [this](Button* sender) { defaultButtonCallback(sender); };
-    buttonHome = games::addHomeButton(*this, {70, 708}, 2, onPress);
-    menu = static_cast<ButtonGroup*>(buttonHome->parent());
+    addHome({70, 708}, 2);
     // The menu lists the count buttons from 16 pieces down to 2.
     for (int l = kLevelCount - 1; l >= 0; --l)
         buttonPuzzle[l] =
             addButton(*menu, numberedName("gfx/SceneGame03/ButtonPuzzle%02d.png", kLevels[l].pieceCount), kCountButtonHome, onPress);
     buttonPilihJumlahPuzzle = addButton(*menu, "gfx/SceneGame03/ButtonPilihJumlahPuzzle.png", {954, 708}, onPress);
 
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-    playOpening();
+    finishBuild();
     return true;
 }
 
 void SceneGame03::playOpening() {
-    if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme_play", true);
-    GlobalVar::playEffect("sfx/title_bermain_puzzle");
+    playTitle();
 
-    closingTarget = 0;
+    closingTarget = kToMenu;
     chooserState = 0;
     isReady = true;
     pieceScale = 0.4f;
@@ -155,14 +147,14 @@ void SceneGame03::playOpening() {
 
 void SceneGame03::defaultButtonCallback(Button* sender) {
     if (sender == buttonHome) {
-        GlobalVar::playEffect(kTouchSound);
+        ctx().sounds.playEffect(kTouchSound);
         scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
         return;
     }
     if (!isReady) return;
     if (sender == buttonPilihJumlahPuzzle) {
         isReady = false;
-        GlobalVar::playEffect(kTouchSound);
+        ctx().sounds.playEffect(kTouchSound);
         slideColumn(chooserState == 0);
         return;
     }
@@ -187,7 +179,7 @@ void SceneGame03::slideColumn(bool open) {
 
 void SceneGame03::chooseLevel(int chosen, Button* pressed) {
     isReady = false;
-    GlobalVar::playEffect(kTouchSound);
+    ctx().sounds.playEffect(kTouchSound);
     puzzleLevel = chosen;
     pieceCount = kLevels[chosen - 1].pieceCount;
     pieceScale = kLevels[chosen - 1].pieceScale;
@@ -209,8 +201,6 @@ void SceneGame03::chooseLevel(int chosen, Button* pressed) {
 }
 
 void SceneGame03::bButtonPlayFinish() { isReady = true; }
-
-void SceneGame03::backPressed() { defaultButtonCallback(buttonHome); }
 
 // --- Building the puzzle -----------------------------------------------------
 
@@ -317,45 +307,42 @@ void SceneGame03::touchesEnded(const TouchSet& touches) {
     }
 }
 
+// A cancelled touch is no drop: the piece goes back to its start, unjudged.
+void SceneGame03::touchesCancelled(const TouchSet&) {
+    if (!isDragging) return;
+    isDragging = false;
+    if (Sprite* s = piece(dragIndex))
+        s->runAction(together(moveTo(startPositions[startIndex[dragIndex]], kReturnSeconds),
+                              scaleTo(pieceScale, kReturnSeconds)));
+}
+
 // --- Finishing and leaving ---------------------------------------------------
 
 void SceneGame03::cekSelesai() {
-    if (closingTarget == 1) return;
+    if (closingTarget == kToResult) return;
     for (int p = 0; p < pieceCount; ++p) {
         const Sprite* s = piece(p);
         if (!s || !(s->position() == targetPositions[p])) return;
     }
-    closingTarget = 1;
+    closingTarget = kToResult;
     finishedStars = starsFor(correctCount, pickCount);
     runAction(sequence(wait(0.5), call([this] { sRing(); }), call([this] { showParticle(); }), wait(1.5),
                        call([this] { afterClosing(); })));
 }
 
 void SceneGame03::showParticle() {
-    auto burst = FlowerBurst::create(1.0, 150.0f, Runtime::get().textures().add(kStarFile));
+    auto burst = FlowerBurst::create(1.0, 150.0f, ctx().textures.add(kStarFile));
     burst->setPetalLife(1.0f);
     burst->setPosition(512, 384);
     burst->setRemoveWhenDone(true);
     add(std::move(burst), 1);
 }
 
-void SceneGame03::afterClosing() {
-    games::stopGame(*this);
-    // A second press of home, or home pressed just before the finish, would
-    // otherwise call this again and leave twice.
-    buttonHome->stopAllActions();
-
-    if (closingTarget == 0) {
-        games::goToMenu(0.5);
-    } else if (closingTarget == 1) {
-        games::writeResult(kGame, finishedStars, 0, kResultShowsRating);
-        games::goToResult(TransitionKind::TilesBottomLeft, 0.5);
-    }
-}
+void SceneGame03::recordResult() { writeResult(finishedStars, 0); }
 
 // --- Sounds ------------------------------------------------------------------
 
-void SceneGame03::sAmbil() { GlobalVar::playEffect(kTouchSound); }
-void SceneGame03::sBenar() { GlobalVar::playEffect("sfx/star"); }
-void SceneGame03::sSalah() { GlobalVar::playEffect("sfx/wrong"); }
-void SceneGame03::sRing() { GlobalVar::playEffect("sfx/starall"); }
+void SceneGame03::sAmbil() { ctx().sounds.playEffect(kTouchSound); }
+void SceneGame03::sBenar() { ctx().sounds.playEffect("sfx/star"); }
+void SceneGame03::sSalah() { ctx().sounds.playEffect("sfx/wrong"); }
+void SceneGame03::sRing() { ctx().sounds.playEffect("sfx/starall"); }

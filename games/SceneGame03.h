@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Screen.h"
+#include "games/GameScreen.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/nodes/Button.h"
@@ -18,7 +18,7 @@
 // with stars for how few pick-ups it took. The pieces (tags 212 and up) are
 // children of the layer, found again by tag; the scene graph owns every node
 // and the members below only observe them.
-class SceneGame03 : public kite::Screen {
+class SceneGame03 : public games::GameScreen {
 public:
     static constexpr int kLevelCount = 5;
     static constexpr int kMaxPieces = 16;
@@ -43,17 +43,18 @@ public:
     // single precision; 0 when nothing was picked up.
     static int starsFor(int correct, int picks);
 
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
-    ~SceneGame03() override;
+    SceneGame03();
     bool build() override;
-    void backPressed() override;
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
+    void touchesCancelled(const kite::TouchSet& touches) override;
 
-    void playOpening();
-    void defaultButtonCallback(kite::Button* sender);
+    void playOpening() override;
+    void recordResult() override;
+    void defaultButtonCallback(kite::Button* sender) override;
     void bButtonPlayFinish();
     void afterOpening();
     void reset();
@@ -61,7 +62,6 @@ public:
     void setAwalSrc();
     void cekSelesai();
     void showParticle();
-    void afterClosing();
 
     void sAmbil();
     void sBenar();
@@ -73,13 +73,11 @@ private:
     void chooseLevel(int puzzleLevel, kite::Button* pressed);
     kite::Sprite* piece(int p) const;
 
-    kite::ButtonGroup* menu = nullptr;
     kite::Sprite* backgroundNotif = nullptr;
     std::array<kite::Sprite*, kLevelCount> panels{};
     kite::Sprite* panelPlay = nullptr;
     kite::Sprite* panelButtonPuzzle = nullptr;
     kite::Sprite* help = nullptr;
-    kite::ImageButton* buttonHome = nullptr;
     kite::ImageButton* buttonPilihJumlahPuzzle = nullptr;
     std::array<kite::ImageButton*, kLevelCount> buttonPuzzle{};
     std::string srcPath;
@@ -97,7 +95,6 @@ private:
     int dragIndex = 0;
     int pickCount = 0;
     int correctCount = 0;
-    int closingTarget = 0;
     int puzzleLevel = 0;
     int chooserState = 0;
     // The stars of the puzzle as it was finished, kept so that a new choice

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/GlobalVar.h"
 #include "engine/actions/Tweens.h"
 #include "games/GameConventions.h"
 #include "scenes/SceneConventions.h"
@@ -36,9 +35,6 @@ constexpr int kSeconds = 60;
 constexpr int kCatchPoints = 10;
 constexpr int kMissPoints = 2;
 constexpr int kMaxShownScore = 9999;
-constexpr int kGame = 4;
-constexpr int kResultShowsScore = 1;
-constexpr double kLeaveFadeSeconds = 0.5;
 
 Rect catchZone(const Rect& basket) {
     return {basket.x + kCatchSideMargin, basket.y, basket.width - 2 * kCatchSideMargin, basket.height - kCatchTopCut};
@@ -48,9 +44,9 @@ Rect catchZone(const Rect& basket) {
 
 using scenes::addSprite;
 
-std::unique_ptr<Scene> SceneGame04::scene() { return scenes::makeScene<SceneGame04>(kite::Node::kNoTag); }
+std::unique_ptr<Scene> SceneGame04::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame04>(context, kite::Node::kNoTag); }
 
-SceneGame04::~SceneGame04() = default;
+SceneGame04::SceneGame04() : GameScreen(4) {}
 
 // --- Build -------------------------------------------------------------------
 
@@ -81,24 +77,20 @@ bool SceneGame04::build() {
     timeLabel->setPosition(135, 30);
     labelTime = panelTimer->add(std::move(timeLabel), 0, 2);
 
-    buttonHome = games::addHomeButton(*this, {70, 708}, 0, [this](Button* sender) { defaultButtonCallback(sender); });
-    menu = static_cast<ButtonGroup*>(buttonHome->parent());
+    addHome({70, 708}, 0);
 
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-    playOpening();
+    finishBuild();
     return true;
 }
 
 // --- Opening and play --------------------------------------------------------
 
 void SceneGame04::playOpening() {
-    if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme_play", true);
-    GlobalVar::playEffect("sfx/title_bermain_menangkap_ikan");
+    playTitle();
 
     score = 0;
     timeLeft = kSeconds;
-    closingTarget = 0;
+    closingTarget = kToMenu;
     spawnCount = 0;
     caughtCount = 0;
     apelKeranjang->setOpacity(0);
@@ -250,7 +242,7 @@ void SceneGame04::cekKanan() {
 void SceneGame04::cekWaktu(float) {
     timeLeft -= 1;
     labelTime->setText(games::clockText(timeLeft));
-    if (timeLeft >= 1 && timeLeft <= 10) GlobalVar::playEffect("sfx/timetick");
+    if (timeLeft >= 1 && timeLeft <= 10) ctx().sounds.playEffect("sfx/timetick");
     if (timeLeft > 0) return;
 
     unschedule("cekWaktu");
@@ -259,7 +251,7 @@ void SceneGame04::cekWaktu(float) {
     // No further spawns, no further catch test, and the basket stands still.
     stopAllActions();
     keranjang->stopAllActions();
-    closingTarget = 1;
+    closingTarget = kToResult;
     runAction(sequence(wait(0.2), call([this] { sRing(); }), wait(1.0), call([this] { afterClosing(); })));
 }
 
@@ -269,21 +261,7 @@ void SceneGame04::defaultButtonCallback(Button* sender) {
     scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
 }
 
-void SceneGame04::backPressed() { defaultButtonCallback(buttonHome); }
-
-void SceneGame04::afterClosing() {
-    games::stopGame(*this);
-    // The home button's press animation may still be running (pressed twice,
-    // or pressed while the time-over wait ran); it would leave a second time.
-    buttonHome->stopAllActions();
-
-    if (closingTarget == 0) {
-        games::goToMenu(kLeaveFadeSeconds);
-    } else if (closingTarget == 1) {
-        games::writeResult(kGame, starsFor(caughtCount, spawnCount), score, kResultShowsScore);
-        games::goToResult(TransitionKind::StripsUp, kLeaveFadeSeconds);
-    }
-}
+void SceneGame04::recordResult() { writeResult(starsFor(caughtCount, spawnCount), score); }
 
 int SceneGame04::starsFor(int caught, int spawned) {
     if (spawned <= 0) return 0;
@@ -293,9 +271,9 @@ int SceneGame04::starsFor(int caught, int spawned) {
 
 // --- Sounds ------------------------------------------------------------------
 
-void SceneGame04::sTouch() { GlobalVar::playEffect("sfx/touch"); }
-void SceneGame04::sApelJatuh() { GlobalVar::playEffect("sfx/IkanJatuh"); }
-void SceneGame04::sApelTangkap() { GlobalVar::playEffect("sfx/IkanLompat"); }
-void SceneGame04::sApelPecah() { GlobalVar::playEffect("sfx/wrong"); }
-void SceneGame04::sBersiapMulai() { GlobalVar::playEffect("sfx/general_bersiap_mulai"); }
-void SceneGame04::sRing() { GlobalVar::playEffect("sfx/timering"); }
+void SceneGame04::sTouch() { ctx().sounds.playEffect("sfx/touch"); }
+void SceneGame04::sApelJatuh() { ctx().sounds.playEffect("sfx/IkanJatuh"); }
+void SceneGame04::sApelTangkap() { ctx().sounds.playEffect("sfx/IkanLompat"); }
+void SceneGame04::sApelPecah() { ctx().sounds.playEffect("sfx/wrong"); }
+void SceneGame04::sBersiapMulai() { ctx().sounds.playEffect("sfx/general_bersiap_mulai"); }
+void SceneGame04::sRing() { ctx().sounds.playEffect("sfx/timering"); }

@@ -2,7 +2,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/core/Screen.h"
+#include "games/GameScreen.h"
 #include "engine/nodes/Button.h"
 #include "engine/nodes/ButtonGroup.h"
 #include "engine/nodes/Label.h"
@@ -15,7 +15,7 @@
 // the score and the share of apples caught go to the result screen. Apple k
 // (k = 1, 2, ...) is a child of the layer with tag kFirstAppleTag + k; the
 // scene graph owns every node, the members below only observe them.
-class SceneGame04 : public kite::Screen {
+class SceneGame04 : public games::GameScreen {
 public:
     static constexpr int kColumnCount = 5;
     // Apple k has tag kFirstAppleTag + k, so the first apple is 213.
@@ -24,16 +24,16 @@ public:
     static constexpr int kWalkLeftAction = 1;
     static constexpr int kWalkRightAction = 2;
 
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
-    ~SceneGame04() override;
+    SceneGame04();
     bool build() override;
-    void backPressed() override;
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
 
-    void playOpening();
+    void playOpening() override;
+    void recordResult() override;
     void startGame();
     void resetApel();
     void cekKenaApel();
@@ -41,8 +41,7 @@ public:
     void cekKanan();
     void cekKiri();
     void cekWaktu(float dt);
-    void defaultButtonCallback(kite::Button* sender);
-    void afterClosing();
+    void defaultButtonCallback(kite::Button* sender) override;
 
     void sTouch();
     void sApelJatuh();
@@ -62,14 +61,12 @@ private:
     void releaseArrow(kite::Sprite* button, bool& held, int actionTag);
     float halfBasketWidth() const;
 
-    kite::ButtonGroup* menu = nullptr;
     kite::Sprite* background = nullptr;
     kite::Sprite* panelScore = nullptr;
     kite::Sprite* panelTimer = nullptr;
     kite::Sprite* keranjang = nullptr;
     kite::Label* labelTime = nullptr;
     kite::Label* labelScore = nullptr;
-    kite::ImageButton* buttonHome = nullptr;
     kite::Sprite* buttonKanan = nullptr;
     kite::Sprite* buttonKiri = nullptr;
     std::array<kite::Vec2, kColumnCount> dropPoints{};
@@ -80,5 +77,4 @@ private:
     kite::Sprite* apelKeranjang = nullptr;
     bool isLeftHeld = false;
     bool isRightHeld = false;
-    int closingTarget = 0;
 };

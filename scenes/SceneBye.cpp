@@ -1,11 +1,10 @@
 #include "scenes/SceneBye.h"
 
-#include "app/GlobalVar.h"
 #include "scenes/SceneConventions.h"
 
 using namespace kite;
 
-std::unique_ptr<Scene> SceneBye::scene() { return scenes::makeScene<SceneBye>(scenes::kLayerTag); }
+std::unique_ptr<Scene> SceneBye::scene(const ScreenContext& context) { return scenes::makeScene<SceneBye>(context, scenes::kLayerTag); }
 
 bool SceneBye::build() {
     if (!Screen::build()) return false;
@@ -23,11 +22,11 @@ bool SceneBye::build() {
 }
 
 void SceneBye::playOpening() {
-    AudioPlayer& audio = Runtime::get().audio();
+    AudioPlayer& audio = ctx().audio;
     audio.stopMusic(false);
     audio.playEffect("sfx/tamat_bye.mp3");
     byeLulo->runAction(backOut(scaleTo(1.0f, 1.0)));
     runAction(sequence(wait(2.0), call([this] { exitApp(); })));
 }
 
-void SceneBye::exitApp() { GlobalVar::jniExitApp(); }
+void SceneBye::exitApp() { ctx().host.exitApp(); }

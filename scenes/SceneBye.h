@@ -1,15 +1,15 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Screen.h"
+#include "scenes/BookScreen.h"
 #include "engine/nodes/Sprite.h"
 
 // The goodbye screen: the narrator grows in and says goodbye, and two
 // seconds later the host is asked to close the app. Touches and the back key
 // do nothing; if the host never closes the app, the screen simply stays.
-class SceneBye : public kite::Screen {
+class SceneBye : public BookScreen {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     bool build() override;
     void playOpening();

@@ -21,16 +21,12 @@ bool isTouches(const kite::Node* sprite, kite::Vec2 point) {
     return p.x - s.x / 2 < point.x && point.x < p.x + s.x / 2 && p.y - s.y / 2 < point.y && point.y < p.y + s.y / 2;
 }
 
-kite::Vec2 getTouchPoint(const kite::Touch& touch) { return kite::Runtime::get().stage().viewToDesign(touch.view); }
+kite::Vec2 getTouchPoint(const kite::Stage& stage, const kite::Touch& touch) { return stage.viewToDesign(touch.view); }
 
 kite::Sprite* addSprite(kite::Node& parent, const std::string& file, kite::Vec2 at, int z) {
     auto sprite = kite::Sprite::fromFile(file);
     sprite->setPosition(at);
     return parent.add(std::move(sprite), z);
-}
-
-void goTo(std::unique_ptr<kite::Scene> next, kite::TransitionKind kind, double seconds) {
-    kite::Runtime::get().stage().replaceScene(std::move(next), {kind, seconds});
 }
 
 }  // namespace scenes

@@ -1,30 +1,32 @@
 #pragma once
 // What every screen shares: the static scene constructor, the button press
-// animation, the touch helpers and the move to the next screen.
+// animation, the touch helpers and the sprite helper.
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/Runtime.h"
+#include "app/ScreenContext.h"
 #include "engine/actions/Tweens.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Touch.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/stage/Transition.h"
+#include "scenes/BookScreen.h"
 
 namespace scenes {
 
 // The layer tag of the screens that use one.
 inline constexpr int kLayerTag = 1;
 
-// Builds a scene around a newly built screen layer: allocate, build step
-// (which ends in the screen's opening), tag, add. A layer whose build step
-// fails is dropped and the scene stays empty.
+// Builds a scene around a newly built screen layer: allocate, hand it the
+// context, build step (which ends in the screen's opening), tag, add. A layer
+// whose build step fails is dropped and the scene stays empty.
 template <class Layer>
-std::unique_ptr<kite::Scene> makeScene(int tag = kite::Node::kNoTag) {
+std::unique_ptr<kite::Scene> makeScene(const ScreenContext& context, int tag = kite::Node::kNoTag) {
     auto scene = kite::Scene::create();
     auto layer = std::make_unique<Layer>();
+    layer->attach(context);
     if (!layer->build()) return scene;
     scene->addChild(std::move(layer), 0, tag);
     return scene;
@@ -39,13 +41,10 @@ void playPressAnimation(kite::Node* button, std::function<void()> then = {});
 // unscaled content size (anchor, scale and rotation are not considered).
 bool isTouches(const kite::Node* sprite, kite::Vec2 point);
 // The touch's location in design units, origin bottom left.
-kite::Vec2 getTouchPoint(const kite::Touch& touch);
+kite::Vec2 getTouchPoint(const kite::Stage& stage, const kite::Touch& touch);
 
 // Makes a sprite of `file`, puts it at `at` and adds it to `parent` (later
 // children are drawn on top); returns the observer pointer.
 kite::Sprite* addSprite(kite::Node& parent, const std::string& file, kite::Vec2 at, int z = 0);
-
-// Replaces the running scene.
-void goTo(std::unique_ptr<kite::Scene> next, kite::TransitionKind kind, double seconds);
 
 }  // namespace scenes

@@ -4,36 +4,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/GlobalVar.h"
-#include "games/SceneGame01.h"
-#include "games/SceneGame02.h"
-#include "games/SceneGame03.h"
-#include "games/SceneGame04.h"
-#include "scenes/SceneBye.h"
 #include "engine/resources/AssetName.h"
 #include "scenes/SceneConventions.h"
-#include "story/SceneRead1.h"
-#include "story/SceneRead2.h"
-#include "story/SceneRead3.h"
-#include "story/SceneRead4.h"
-#include "story/SceneRead5.h"
-#include "story/SceneRead6.h"
-#include "story/SceneRead7.h"
-#include "story/SceneRead8.h"
-#include "story/SceneRead9.h"
 
 using namespace kite;
 using scenes::addSprite;
 
 namespace {
-
-using SceneFactory = std::unique_ptr<Scene> (*)();
-
-constexpr SceneFactory kStoryPages[] = {&SceneRead1::scene, &SceneRead2::scene, &SceneRead3::scene,
-                                        &SceneRead4::scene, &SceneRead5::scene, &SceneRead6::scene,
-                                        &SceneRead7::scene, &SceneRead8::scene, &SceneRead9::scene};
-constexpr SceneFactory kGames[] = {&SceneGame01::scene, &SceneGame02::scene, &SceneGame03::scene,
-                                   &SceneGame04::scene};
 
 // The slider: the knob sits at kSliderLeft + offset, offset 0 to kSliderLength.
 constexpr float kSliderLeft = 202;
@@ -71,12 +48,11 @@ void openPanel(Node* panel) { panel->runAction(bounceOut(moveBy({0, -kPanelDrop}
 // Relative, so a panel sent up while it still drops ends where it started.
 void closePanel(Node* panel) { panel->runAction(easeOut(moveBy({0, kPanelDrop}, 0.8), 0.5)); }
 
-void playTheme() { GlobalVar::playBackgroundMusic("sfx/theme", true); }
-bool musicPlaying() { return Runtime::get().audio().isMusicPlaying(); }
+void playTheme(const ScreenContext& ctx) { ctx.sounds.playBackgroundMusic("sfx/theme", true); }
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneMenu::scene() { return scenes::makeScene<SceneMenu>(scenes::kLayerTag); }
+std::unique_ptr<Scene> SceneMenu::scene(const ScreenContext& context) { return scenes::makeScene<SceneMenu>(context, scenes::kLayerTag); }
 
 SceneMenu::~SceneMenu() = default;
 
@@ -84,7 +60,7 @@ SceneMenu::~SceneMenu() = default;
 
 bool SceneMenu::build() {
     if (!Screen::build()) return false;
-    GlobalVar::jniLogEvent("Menu");
+    ctx().host.logEvent("Menu");
 
     buildMainScreen();
     buildSettingPanel();
@@ -133,7 +109,7 @@ void SceneMenu::buildMainScreen() {
     // Swings about its top.
     charaB->setAnchor({0.5f, 1.0f});
 
-    const Vec2 waiting{Runtime::get().stage().visibleSize().x / 2, Runtime::get().stage().visibleSize().y * 1.5f};
+    const Vec2 waiting{ctx().stage.visibleSize().x / 2, ctx().stage.visibleSize().y * 1.5f};
     addAll(this, {
                      {panelGames, "gfx/BackgroundNotif.png", waiting},
                      {panelSetting, "gfx/BackgroundNotif.png", waiting},
@@ -153,12 +129,12 @@ void SceneMenu::buildSettingPanel() {
     barAudioFull = panelSetting->add(std::move(bar));
     soundCursor = addSprite(*panelSetting, "gfx/SoundCursor.png", {kSliderLeft, kSliderY});
 
-    GlobalVar::volume = GlobalVar::jniGetVolume();
+    ctx().book.volume = ctx().host.getVolume();
     updateVolume();
 
     addAll(panelSetting, {
                              {buttonCloseSetting, "gfx/ButtonClose.png", {970, 714}},
-                             {buttonMusik, GlobalVar::isMusicEnable() ? kMusicOn : kMusicOff, {281, 360}},
+                             {buttonMusik, ctx().sounds.isMusicEnable() ? kMusicOn : kMusicOff, {281, 360}},
                              {buttonRate, "gfx/ButtonRate.png", {435, 360}},
                              {buttonMail, "gfx/ButtonMail.png", {589, 360}},
                              {buttonMore, "gfx/ButtonMore.png", {743, 360}},
@@ -174,7 +150,7 @@ void SceneMenu::buildStoryPanel() {
     glowPreview2 = addSprite(*panelStory, "gfx/GlowPreviewScene.png", {});
 
     previewScenes.clear();
-    for (int i = 0; i < GlobalVar::numScene; ++i) {
+    for (int i = 0; i < ctx().book.numScene; ++i) {
         const Vec2 at{kPreviewX[i % 3], kPreviewY[(i / 3) % 3]};
         previewScenes.push_back(addSprite(*panelStory, numberedName("gfx/PreviewScene%d.png", i + 1), at));
     }
@@ -244,7 +220,7 @@ void SceneMenu::changeSelectedStory(int index) {
 // Touches -----------------------------------------------------------------------
 
 bool SceneMenu::touchBegan(const Touch& touch) {
-    const Vec2 p = scenes::getTouchPoint(touch);
+    const Vec2 p = scenes::getTouchPoint(ctx().stage, touch);
     lastTouch = p;
     if (mainActive) touchBeganMain(p);
     else if (gamesActive) touchBeganGames(p);
@@ -255,7 +231,7 @@ bool SceneMenu::touchBegan(const Touch& touch) {
 }
 
 void SceneMenu::armButton(Node* button) {
-    GlobalVar::playEffect("sfx/touch");
+    ctx().sounds.playEffect("sfx/touch");
     scenes::playPressAnimation(button);
     touchArmed = true;
 }
@@ -271,9 +247,9 @@ bool SceneMenu::armFirstHit(std::initializer_list<Sprite*> buttons, Vec2 p) {
 
 void SceneMenu::touchBeganMain(Vec2 p) {
     if (hit(buttonBermain, p)) {
-        Runtime::get().audio().stopAllEffects();
+        ctx().audio.stopAllEffects();
         armButton(buttonBermain);
-        GlobalVar::playEffect("sfx/general_pilih_permainan");
+        ctx().sounds.playEffect("sfx/general_pilih_permainan");
     } else if (hit(buttonCerita, p)) {
         // A tap on the story button always starts on page 1.
         changeSelectedStory(0);
@@ -299,7 +275,7 @@ void SceneMenu::touchBeganGames(Vec2 p) {
     for (std::size_t i = 0; i < buttonPermainan.size(); ++i) {
         if (!hit(buttonPermainan[i], p)) continue;
         selectedGame = static_cast<int>(i);
-        GlobalVar::playEffect("sfx/touch");
+        ctx().sounds.playEffect("sfx/touch");
         scenes::playPressAnimation(buttonPermainan[i]);
         buttonBermain->runAction(sequence(wait(0.5), call([this] { playGames(); })));
         break;
@@ -321,7 +297,7 @@ void SceneMenu::touchBeganStory(Vec2 p) {
     for (std::size_t i = 0; i < previewScenes.size(); ++i) {
         if (!hit(previewScenes[i], p)) continue;
         changeSelectedStory(static_cast<int>(i));
-        GlobalVar::playEffect("sfx/touch");
+        ctx().sounds.playEffect("sfx/touch");
         touchArmed = true;
     }
 }
@@ -329,12 +305,12 @@ void SceneMenu::touchBeganStory(Vec2 p) {
 void SceneMenu::touchBeganExit(Vec2 p) { armFirstHit({buttonCloseExit, buttonReview, buttonKeluar}, p); }
 
 void SceneMenu::touchMoved(const Touch& touch) {
-    if (settingActive && draggingVolume) moveBtnSound(scenes::getTouchPoint(touch));
+    if (settingActive && draggingVolume) moveBtnSound(scenes::getTouchPoint(ctx().stage, touch));
 }
 
 void SceneMenu::touchEnded(const Touch& touch) {
     if (!touchArmed) return;
-    const Vec2 p = scenes::getTouchPoint(touch);
+    const Vec2 p = scenes::getTouchPoint(ctx().stage, touch);
     if (mainActive) touchEndedMain(p);
     else if (gamesActive) {
         if (hit(buttonCloseGames, p)) returnToMain(panelGames);
@@ -342,6 +318,9 @@ void SceneMenu::touchEnded(const Touch& touch) {
     else if (storyActive) touchEndedStory(p);
     else if (exitActive) touchEndedExit(p);
 }
+
+// A cancelled touch acts on nothing; it only lets go of the volume knob.
+void SceneMenu::touchCancelled(const Touch&) { draggingVolume = false; }
 
 void SceneMenu::returnToMain(Node* panel) {
     changeBtnAktif(0);
@@ -386,25 +365,25 @@ void SceneMenu::touchEndedSetting(Vec2 p) {
 
 // The switch keeps the touch armed, as an end off every button does.
 void SceneMenu::switchMusic() {
-    GlobalVar::setMusicEnable(!GlobalVar::isMusicEnable());
-    if (GlobalVar::isMusicEnable()) {
+    ctx().sounds.setMusicEnable(!ctx().sounds.isMusicEnable());
+    if (ctx().sounds.isMusicEnable()) {
         buttonMusik->setImage(kMusicOn);
-        if (!musicPlaying()) playTheme();
+        if (!ctx().audio.isMusicPlaying()) playTheme(ctx());
     } else {
         buttonMusik->setImage(kMusicOff);
-        if (musicPlaying()) Runtime::get().audio().stopMusic();
+        if (ctx().audio.isMusicPlaying()) ctx().audio.stopMusic();
     }
 }
 
 void SceneMenu::touchEndedStory(Vec2 p) {
     auto startStory = [this](bool automatic) {
-        GlobalVar::autoPlay = automatic;
-        GlobalVar::showNaration = !automatic;
-        GlobalVar::playVoice = true;
+        ctx().book.autoPlay = automatic;
+        ctx().book.showNaration = !automatic;
+        ctx().book.playVoice = true;
         touchArmed = false;
         // The page's pictures decode during the half second before it is built
         // (when frames are drawn at all).
-        Runtime::get().textures().prefetchFolder(numberedName("gfx/SceneRead%d/", selectedStory + 1));
+        ctx().textures.prefetchFolder(numberedName("gfx/SceneRead%d/", selectedStory + 1));
         buttonCerita->runAction(sequence(wait(0.5), call([this] { playStory(); })));
     };
     if (hit(buttonHomeStory, p)) returnToMain(panelStory);
@@ -425,7 +404,7 @@ void SceneMenu::touchEndedExit(Vec2 p) {
 }
 
 void SceneMenu::backPressed() {
-    GlobalVar::playEffect("sfx/touch");
+    ctx().sounds.playEffect("sfx/touch");
     if (Sprite* panel = activePanel()) {
         closePanel(panel);
         changeBtnAktif(0);
@@ -439,9 +418,9 @@ void SceneMenu::backPressed() {
 
 void SceneMenu::moveBtnSound(Vec2 point) {
     sliderOffset = std::clamp(sliderOffset + (point.x - lastTouch.x), 0.0f, kSliderLength);
-    GlobalVar::volume = sliderOffset / kSliderLength;
+    ctx().book.volume = sliderOffset / kSliderLength;
     soundCursor->setPosition(sliderOffset + kSliderLeft, soundCursor->position().y);
-    barAudioFull->setPercentage(GlobalVar::volume * 100);
+    barAudioFull->setPercentage(ctx().book.volume * 100);
     changeVolume();
     // Follows the finger even while the knob is pinned, so dragging back
     // moves the knob at once.
@@ -450,36 +429,36 @@ void SceneMenu::moveBtnSound(Vec2 point) {
 
 void SceneMenu::updateVolume() {
     if (!soundCursor || !barAudioFull) return;
-    barAudioFull->setPercentage(GlobalVar::volume * 100);
-    sliderOffset = GlobalVar::volume * kSliderLength;
+    barAudioFull->setPercentage(ctx().book.volume * 100);
+    sliderOffset = ctx().book.volume * kSliderLength;
     soundCursor->setPosition(sliderOffset + kSliderLeft, kSliderY);
 }
 
-void SceneMenu::changeVolume() { GlobalVar::jniSetVolume(); }
+void SceneMenu::changeVolume() { ctx().host.setVolume(ctx().book.volume); }
 
 // Host links and leaving -----------------------------------------------------------
 
-void SceneMenu::rate() { GlobalVar::jniShowRate(); }
-void SceneMenu::email() { GlobalVar::jniShowMail(); }
-void SceneMenu::more() { GlobalVar::jniShowMore(); }
+void SceneMenu::rate() { ctx().host.showRate(); }
+void SceneMenu::email() { ctx().host.showMail(); }
+void SceneMenu::more() { ctx().host.showMore(); }
 
-void SceneMenu::exit() { scenes::goTo(SceneBye::scene(), TransitionKind::None, 0); }
+void SceneMenu::exit() { ctx().navigator.go(ScreenId::Bye, Transition::none()); }
 
 void SceneMenu::playStory() {
-    if (leaving || selectedStory < 0 || selectedStory >= static_cast<int>(std::size(kStoryPages))) return;
+    if (leaving || selectedStory < 0 || selectedStory >= kPageCount) return;
     leaving = true;
     stopAllActions();
-    Runtime::get().audio().stopMusic();
-    Runtime::get().audio().stopAllEffects();
-    scenes::goTo(kStoryPages[selectedStory](), TransitionKind::Fade, 1.0);
+    ctx().audio.stopMusic();
+    ctx().audio.stopAllEffects();
+    ctx().navigator.go(pageScreen(selectedStory + 1), Transition::fade(1.0));
 }
 
 void SceneMenu::playGames() {
-    if (leaving || selectedGame < 0 || selectedGame >= static_cast<int>(std::size(kGames))) return;
+    if (leaving || selectedGame < 0 || selectedGame >= kGameCount) return;
     leaving = true;
     stopAllActions();
-    Runtime::get().audio().stopAllEffects();
-    scenes::goTo(kGames[selectedGame](), TransitionKind::Fade, 1.0);
+    ctx().audio.stopAllEffects();
+    ctx().navigator.go(gameScreen(selectedGame + 1), Transition::fade(1.0));
 }
 
 // Characters and title ----------------------------------------------------------------
@@ -487,7 +466,7 @@ void SceneMenu::playGames() {
 void SceneMenu::playAnimCharaA() {
     if (!mainActive || !charaAReady) return;
     charaAReady = false;
-    GlobalVar::playEffect("sfx/s02Paruk");
+    ctx().sounds.playEffect("sfx/s02Paruk");
     charaA->runAction(sequence(moveBy({0, 5}, 0.1), moveBy({0, -10}, 0.4), moveBy({0, 5}, 0.4),
                                call([this] { bCharaAFinish(); })));
     charaB->runAction(sequence(wait(0.1), rotateBy(-30, 0.4), rotateBy(30, 0.4)));
@@ -499,7 +478,7 @@ void SceneMenu::playAnimCharaB() {}
 void SceneMenu::playAnimCharaC() {
     if (!mainActive || !charaCReady) return;
     charaCReady = false;
-    GlobalVar::playEffect("sfx/s03periketawa");
+    ctx().sounds.playEffect("sfx/s03periketawa");
     charaC->runAction(sequence(moveBy({0, -20}, 0.4), moveBy({0, 20}, 0.15), moveBy({0, -10}, 0.15),
                                moveBy({0, 10}, 0.15), moveBy({0, -10}, 0.1), moveBy({0, 10}, 0.1),
                                call([this] { bCharaCFinish(); })));
@@ -509,9 +488,9 @@ void SceneMenu::bCharaAFinish() { charaAReady = true; }
 void SceneMenu::bCharaCFinish() { charaCReady = true; }
 void SceneMenu::bTitleFinish() { titleReady = true; }
 
-void SceneMenu::sTitle() { GlobalVar::playEffect("sfx/title"); }
+void SceneMenu::sTitle() { ctx().sounds.playEffect("sfx/title"); }
 
 void SceneMenu::sBg() {
-    GlobalVar::jniShowInterstitialAds();
-    if (!musicPlaying() && GlobalVar::isMusicEnable()) playTheme();
+    ctx().host.showInterstitialAds();
+    if (!ctx().audio.isMusicPlaying() && ctx().sounds.isMusicEnable()) playTheme(ctx());
 }

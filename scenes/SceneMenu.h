@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Screen.h"
+#include "app/VolumeListener.h"
+#include "scenes/BookScreen.h"
 #include "engine/math/Vec2.h"
 #include "engine/nodes/ProgressBar.h"
 #include "engine/nodes/Sprite.h"
@@ -17,9 +18,9 @@
 // states is active, and touches are routed by it.
 //
 // Every sprite below is owned by the scene graph; the members only observe.
-class SceneMenu : public kite::Screen {
+class SceneMenu : public BookScreen, public VolumeListener {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     ~SceneMenu() override;
     bool build() override;
@@ -27,6 +28,7 @@ public:
     bool touchBegan(const kite::Touch& touch) override;
     void touchMoved(const kite::Touch& touch) override;
     void touchEnded(const kite::Touch& touch) override;
+    void touchCancelled(const kite::Touch& touch) override;
     void backPressed() override;
 
     // 0 main screen, 1 settings, 2 games, 3 story, 4 review-or-exit; any
@@ -43,11 +45,11 @@ public:
     void rate();
     void email();
     void more();
-    // Sends GlobalVar::volume to the host.
+    // Sends ctx().book.volume to the host.
     void changeVolume();
-    // Redraws the knob and the bar from GlobalVar::volume, unclamped; the
+    // Redraws the knob and the bar from ctx().book.volume, unclamped; the
     // host's volume callback calls it.
-    void updateVolume();
+    void updateVolume() override;
     // One drag step of the knob: the finger's horizontal movement since
     // lastTouch, with the knob pinned to the slider's ends.
     void moveBtnSound(kite::Vec2 point);

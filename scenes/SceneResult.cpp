@@ -2,16 +2,10 @@
 
 #include <string>
 
-#include "app/GlobalVar.h"
 #include "engine/actions/Tweens.h"
 #include "games/GameConventions.h"
-#include "games/SceneGame01.h"
-#include "games/SceneGame02.h"
-#include "games/SceneGame03.h"
-#include "games/SceneGame04.h"
 #include "engine/resources/AssetName.h"
 #include "scenes/SceneConventions.h"
-#include "scenes/SceneMenu.h"
 
 using namespace kite;
 
@@ -35,7 +29,7 @@ bool pressable(const Sprite* button, Vec2 at) { return button->scale() == 1.0f &
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneResult::scene() { return scenes::makeScene<SceneResult>(scenes::kLayerTag); }
+std::unique_ptr<Scene> SceneResult::scene(const ScreenContext& context) { return scenes::makeScene<SceneResult>(context, scenes::kLayerTag); }
 
 SceneResult::~SceneResult() = default;
 
@@ -56,11 +50,11 @@ bool SceneResult::build() {
     for (int k = 0; k < kStarCount; ++k)
         resultsHasil[k] = addSprite(*this, numberedName("gfx/ResultsHasil%d.png", k + 1), kUpperPanel);
 
-    auto score = Label::create(std::to_string(GlobalVar::resultsScore), "fonts/MarkerFelt.ttf", 55, {120, 96},
+    auto score = Label::create(std::to_string(ctx().book.resultsScore), "fonts/MarkerFelt.ttf", 55, {120, 96},
                                HAlign::Center, VAlign::Center);
     score->setColor({0, 0, 0});
     score->setPosition(kUpperPanel);
-    score->setVisible(GlobalVar::resultsType != 0);
+    score->setVisible(ctx().book.resultsType != 0);
     labelScore = add(std::move(score));
 
     setTouchEnabled(true);
@@ -71,9 +65,9 @@ bool SceneResult::build() {
 }
 
 void SceneResult::playOpening() {
-    for (const char* sound : kOwnSounds) GlobalVar::preloadEffect(sound);
+    for (const char* sound : kOwnSounds) ctx().sounds.preloadEffect(sound);
 
-    const int game = GlobalVar::resultsGame;
+    const int game = ctx().book.resultsGame;
     for (int g = 0; g < kGameCount; ++g) buttonPermainan[g]->setVisible(g + 1 == game);
 
     for (Sprite* star : bintangGold) star->setScale(0);
@@ -81,7 +75,7 @@ void SceneResult::playOpening() {
     buttonMainLagi->setScale(0);
     buttonMenuResult->setScale(0);
 
-    const int stars = GlobalVar::resultsStar;
+    const int stars = ctx().book.resultsStar;
     if (!inRange(stars, kStarCount)) {
         showFinal();
         return;
@@ -98,10 +92,10 @@ void SceneResult::playOpening() {
 }
 
 void SceneResult::showFinal() {
-    const int stars = GlobalVar::resultsStar;
+    const int stars = ctx().book.resultsStar;
     if (inRange(stars, kStarCount)) {
-        GlobalVar::playEffect(numberedName("sfx/result%d", stars));
-        if (GlobalVar::resultsType == 0) resultsHasil[stars - 1]->runAction(backOut(scaleTo(0.7f, 0.5)));
+        ctx().sounds.playEffect(numberedName("sfx/result%d", stars));
+        if (ctx().book.resultsType == 0) resultsHasil[stars - 1]->runAction(backOut(scaleTo(0.7f, 0.5)));
     }
     buttonMainLagi->runAction(scaleTo(1.0f, 0.5));
     buttonMenuResult->runAction(scaleTo(1.0f, 0.5));
@@ -113,40 +107,33 @@ void SceneResult::touchesBegan(const TouchSet& touches) {
     Sprite* pressed = nullptr;
     if (pressable(buttonMainLagi, at)) {
         pressed = buttonMainLagi;
-        closingTarget = GlobalVar::resultsGame;
+        closingTarget = ctx().book.resultsGame;
     } else if (pressable(buttonMenuResult, at)) {
         pressed = buttonMenuResult;
         closingTarget = 0;
     }
     if (!pressed) return;
-    GlobalVar::playEffect("sfx/touch");
+    ctx().sounds.playEffect("sfx/touch");
     scenes::playPressAnimation(pressed, [this] { afterClosing(); });
 }
 
 void SceneResult::backPressed() {
-    GlobalVar::playEffect("sfx/touch");
+    ctx().sounds.playEffect("sfx/touch");
     closingTarget = 0;
     afterClosing();
 }
 
 void SceneResult::afterClosing() {
-    for (const char* sound : kOwnSounds) GlobalVar::unloadEffect(sound);
+    for (const char* sound : kOwnSounds) ctx().sounds.unloadEffect(sound);
 
-    std::unique_ptr<Scene> next;
-    switch (closingTarget) {
-        case 0: next = SceneMenu::scene(); break;
-        case 1: next = SceneGame01::scene(); break;
-        case 2: next = SceneGame02::scene(); break;
-        case 3: next = SceneGame03::scene(); break;
-        case 4: next = SceneGame04::scene(); break;
-        default: return;
-    }
+    if (closingTarget < 0 || closingTarget > kGameCount) return;
+    std::unique_ptr<Scene> next = ctx().navigator.make(closingTarget == 0 ? ScreenId::Menu : gameScreen(closingTarget));
     // A press animation still running (the back key or the other button
     // pressed meanwhile) would call this again and leave a second time.
     buttonMainLagi->stopAllActions();
     buttonMenuResult->stopAllActions();
-    scenes::goTo(std::move(next), TransitionKind::Fade, 1.0);
+    ctx().navigator.go(std::move(next), Transition::fade(1.0));
 }
 
-void SceneResult::sStar() { GlobalVar::playEffect("sfx/star"); }
-void SceneResult::sStarAll() { GlobalVar::playEffect("sfx/starall"); }
+void SceneResult::sStar() { ctx().sounds.playEffect("sfx/star"); }
+void SceneResult::sStarAll() { ctx().sounds.playEffect("sfx/starall"); }

@@ -2,7 +2,7 @@
 #include <array>
 #include <memory>
 
-#include "engine/core/Screen.h"
+#include "scenes/BookScreen.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
@@ -10,13 +10,13 @@
 // fill one by one with a sound each, then the rating picture or the score, a
 // final sound that matches the stars, and two buttons: play the same game
 // again, or back to the menu. It only reads the result that the game wrote
-// into GlobalVar.
-class SceneResult : public kite::Screen {
+// into the shared state.
+class SceneResult : public BookScreen {
 public:
     static constexpr int kGameCount = 4;
     static constexpr int kStarCount = 5;
 
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     ~SceneResult() override;
     bool build() override;

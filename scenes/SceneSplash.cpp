@@ -1,9 +1,7 @@
 #include "scenes/SceneSplash.h"
 
-#include "app/GlobalVar.h"
 #include "engine/nodes/FlowerBurst.h"
 #include "scenes/SceneConventions.h"
-#include "scenes/SceneMenu.h"
 
 using namespace kite;
 
@@ -12,18 +10,18 @@ constexpr const char* kStarFile = "gfx/SplashStar.png";
 constexpr Vec2 kLuloRest{334, 477};
 }  // namespace
 
-std::unique_ptr<Scene> SceneSplash::scene() { return scenes::makeScene<SceneSplash>(scenes::kLayerTag); }
+std::unique_ptr<Scene> SceneSplash::scene(const ScreenContext& context) { return scenes::makeScene<SceneSplash>(context, scenes::kLayerTag); }
 
 SceneSplash::~SceneSplash() = default;
 
 bool SceneSplash::build() {
     if (!Screen::build()) return false;
-    starTexture = Runtime::get().textures().add(kStarFile);
+    starTexture = ctx().textures.add(kStarFile);
 
-    GlobalVar::preloadEffect("sfx/touch");
-    GlobalVar::preloadEffect("sfx/title");
-    GlobalVar::preloadEffect("sfx/splash_lulo");
-    GlobalVar::preloadEffect("sfx/splash_star");
+    ctx().sounds.preloadEffect("sfx/touch");
+    ctx().sounds.preloadEffect("sfx/title");
+    ctx().sounds.preloadEffect("sfx/splash_lulo");
+    ctx().sounds.preloadEffect("sfx/splash_star");
 
     auto background = Sprite::fromFile("gfx/SplashBackground.png");
     background->setPosition(512, 384);
@@ -58,7 +56,7 @@ bool SceneSplash::build() {
 }
 
 void SceneSplash::playOpening() {
-    GlobalVar::playEffect("sfx/splash_lulo");
+    ctx().sounds.playEffect("sfx/splash_lulo");
 
     splashStar->setScale(0);
     splashTitle->setScale(0);
@@ -85,9 +83,9 @@ void SceneSplash::afterOpening() {
 void SceneSplash::playClosing() { runAction(sequence(wait(3.0), call([this] { afterClosing(); }))); }
 
 void SceneSplash::afterClosing() {
-    Runtime::get().textures().remove(kStarFile);
-    GlobalVar::unloadEffect("sfx/splash_lulo");
-    scenes::goTo(SceneMenu::scene(), TransitionKind::Fade, 1.0);
+    ctx().textures.remove(kStarFile);
+    ctx().sounds.unloadEffect("sfx/splash_lulo");
+    ctx().navigator.go(ScreenId::Menu, Transition::fade(1.0));
 }
 
-void SceneSplash::sStar() { GlobalVar::playEffect("sfx/splash_star"); }
+void SceneSplash::sStar() { ctx().sounds.playEffect("sfx/splash_star"); }

@@ -1,16 +1,16 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Screen.h"
+#include "scenes/BookScreen.h"
 #include "engine/nodes/ProgressBar.h"
 #include "engine/nodes/Sprite.h"
 
 // The first screen: logo, title, the narrator dropping in, a loading bar and a
 // star that bursts into a flower; about six seconds after it was built it
 // hands over to the main menu. Touches and the back key do nothing.
-class SceneSplash : public kite::Screen {
+class SceneSplash : public BookScreen {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     ~SceneSplash() override;
     bool build() override;

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "app/GlobalVar.h"
 #include "scenes/SceneConventions.h"
-#include "scenes/SceneMenu.h"
 
 using namespace kite;
 
@@ -24,13 +22,13 @@ std::vector<SpriteFrame> strip(const std::string& file, float w, float h, std::i
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneTamat::scene() { return scenes::makeScene<SceneTamat>(scenes::kLayerTag); }
+std::unique_ptr<Scene> SceneTamat::scene(const ScreenContext& context) { return scenes::makeScene<SceneTamat>(context, scenes::kLayerTag); }
 
 void SceneTamat::registerTouch() { useTargetedTouch(0, true); }
 
 bool SceneTamat::build() {
     if (!Screen::build()) return false;
-    GlobalVar::jniLogEvent("SceneTamat");
+    ctx().host.logEvent("SceneTamat");
     luloReady = nenekReady = true;
 
     auto background = Sprite::fromFile("gfx/BackgroundNotif.png");
@@ -81,17 +79,17 @@ bool SceneTamat::build() {
 
 void SceneTamat::playOpening() {
     songPlaying = true;
-    GlobalVar::playBackgroundMusic("sfx/tamat", false);
+    ctx().sounds.playBackgroundMusic("sfx/tamat", false);
     runAction(sequence(wait(9.0), call([this] { afterOpening(); })));
 }
 
 void SceneTamat::afterOpening() {
-    if (GlobalVar::autoPlay) {
+    if (ctx().book.autoPlay) {
         closeScene();
         return;
     }
     songPlaying = false;
-    if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme", true);
+    if (ctx().sounds.isMusicEnable()) ctx().sounds.playBackgroundMusic("sfx/theme", true);
     backgroundTamat->runAction(forever(sequence(wait(2.0), call([this] { playAnimCeri(); }), wait(2.0),
                                                 call([this] { playAnimNenek(); }), wait(2.5))));
 }
@@ -99,7 +97,7 @@ void SceneTamat::afterOpening() {
 bool SceneTamat::touchBegan(const Touch& touch) {
     const Vec2 p = touch.location;
     if (buttonCloseTamat->boundingBox().contains(p)) {
-        GlobalVar::playEffect("sfx/touch");
+        ctx().sounds.playEffect("sfx/touch");
         scenes::playPressAnimation(buttonCloseTamat, [this] { closeScene(); });
     } else if (tamatLulo->boundingBox().contains(p)) {
         playAnimCeri();
@@ -110,16 +108,17 @@ bool SceneTamat::touchBegan(const Touch& touch) {
 }
 
 void SceneTamat::backPressed() {
-    GlobalVar::playEffect("sfx/touch");
-    scenes::playPressAnimation(buttonCloseTamat);
-    runAction(sequence(wait(0.5), call([this] { closeScene(); })));
+    ctx().sounds.playEffect("sfx/touch");
+    // The press animation first, then the half second: the screen leaves 1 s
+    // after the key.
+    buttonCloseTamat->runAction(sequence(scenes::pressAnimation(), wait(0.5), call([this] { closeScene(); })));
 }
 
 void SceneTamat::playAnimCeri() {
     // Once the screen leaves, its characters keep moving through the fade but
     // say nothing over the menu.
     if (!luloReady || closing) return;
-    GlobalVar::playEffect("sfx/tamat_bye");
+    ctx().sounds.playEffect("sfx/tamat_bye");
     luloReady = false;
     tamatLulo->runAction(sequence(wait(1.2), call([this] { bCeriFinish(); })));
 }
@@ -128,7 +127,7 @@ void SceneTamat::bCeriFinish() { luloReady = true; }
 
 void SceneTamat::playAnimNenek() {
     if (!nenekReady || closing) return;
-    GlobalVar::playEffect("sfx/tamat_nenek");
+    ctx().sounds.playEffect("sfx/tamat_nenek");
     nenekReady = false;
     tamatNenek->runAction(sequence(wait(1.2), call([this] { bNenekFinish(); })));
 }
@@ -138,12 +137,12 @@ void SceneTamat::bNenekFinish() { nenekReady = true; }
 void SceneTamat::closeScene() {
     if (closing) return;
     closing = true;
-    AudioPlayer& audio = Runtime::get().audio();
+    AudioPlayer& audio = ctx().audio;
     if (songPlaying) {
         audio.stopMusic(true);
-        if (GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic("sfx/theme", true);
+        if (ctx().sounds.isMusicEnable()) ctx().sounds.playBackgroundMusic("sfx/theme", true);
     }
     stopAllActions();
     audio.stopAllEffects();
-    scenes::goTo(SceneMenu::scene(), TransitionKind::Fade, 1.0);
+    ctx().navigator.go(ScreenId::Menu, Transition::fade(1.0));
 }

@@ -1,16 +1,16 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Screen.h"
+#include "scenes/BookScreen.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 
 // The end of the story: the ending song, the moral of the legend and two
 // characters who speak in turn; it leads back to the main menu (by itself
 // after the song in automatic reading).
-class SceneTamat : public kite::Screen {
+class SceneTamat : public BookScreen {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     bool build() override;
     void registerTouch() override;

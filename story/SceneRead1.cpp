@@ -33,14 +33,14 @@ const story::Picture<P> SceneRead1::kPicture[] = {
 
 // Touchable objects in hit-test order.
 const story::Touchable<P> SceneRead1::kTouchables[] = {
-    {{812, 328, 129, 100}, &P::gajahRect, &P::gajahReady, &P::playAnimGajah},
-    {{684, 209, 132, 100}, &P::batuIkanRect, &P::batuIkanReady, &P::playAnimBatuIkan},
-    {{833, 82, 100, 76}, &P::daunKeringRect, &P::daunKeringReady, &P::playAnimDaunKering},
-    {{185, 521, 102, 123}, &P::durianRect, &P::durianReady, &P::playAnimDurian},
-    {{79, 139, 158, 100}, &P::capingRect, &P::capingReady, &P::playAnimCaping},
-    {{68, 257, 290, 250}, &P::parukRect, &P::parukReady, &P::playAnimParuk},
-    {{1, 9, 237, 124}, &P::rumputRect, &P::rumputReady, &P::playAnimRumput},
-    {{244, 108, 71, 75}, &P::pongponganRect, &P::pongponganReady, &P::playAnimPongpongan},
+    {{812, 328, 129, 100}, &P::gajahReady, &P::playAnimGajah},
+    {{684, 209, 132, 100}, &P::batuIkanReady, &P::playAnimBatuIkan},
+    {{833, 82, 100, 76}, &P::daunKeringReady, &P::playAnimDaunKering},
+    {{185, 521, 102, 123}, &P::durianReady, &P::playAnimDurian},
+    {{79, 139, 158, 100}, &P::capingReady, &P::playAnimCaping},
+    {{68, 257, 290, 250}, &P::parukReady, &P::playAnimParuk},
+    {{1, 9, 237, 124}, &P::rumputReady, &P::playAnimRumput},
+    {{244, 108, 71, 75}, &P::pongponganReady, &P::playAnimPongpongan},
 };
 
 // Voice table: the wait before each step (0.5, 6.0, 8.8, 12.8, 19.4 s from the start).
@@ -48,7 +48,7 @@ const story::VoiceCue<P> SceneRead1::kVoices[] = {
     {0.5, &P::sVoice1}, {5.5, &P::sVoice2}, {2.8, &P::sVoice3}, {4.0, &P::sVoice4}, {6.6, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead1::scene() { return scenes::makeScene<SceneRead1>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead1::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead1>(context, Node::kNoTag); }
 
 bool SceneRead1::build() {
     if (!buildPage<P>(this, {1, story::kFourLines, "sfx/bsAirTerjun", kPicture, kTouchables, kVoices, &P::playAnimGajah}))
@@ -67,21 +67,21 @@ void SceneRead1::sVoice4() { speak(4, "voice_id/1_4.mp3"); }
 // The elephant walks a little to the left and back (6.1 s).
 void SceneRead1::playAnimGajah() {
     gajahReady = false;
-    gajah->runAction(sequence(call([this] { sGajah(); }), jumpBy({-86, 0}, 2, 4, 2.0), wait(0.6),
+    gajah->runAction(sequence(sound("sfx/s01Gajah.mp3"), jumpBy({-86, 0}, 2, 4, 2.0), wait(0.6),
                               jumpBy({86, 0}, 2, 4, 3.5), call([this] { bGajahFinish(); })));
 }
 
 // The fish leaps, turns a full circle and comes back to its place (2.0 s).
 void SceneRead1::playAnimBatuIkan() {
     batuIkanReady = false;
-    ikan->runAction(sequence(together(rotateBy(360, 0.9), jumpBy({50, 0}, 100, 1, 0.9)), call([this] { sIkan(); }),
+    ikan->runAction(sequence(together(rotateBy(360, 0.9), jumpBy({50, 0}, 100, 1, 0.9)), sound("sfx/s01Ikan.mp3"),
                              wait(0.6), moveBy({-50, 0}, 0.5), call([this] { bBatuIkanFinish(); })));
 }
 
 // The leaf blows off the bottom right and fades in again at home (4.3 s).
 void SceneRead1::playAnimDaunKering() {
     daunKeringReady = false;
-    daunKering->runAction(sequence(together(rotateBy(30, 0.9), moveBy({-80, -20}, 0.9)), call([this] { sDaun(); }),
+    daunKering->runAction(sequence(together(rotateBy(30, 0.9), moveBy({-80, -20}, 0.9)), sound("sfx/s01Daun.mp3"),
                                    together(rotateBy(-30, 2.5), moveBy({250, -300}, 2.5)), wait(0.6),
                                    place({880, 123}), rotateTo(0, 0), fadeIn(0.3),
                                    call([this] { bDaunKeringFinish(); })));
@@ -90,8 +90,8 @@ void SceneRead1::playAnimDaunKering() {
 // The durian shakes, drops, rolls, and fades in again on its branch (2.6 s).
 void SceneRead1::playAnimDurian() {
     durianReady = false;
-    durian->runAction(sequence(call([this] { sDurian1(); }), rotateBy(30, 0.2), rotateBy(-50, 0.2), rotateBy(30, 0.2),
-                               rotateBy(-10, 0.2), moveBy({0, -300}, 0.3), call([this] { sDurian2(); }),
+    durian->runAction(sequence(sound("sfx/s01Durian1.mp3"), rotateBy(30, 0.2), rotateBy(-50, 0.2), rotateBy(30, 0.2),
+                               rotateBy(-10, 0.2), moveBy({0, -300}, 0.3), sound("sfx/s01Durian2.mp3"),
                                together(rotateBy(120, 0.3), moveBy({50, -10}, 0.3)), wait(0.6), fadeOut(0.3),
                                place({232, 581}), rotateTo(0, 0), fadeIn(0.3), call([this] { bDurianFinish(); })));
 }
@@ -102,7 +102,7 @@ void SceneRead1::playAnimCaping() {
     capingReady = false;
     auto rocking =
         sequence(rotateBy(-30, 0.2), rotateBy(60, 0.3), rotateBy(-60, 0.3), rotateBy(60, 0.3), rotateBy(-60, 0.3));
-    caping->runAction(sequence(call([this] { sCaping(); }), together(std::move(rocking), moveBy({10, 390}, 1.4)),
+    caping->runAction(sequence(sound("sfx/s01Caping.mp3"), together(std::move(rocking), moveBy({10, 390}, 1.4)),
                                together(moveBy({10, -74}, 1.0), rotateBy(5, 1.0)), wait(2.5), fadeOut(0.3),
                                place({158, 191}), fadeIn(0.3), rotateTo(0, 0), call([this] { bCapingFinish(); })));
 }
@@ -114,8 +114,8 @@ void SceneRead1::playAnimPongpongan() {
         return animateFrames({frameOf(kPongPonganStrip, kPongPonganRight), frameOf(kPongPonganStrip, kPongPonganLeft)},
                              0.14, 5);
     };
-    pongPongan->runAction(sequence(call([this] { sKepompong(); }), together(crawl(), moveBy({100, -30}, 1.5)),
-                                   wait(0.5), flipX(true), call([this] { sKepompong(); }),
+    pongPongan->runAction(sequence(sound("sfx/s01PongPongan.mp3"), together(crawl(), moveBy({100, -30}, 1.5)),
+                                   wait(0.5), flipX(true), sound("sfx/s01PongPongan.mp3"),
                                    together(crawl(), moveBy({-100, 30}, 1.5)), flipX(false),
                                    call([this] { bPongponganFinish(); })));
 }
@@ -130,8 +130,8 @@ void SceneRead1::playAnimParuk() {
     parukLengan->runAction(repeat(sequence(together(rotateBy(-20, 0.4), moveBy({-30, -30}, 0.4)),
                                            together(rotateBy(20, 0.6), moveBy({30, 30}, 0.6))),
                                   2));
-    parukBahu->runAction(sequence(call([this] { sParuk(); }), rotateBy(20, 0.4), rotateBy(-20, 0.6),
-                                  call([this] { sParuk(); }), rotateBy(20, 0.4), rotateBy(-20, 0.6),
+    parukBahu->runAction(sequence(sound("sfx/s01Paruk.mp3"), rotateBy(20, 0.4), rotateBy(-20, 0.6),
+                                  sound("sfx/s01Paruk.mp3"), rotateBy(20, 0.4), rotateBy(-20, 0.6),
                                   call([this] { bParukFinish(); })));
 }
 
@@ -152,14 +152,3 @@ void SceneRead1::bCapingFinish() { finishObject(capingReady, [this] { playAnimPo
 void SceneRead1::bPongponganFinish() { finishObject(pongponganReady, [this] { playAnimParuk(); }); }
 void SceneRead1::bParukFinish() { finishObject(parukReady, [this] { playAnimRumput(); }); }
 void SceneRead1::bRumputFinish() { finishObject(rumputReady, [this] { playAnimGajah(); }); }
-
-// Sounds ---------------------------------------------------------------------
-
-void SceneRead1::sGajah() { playSound("sfx/s01Gajah.mp3"); }
-void SceneRead1::sIkan() { playSound("sfx/s01Ikan.mp3"); }
-void SceneRead1::sDaun() { playSound("sfx/s01Daun.mp3"); }
-void SceneRead1::sDurian1() { playSound("sfx/s01Durian1.mp3"); }
-void SceneRead1::sDurian2() { playSound("sfx/s01Durian2.mp3"); }
-void SceneRead1::sCaping() { playSound("sfx/s01Caping.mp3"); }
-void SceneRead1::sKepompong() { playSound("sfx/s01PongPongan.mp3"); }
-void SceneRead1::sParuk() { playSound("sfx/s01Paruk.mp3"); }

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -9,7 +8,7 @@
 // by a stone, a durian, a dry leaf, a two-frame creature and the grass.
 class SceneRead1 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();
@@ -35,14 +34,6 @@ public:
     void bParukFinish();
     void bRumputFinish();
 
-    void sGajah();
-    void sIkan();
-    void sDaun();
-    void sDurian1();
-    void sDurian2();
-    void sCaping();
-    void sKepompong();
-    void sParuk();
 
 private:
     static const story::Picture<SceneRead1> kPicture[];
@@ -72,13 +63,4 @@ private:
     bool pongponganReady = false;
     bool parukReady = false;
     bool rumputReady = false;
-
-    kite::Rect gajahRect;
-    kite::Rect batuIkanRect;
-    kite::Rect daunKeringRect;
-    kite::Rect durianRect;
-    kite::Rect capingRect;
-    kite::Rect pongponganRect;
-    kite::Rect parukRect;
-    kite::Rect rumputRect;
 };

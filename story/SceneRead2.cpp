@@ -36,11 +36,11 @@ const story::Picture<P> SceneRead2::kPicture[] = {
 
 // Touchable objects in hit-test order; no two overlap.
 const story::Touchable<P> SceneRead2::kTouchables[] = {
-    {{846, 384, 100, 100}, &P::kambingRect, &P::kambingReady, &P::playAnimKambing},
-    {{800, 255, 200, 100}, &P::berangBerangRect, &P::berangBerangReady, &P::playAnimBerangBerang},
-    {{52, 503, 105, 128}, &P::kumbangRect, &P::kumbangReady, &P::playAnimKumbang},
-    {{313, 73, 112, 163}, &P::bejanaRect, &P::bejanaReady, &P::playAnimBejana},
-    {{428, 125, 184, 500}, &P::parukRect, &P::parukReady, &P::playAnimParuk},
+    {{846, 384, 100, 100}, &P::kambingReady, &P::playAnimKambing},
+    {{800, 255, 200, 100}, &P::berangBerangReady, &P::playAnimBerangBerang},
+    {{52, 503, 105, 128}, &P::kumbangReady, &P::playAnimKumbang},
+    {{313, 73, 112, 163}, &P::bejanaReady, &P::playAnimBejana},
+    {{428, 125, 184, 500}, &P::parukReady, &P::playAnimParuk},
 };
 
 // Voice table: the wait before each step (0.5, 4.4, 10.7, 16.5, 21.5 s from the start).
@@ -48,7 +48,7 @@ const story::VoiceCue<P> SceneRead2::kVoices[] = {
     {0.5, &P::sVoice1}, {3.9, &P::sVoice2}, {6.3, &P::sVoice3}, {5.8, &P::sVoice4}, {5.0, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead2::scene() { return scenes::makeScene<SceneRead2>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead2::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead2>(context, Node::kNoTag); }
 
 bool SceneRead2::build() {
     const story::PageContent<P> content{2, story::kFourLines, "sfx/bsAirTerjun", kPicture, kTouchables, kVoices,
@@ -69,16 +69,16 @@ void SceneRead2::sVoice4() { speak(4, "voice_id/2_4.mp3"); }
 // place, and home again (10 s).
 void SceneRead2::playAnimKambing() {
     kambingReady = false;
-    kambing->runAction(sequence(call([this] { sKambing(); }), jumpBy({200, 0}, 5, 5, 2.0), flipX(true), wait(1.0),
-                                call([this] { sKambing(); }), jumpBy({-400, 0}, 5, 10, 4.0), flipX(false), wait(1.0),
+    kambing->runAction(sequence(sound("sfx/s02Kambing.mp3"), jumpBy({200, 0}, 5, 5, 2.0), flipX(true), wait(1.0),
+                                sound("sfx/s02Kambing.mp3"), jumpBy({-400, 0}, 5, 10, 4.0), flipX(false), wait(1.0),
                                 jumpBy({200, 0}, 5, 5, 2.0), call([this] { bKambingFinish(); })));
 }
 
 // The otter swims left, turns, swims right and comes back to its place (9.5 s).
 void SceneRead2::playAnimBerangBerang() {
     berangBerangReady = false;
-    berangBerang->runAction(sequence(call([this] { sBerangBerang(); }), moveBy({-300, -40}, 1.5), flipX(true),
-                                     moveBy({600, 60}, 3.5), call([this] { sBerangBerang(); }), flipX(false),
+    berangBerang->runAction(sequence(sound("sfx/s02BerangBerang.mp3"), moveBy({-300, -40}, 1.5), flipX(true),
+                                     moveBy({600, 60}, 3.5), sound("sfx/s02BerangBerang.mp3"), flipX(false),
                                      wait(1.0), moveBy({-300, -20}, 3.5), call([this] { bBerangBerangFinish(); })));
 }
 
@@ -91,8 +91,8 @@ void SceneRead2::playAnimKumbang() {
         return animateFrames({frameOf(kKumbangStrip, kKumbangRight), frameOf(kKumbangStrip, kKumbangLeft)}, 0.1,
                              times);
     };
-    kumbang->runAction(sequence(call([this] { sKumbang(); }), together(wings(3), moveBy({0, 60}, 0.5)), flipY(true),
-                                together(wings(15), moveBy({0, -300}, 3.0)), call([this] { sKumbang(); }),
+    kumbang->runAction(sequence(sound("sfx/s02Kumbang.mp3"), together(wings(3), moveBy({0, 60}, 0.5)), flipY(true),
+                                together(wings(15), moveBy({0, -300}, 3.0)), sound("sfx/s02Kumbang.mp3"),
                                 flipY(false), together(wings(10), moveBy({0, 240}, 2.0)),
                                 call([this] { bKumbangFinish(); })));
 }
@@ -100,7 +100,7 @@ void SceneRead2::playAnimKumbang() {
 // The lid rattles and ends at its starting angle (1.6 s).
 void SceneRead2::playAnimBejana() {
     bejanaReady = false;
-    bejanaTutup->runAction(sequence(call([this] { sTelik(); }), rotateBy(50, 0.2), rotateBy(-50, 0.2),
+    bejanaTutup->runAction(sequence(sound("sfx/s02Telik.mp3"), rotateBy(50, 0.2), rotateBy(-50, 0.2),
                                     rotateBy(50, 0.2), rotateBy(-50, 0.2), rotateBy(50, 0.2), rotateBy(-50, 0.6),
                                     call([this] { bBejanaFinish(); })));
 }
@@ -122,7 +122,7 @@ void SceneRead2::playAnimParuk() {
                         together(rotateBy(8, 0.6), moveBy({-20, -2}, 0.6)),
                         together(rotateBy(-4, 0.5), moveBy({10, 0}, 0.5)), partEnded());
     };
-    parukTanganKiri->runAction(sequence(call([this] { sParuk(); }), moveBy({0, -3}, 0.5), moveBy({0, 3}, 0.5),
+    parukTanganKiri->runAction(sequence(sound("sfx/s02Paruk.mp3"), moveBy({0, -3}, 0.5), moveBy({0, 3}, 0.5),
                                         moveBy({0, -3}, 0.4), moveBy({0, 3}, 0.4), moveBy({0, -3}, 0.5),
                                         moveBy({0, 3}, 0.5), partEnded()));
     ikanSirip1->runAction(fin());
@@ -139,11 +139,3 @@ void SceneRead2::bParukFinish() { finishObject(parukReady, [this] { playAnimKamb
 void SceneRead2::bKambingFinish() { finishObject(kambingReady, [this] { playAnimBerangBerang(); }); }
 void SceneRead2::bBerangBerangFinish() { finishObject(berangBerangReady, [this] { playAnimKumbang(); }); }
 void SceneRead2::bKumbangFinish() { finishObject(kumbangReady, [this] { playAnimBejana(); }); }
-
-// Sounds ---------------------------------------------------------------------
-
-void SceneRead2::sKambing() { playSound("sfx/s02Kambing.mp3"); }
-void SceneRead2::sBerangBerang() { playSound("sfx/s02BerangBerang.mp3"); }
-void SceneRead2::sKumbang() { playSound("sfx/s02Kumbang.mp3"); }
-void SceneRead2::sTelik() { playSound("sfx/s02Telik.mp3"); }
-void SceneRead2::sParuk() { playSound("sfx/s02Paruk.mp3"); }

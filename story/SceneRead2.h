@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -9,7 +8,7 @@
 // a goat, an otter, a beetle and a lidded vessel beside him.
 class SceneRead2 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();
@@ -29,11 +28,6 @@ public:
     void bBejanaFinish();
     void bParukFinish();
 
-    void sKambing();
-    void sBerangBerang();
-    void sKumbang();
-    void sTelik();
-    void sParuk();
 
 private:
     static const story::Picture<SceneRead2> kPicture[];
@@ -64,11 +58,6 @@ private:
     bool bejanaReady = false;
     bool parukReady = false;
 
-    kite::Rect kambingRect;
-    kite::Rect berangBerangRect;
-    kite::Rect kumbangRect;
-    kite::Rect bejanaRect;
-    kite::Rect parukRect;
 
     // Paruk's four parts still moving; the last one to end finishes him.
     int parukPartsLeft = 0;

@@ -82,14 +82,14 @@ const story::Picture<P> SceneRead3::kPicture[] = {
 
 // Touchable objects in hit-test order; no two overlap.
 const story::Touchable<P> SceneRead3::kTouchables[] = {
-    {{835, 438, 107, 229}, &P::lilinKananRect, &P::lilinKananReady, &P::playAnimLilinKanan},
-    {{24, 438, 107, 229}, &P::lilinKiriRect, &P::lilinKiriReady, &P::playAnimLilinKiri},
-    {{805, 183, 200, 220}, &P::bonsaiBungaRect, &P::bonsaiBungaReady, &P::playAnimBonsaiBunga},
-    {{31, 183, 157, 220}, &P::bonsaiDaunRect, &P::bonsaiDaunReady, &P::playAnimBonsaiDaun},
-    {{742, 365, 76, 100}, &P::vasBungaRect, &P::vasBungaReady, &P::playAnimVasBunga},
-    {{599, 262, 139, 460}, &P::cewekIkanRect, &P::cewekIkanReady, &P::playAnimCewekIkan},
-    {{593, 139, 200, 99}, &P::bejanaKoinRect, &P::bejanaKoinReady, &P::playAnimBejanaKoin},
-    {{198, 156, 331, 368}, &P::parukRect, &P::parukReady, &P::playAnimParuk},
+    {{835, 438, 107, 229}, &P::lilinKananReady, &P::playAnimLilinKanan},
+    {{24, 438, 107, 229}, &P::lilinKiriReady, &P::playAnimLilinKiri},
+    {{805, 183, 200, 220}, &P::bonsaiBungaReady, &P::playAnimBonsaiBunga},
+    {{31, 183, 157, 220}, &P::bonsaiDaunReady, &P::playAnimBonsaiDaun},
+    {{742, 365, 76, 100}, &P::vasBungaReady, &P::playAnimVasBunga},
+    {{599, 262, 139, 460}, &P::cewekIkanReady, &P::playAnimCewekIkan},
+    {{593, 139, 200, 99}, &P::bejanaKoinReady, &P::playAnimBejanaKoin},
+    {{198, 156, 331, 368}, &P::parukReady, &P::playAnimParuk},
 };
 
 // Voice table: the wait before each step (0.5, 6.0, 11.5, 16.4, 21.2, 26.2 s
@@ -99,7 +99,7 @@ const story::VoiceCue<P> SceneRead3::kVoices[] = {
     {4.9, &P::sVoice3}, {4.8, &P::sVoice4}, {5.0, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead3::scene() { return scenes::makeScene<SceneRead3>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead3::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead3>(context, Node::kNoTag); }
 
 bool SceneRead3::build() {
     const story::PageContent<P> content{3, story::kFiveLines, "sfx/bsRuimah", kPicture, kTouchables, kVoices,
@@ -142,7 +142,7 @@ void SceneRead3::playAnimLilinKiri() {
 // and its finish comes at once too, so the chain goes on without a pause.
 void SceneRead3::toggleTorch(Sprite* torch, Sprite* flame, bool& lit, void (P::*finish)()) {
     if (!lit) {
-        sObor();
+        playSound("sfx/s03LilinOn.mp3");
         flame->setOpacity(255);
         lit = true;
         (this->*finish)();
@@ -151,14 +151,14 @@ void SceneRead3::toggleTorch(Sprite* torch, Sprite* flame, bool& lit, void (P::*
     lit = false;
     torch->runAction(sequence(moveBy({0, 50}, 0.3), moveBy({0, -70}, 0.2), moveBy({0, 20}, 0.1)));
     flame->runAction(sequence(moveBy({0, 50}, 0.3), moveBy({0, -70}, 0.2), fadeOut(0), moveBy({0, 20}, 0.1),
-                              call([this] { sObor(); }), wait(0.5), call([this, finish] { (this->*finish)(); })));
+                              sound("sfx/s03LilinOn.mp3"), wait(0.5), call([this, finish] { (this->*finish)(); })));
 }
 
 // The flowering bonsai hops and its flowers swing (2.5 s).
 void SceneRead3::playAnimBonsaiBunga() {
     bonsaiBungaReady = false;
-    bonsai2BatangPot->runAction(sequence(hop(), call([this] { sBonsai(); })));
-    bonsai2Kelopak1->runAction(sequence(hop(), call([this] { sBunga(); }), wobble(-20, 6)));
+    bonsai2BatangPot->runAction(sequence(hop(), sound("sfx/s03Bonsai.mp3")));
+    bonsai2Kelopak1->runAction(sequence(hop(), sound("sfx/s03lonceng.mp3"), wobble(-20, 6)));
     bonsai2Kelopak2->runAction(sequence(hop(), wobble(20, 6)));
     bonsai2Kelopak3->runAction(sequence(hop(), wobble(-20, 6)));
     bonsai2Kelopak4->runAction(sequence(hop(), wobble(20, 6), call([this] { bBonsaiBungaFinish(); })));
@@ -173,7 +173,7 @@ void SceneRead3::playAnimBonsaiDaun() {
         {&P::bonsai1Daun5, 226, -50, 0.7, {44, 396}},  {&P::bonsai1Daun6, 228, -60, 0.7, {72, 398}},
     };
     bonsaiDaunReady = false;
-    bonsai1BatangPot->runAction(sequence(hop(), call([this] { sBonsai(); })));
+    bonsai1BatangPot->runAction(sequence(hop(), sound("sfx/s03Bonsai.mp3")));
     for (const Leaf& leaf : kLeaves) {
         auto drop = together(moveBy({0, -leaf.drop}, leaf.seconds), rotateBy(leaf.turn, leaf.seconds));
         TweenList fall = tweenList(hop(), std::move(drop), wait(0.4), fadeOut(0.2), place(leaf.home), rotateTo(0, 0),
@@ -187,15 +187,15 @@ void SceneRead3::playAnimBonsaiDaun() {
 // The vase hops and swings (2.5 s).
 void SceneRead3::playAnimVasBunga() {
     vasBungaReady = false;
-    vas->runAction(sequence(hop(), call([this] { sVas(); }), wobble(-20, 6), call([this] { bVasBungaFinish(); })));
+    vas->runAction(sequence(hop(), sound("sfx/s03vas.mp3"), wobble(-20, 6), call([this] { bVasBungaFinish(); })));
 }
 
 // The woman floats up and down, laughing, and ends where she started (7.2 s).
 void SceneRead3::playAnimCewekIkan() {
     cewekIkanReady = false;
     auto bob = [] { return sequence(moveBy({0, 40}, 0.9), moveBy({0, -40}, 0.9)); };
-    cewekIkan->runAction(sequence(call([this] { sPeri(); }), moveBy({0, 20}, 0.45), moveBy({0, -40}, 0.9),
-                                  call([this] { sPeriKetawa(); }), repeat(bob(), 3), moveBy({0, 20}, 0.45),
+    cewekIkan->runAction(sequence(sound("sfx/s03Peri.mp3"), moveBy({0, 20}, 0.45), moveBy({0, -40}, 0.9),
+                                  sound("sfx/s03periketawa.mp3"), repeat(bob(), 3), moveBy({0, 20}, 0.45),
                                   call([this] { bCewekIkanFinish(); })));
 }
 
@@ -204,13 +204,13 @@ void SceneRead3::playAnimCewekIkan() {
 void SceneRead3::playAnimBejanaKoin() {
     static Sprite* P::*const kCoins[] = {&P::koin1, &P::koin2, &P::koin3, &P::koin4, &P::koin5, &P::koin6, &P::koin7};
     bejanaKoinReady = false;
-    bejanaPecahan->runAction(sequence(call([this] { sVas(); }), wobble(-20, 8)));
+    bejanaPecahan->runAction(sequence(sound("sfx/s03vas.mp3"), wobble(-20, 8)));
     for (Sprite* P::*coin : kCoins) {
         const bool first = coin == &P::koin1;
         TweenList flight = tweenList(easeIn(moveBy({0, 60}, 0.8), 0.5), rotateBy(1080, 1.2),
                                      easeOut(moveBy({0, -60}, 0.3), 0.5));
         // The first coin rings as it lands and ends the animation.
-        if (first) flight.push_back(call([this] { sCelengan(); }));
+        if (first) flight.push_back(sound("sfx/s03koin.mp3"));
         flight.push_back(wobble(-20, 4));
         if (first) flight.push_back(call([this] { bBejanaKoinFinish(); }));
         (this->*coin)->runAction(sequence(std::move(flight)));
@@ -222,8 +222,8 @@ void SceneRead3::playAnimParuk() {
     parukReady = false;
     parukBadan->runAction(repeat(sequence(moveBy({-12, 0}, 0.3), moveBy({12, 0}, 0.6)), 3));
     parukPaha->runAction(repeat(sequence(rotateBy(10, 0.3), rotateBy(-10, 0.6)), 3));
-    parukKaki->runAction(sequence(call([this] { sParuk(); }), moveBy({22, 0}, 0.3), moveBy({-22, 0}, 0.6),
-                                  moveBy({22, 0}, 0.3), call([this] { sParuk(); }), moveBy({-22, 0}, 0.6),
+    parukKaki->runAction(sequence(sound("sfx/s03Paruk.mp3"), moveBy({22, 0}, 0.3), moveBy({-22, 0}, 0.6),
+                                  moveBy({22, 0}, 0.3), sound("sfx/s03Paruk.mp3"), moveBy({-22, 0}, 0.6),
                                   moveBy({22, 0}, 0.3), moveBy({-22, 0}, 0.6), call([this] { bParukFinish(); })));
 }
 
@@ -238,14 +238,3 @@ void SceneRead3::bLilinKananFinish() { finishObject(lilinKananReady, [this] { pl
 void SceneRead3::bLilinKiriFinish() { finishObject(lilinKiriReady, [this] { playAnimBonsaiBunga(); }); }
 void SceneRead3::bBonsaiBungaFinish() { finishObject(bonsaiBungaReady, [this] { playAnimBonsaiDaun(); }); }
 void SceneRead3::bBonsaiDaunFinish() { finishObject(bonsaiDaunReady, [this] { playAnimVasBunga(); }); }
-
-// Sounds ---------------------------------------------------------------------
-
-void SceneRead3::sObor() { playSound("sfx/s03LilinOn.mp3"); }
-void SceneRead3::sBonsai() { playSound("sfx/s03Bonsai.mp3"); }
-void SceneRead3::sBunga() { playSound("sfx/s03lonceng.mp3"); }
-void SceneRead3::sVas() { playSound("sfx/s03vas.mp3"); }
-void SceneRead3::sPeri() { playSound("sfx/s03Peri.mp3"); }
-void SceneRead3::sPeriKetawa() { playSound("sfx/s03periketawa.mp3"); }
-void SceneRead3::sCelengan() { playSound("sfx/s03koin.mp3"); }
-void SceneRead3::sParuk() { playSound("sfx/s03Paruk.mp3"); }

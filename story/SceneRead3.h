@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -10,7 +9,7 @@
 // and Paruk. The only page with five narration lines.
 class SceneRead3 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();
@@ -37,14 +36,6 @@ public:
     void bBejanaKoinFinish();
     void bParukFinish();
 
-    void sObor();
-    void sBonsai();
-    void sBunga();
-    void sVas();
-    void sPeri();
-    void sPeriKetawa();
-    void sCelengan();
-    void sParuk();
 
 private:
     static const story::Picture<SceneRead3> kPicture[];
@@ -100,13 +91,4 @@ private:
     bool cewekIkanReady = false;
     bool bejanaKoinReady = false;
     bool parukReady = false;
-
-    kite::Rect lilinKananRect;
-    kite::Rect lilinKiriRect;
-    kite::Rect bonsaiBungaRect;
-    kite::Rect bonsaiDaunRect;
-    kite::Rect vasBungaRect;
-    kite::Rect cewekIkanRect;
-    kite::Rect bejanaKoinRect;
-    kite::Rect parukRect;
 };

@@ -61,18 +61,18 @@ const story::Picture<P> SceneRead4::kPicture[] = {
 // The tree shakes the nest and the bird, so it starts only while the bird is
 // ready, and makes the bird busy while it shakes.
 const story::Touchable<P> SceneRead4::kTouchables[] = {
-    {{759, 598, 100, 100}, &P::burungRect, &P::burungReady, &P::playAnimBurung},
-    {{769, 31, 230, 300}, &P::anakNangisRect, &P::anakNangisReady, &P::playAnimAnakNangis},
-    {{758, 405, 122, 78}, &P::awan1Rect, &P::awan1Ready, &P::playAnimAwan1},
-    {{236, 453, 159, 72}, &P::awan3Rect, &P::awan3Ready, &P::playAnimAwan3},
-    {{150, 404, 130, 45}, &P::awan4Rect, &P::awan4Ready, &P::playAnimAwan4},
-    {{138, 652, 148, 66}, &P::awan5Rect, &P::awan5Ready, &P::playAnimAwan5},
-    {{441, 552, 137, 71}, &P::awan6Rect, &P::awan6Ready, &P::playAnimAwan6},
-    {{31, 544, 200, 81}, &P::awan7Rect, &P::awan7Ready, &P::playAnimAwan7},
-    {{882, 337, 142, 439}, &P::pohonRect, &P::pohonReady, &P::playAnimPohon, true, &P::burungReady},
-    {{224, 101, 100, 227}, &P::ayahRect, &P::ayahReady, &P::playAnimAyah},
-    {{103, 94, 100, 200}, &P::ibuRect, &P::ibuReady, &P::playAnimIbu},
-    {{510, 139, 230, 390}, &P::samosirRect, &P::samosirReady, &P::playAnimSamosir},
+    {{759, 598, 100, 100}, &P::burungReady, &P::playAnimBurung},
+    {{769, 31, 230, 300}, &P::anakNangisReady, &P::playAnimAnakNangis},
+    {{758, 405, 122, 78}, &P::awan1Ready, &P::playAnimAwan1},
+    {{236, 453, 159, 72}, &P::awan3Ready, &P::playAnimAwan3},
+    {{150, 404, 130, 45}, &P::awan4Ready, &P::playAnimAwan4},
+    {{138, 652, 148, 66}, &P::awan5Ready, &P::playAnimAwan5},
+    {{441, 552, 137, 71}, &P::awan6Ready, &P::playAnimAwan6},
+    {{31, 544, 200, 81}, &P::awan7Ready, &P::playAnimAwan7},
+    {{882, 337, 142, 439}, &P::pohonReady, &P::playAnimPohon, true, &P::burungReady},
+    {{224, 101, 100, 227}, &P::ayahReady, &P::playAnimAyah},
+    {{103, 94, 100, 200}, &P::ibuReady, &P::playAnimIbu},
+    {{510, 139, 230, 390}, &P::samosirReady, &P::playAnimSamosir},
 };
 
 // Voice table: the wait before each step (0.5, 6.0, 11.5, 15.5, 18.2 and
@@ -83,7 +83,7 @@ const story::VoiceCue<P> SceneRead4::kVoices[] = {
     {4.0, &P::sVoice4}, {2.7, &P::sVoice4_add}, {4.9, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead4::scene() { return scenes::makeScene<SceneRead4>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead4::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead4>(context, Node::kNoTag); }
 
 bool SceneRead4::build() {
     if (!buildPage<P>(this,
@@ -106,7 +106,7 @@ void SceneRead4::sVoice4_add() { speak(4, "voice_id/4_4add.mp3"); }
 void SceneRead4::playAnimBurung() {
     burungReady = false;
     burungSayap2->runAction(repeat(sequence(rotateBy(-30, 0.2), rotateBy(30, 0.2)), 4));
-    burungSayap1->runAction(sequence(call([this] { sSusohManuk(); }),
+    burungSayap1->runAction(sequence(sound("sfx/s04bayiburung.mp3"),
                                      repeat(sequence(rotateBy(30, 0.2), rotateBy(-30, 0.2)), 4),
                                      call([this] { bBurungFinish(); })));
     burungSarang->runAction(sequence(moveBy({10, 0}, 0.2), moveBy({-10, 0}, 0.2), wait(0.4), moveBy({5, 0}, 0.2),
@@ -117,7 +117,7 @@ void SceneRead4::playAnimBurung() {
 // throbs (2.4 s).
 void SceneRead4::playAnimAnakNangis() {
     anakNangisReady = false;
-    anakMewekUmble->runAction(sequence(call([this] { sAnakaNangis(); }), sobs(), pulse(1, 0.5f, 0.3, 2)));
+    anakMewekUmble->runAction(sequence(sound("sfx/s04AnakNangis.mp3"), sobs(), pulse(1, 0.5f, 0.3, 2)));
     anakMewekMulut->runAction(sequence(sobs(), pulse(0.8f, 0.8f, 0.2, 3)));
     anakMewekBadan->runAction(sobs());
     anakMewekBenjol->runAction(sequence(sobs(), pulse(0.7f, 0.7f, 0.2, 3), call([this] { bAnakNangisFinish(); })));
@@ -142,14 +142,14 @@ void SceneRead4::playAnimAwan7() { swayCloud(awan7, awan7Ready, &P::bAwan7Finish
 void SceneRead4::playAnimPohon() {
     pohonReady = false;
     burungReady = false;
-    pohonBatang->runAction(sequence(call([this] { sPohon(); }), shake(), call([this] { bPohonFinish(); })));
+    pohonBatang->runAction(sequence(sound("sfx/s05Pisang.mp3"), shake(), call([this] { bPohonFinish(); })));
     for (Sprite* part : {pohonDaun, burungBadan, burungSarang, burungSayap1, burungSayap2}) part->runAction(shake());
 }
 
 // Paruk raises his arm and waves (1.8 s).
 void SceneRead4::playAnimAyah() {
     ayahReady = false;
-    parukTangan->runAction(sequence(call([this] { sParuk(); }), rotateBy(-20, 0.3),
+    parukTangan->runAction(sequence(sound("sfx/s04Paruk.mp3"), rotateBy(-20, 0.3),
                                     repeat(sequence(rotateBy(10, 0.2), rotateBy(-10, 0.2)), 2), wait(0.4),
                                     rotateBy(20, 0.3), call([this] { bAyahFinish(); })));
 }
@@ -157,7 +157,7 @@ void SceneRead4::playAnimAyah() {
 // The mother opens her arms and speaks (1.4 s).
 void SceneRead4::playAnimIbu() {
     ibuReady = false;
-    ibuTanganKanan->runAction(sequence(rotateBy(8, 0.3), call([this] { sPeri(); }), wait(0.6), rotateBy(-8, 0.5),
+    ibuTanganKanan->runAction(sequence(rotateBy(8, 0.3), sound("sfx/s04Ibu.mp3"), wait(0.6), rotateBy(-8, 0.5),
                                        call([this] { bIbuFinish(); })));
     ibuTanganKiri->runAction(sequence(rotateBy(-8, 0.3), wait(0.6), rotateBy(8, 0.5)));
 }
@@ -169,7 +169,7 @@ void SceneRead4::playAnimSamosir() {
     samosirReady = false;
     auto flutter = [] { return repeat(sequence(rotateBy(35, 0.5), rotateBy(-35, 0.3)), 3); };
     samosirIkatKepala2->runAction(
-        sequence(call([this] { sSamosir(); }), wait(1.7), flutter(), call([this] { bSamosirFinish(); })));
+        sequence(sound("sfx/s04Samosir.mp3"), wait(1.7), flutter(), call([this] { bSamosirFinish(); })));
     samosirIkatKepala1->runAction(sequence(wait(1.8), flutter()));
     samosirTanganKanan->runAction(sequence(wait(0.2), rotateBy(-15, 0.3), wait(0.6), rotateBy(15, 0.5)));
     samosirTanganKiri->runAction(sequence(rotateBy(30, 0.3), wait(0.6), rotateBy(-30, 0.5)));
@@ -196,10 +196,4 @@ void SceneRead4::bSamosirFinish() { finishObject(samosirReady, [this] { playAnim
 
 // Sounds ---------------------------------------------------------------------
 
-void SceneRead4::sSusohManuk() { playSound("sfx/s04bayiburung.mp3"); }
-void SceneRead4::sAnakaNangis() { playSound("sfx/s04AnakNangis.mp3"); }
 // The tree shares its rustle with page 5's banana tree.
-void SceneRead4::sPohon() { playSound("sfx/s05Pisang.mp3"); }
-void SceneRead4::sParuk() { playSound("sfx/s04Paruk.mp3"); }
-void SceneRead4::sPeri() { playSound("sfx/s04Ibu.mp3"); }
-void SceneRead4::sSamosir() { playSound("sfx/s04Samosir.mp3"); }

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -10,7 +9,7 @@
 // seven clouds of which six sway when touched.
 class SceneRead4 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();
@@ -45,12 +44,6 @@ public:
     void bIbuFinish();
     void bSamosirFinish();
 
-    void sSusohManuk();
-    void sAnakaNangis();
-    void sPohon();
-    void sParuk();
-    void sPeri();
-    void sSamosir();
 
 private:
     static const story::Picture<SceneRead4> kPicture[];
@@ -103,17 +96,4 @@ private:
     bool ayahReady = false;
     bool ibuReady = false;
     bool samosirReady = false;
-
-    kite::Rect burungRect;
-    kite::Rect anakNangisRect;
-    kite::Rect awan1Rect;
-    kite::Rect awan3Rect;
-    kite::Rect awan4Rect;
-    kite::Rect awan5Rect;
-    kite::Rect awan6Rect;
-    kite::Rect awan7Rect;
-    kite::Rect pohonRect;
-    kite::Rect ayahRect;
-    kite::Rect ibuRect;
-    kite::Rect samosirRect;
 };

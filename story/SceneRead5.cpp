@@ -40,13 +40,13 @@ const story::Picture<P> SceneRead5::kPicture[] = {
 // banana tree's in (742..822, 218..309): while the chicken is busy a touch
 // there shakes the tree.
 const story::Touchable<P> SceneRead5::kTouchables[] = {
-    {{660, 167, 162, 142}, &P::ayamRect, &P::ayamReady, &P::playAnimAyam},
-    {{606, 110, 100, 58}, &P::siputRect, &P::siputReady, &P::playAnimSiput},
-    {{169, 120, 69, 100}, &P::monyetRect, &P::monyetReady, &P::playAnimMonyet},
-    {{742, 218, 240, 300}, &P::pisangRect, &P::pisangReady, &P::playAnimPisang},
-    {{12, 202, 100, 121}, &P::bungaRect, &P::bungaReady, &P::playAnimBunga},
-    {{382, 154, 161, 268}, &P::samosirRect, &P::samosirReady, &P::playAnimSamosir},
-    {{242, 112, 100, 300}, &P::ibuRect, &P::ibuReady, &P::playAnimIbu},
+    {{660, 167, 162, 142}, &P::ayamReady, &P::playAnimAyam},
+    {{606, 110, 100, 58}, &P::siputReady, &P::playAnimSiput},
+    {{169, 120, 69, 100}, &P::monyetReady, &P::playAnimMonyet},
+    {{742, 218, 240, 300}, &P::pisangReady, &P::playAnimPisang},
+    {{12, 202, 100, 121}, &P::bungaReady, &P::playAnimBunga},
+    {{382, 154, 161, 268}, &P::samosirReady, &P::playAnimSamosir},
+    {{242, 112, 100, 300}, &P::ibuReady, &P::playAnimIbu},
 };
 
 // Voice table: the wait before each step (0.5, 2.5, 7.3, 12.8, 15.3, 21.2,
@@ -57,7 +57,7 @@ const story::VoiceCue<P> SceneRead5::kVoices[] = {
     {2.5, &P::sVoice3}, {5.9, &P::sVoice4},     {1.7, &P::sVoice4_add}, {5.0, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead5::scene() { return scenes::makeScene<SceneRead5>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead5::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead5>(context, Node::kNoTag); }
 
 bool SceneRead5::build() {
     if (!buildPage<P>(this, {5, story::kFourLines, "sfx/bsDesa", kPicture, kTouchables, kVoices, &P::playAnimBunga}))
@@ -82,22 +82,22 @@ void SceneRead5::sVoice4_add() { speak(4, "voice_id/5_4add.mp3"); }
 void SceneRead5::playAnimAyam() {
     ayamReady = false;
     auto flap = animateFrames({frameOf(kAyamStrip, kAyamRight), frameOf(kAyamStrip, kAyamLeft)}, 0.1, 5);
-    ayam->runAction(sequence(call([this] { sAyam(); }), together(std::move(flap), jumpBy({0, 0}, 40, 3, 1.0)),
+    ayam->runAction(sequence(sound("sfx/s05Ayam.mp3"), together(std::move(flap), jumpBy({0, 0}, 40, 3, 1.0)),
                              call([this] { bAyamFinish(); })));
 }
 
 // The snail crawls to the left, turns round and crawls back (7.2 s).
 void SceneRead5::playAnimSiput() {
     siputReady = false;
-    siput->runAction(sequence(call([this] { sSiput(); }), moveBy({-180, 0}, 3.7), flipX(true),
-                              call([this] { sSiput(); }), moveBy({180, 0}, 3.5), flipX(false),
+    siput->runAction(sequence(sound("sfx/s05Siput.mp3"), moveBy({-180, 0}, 3.7), flipX(true),
+                              sound("sfx/s05Siput.mp3"), moveBy({180, 0}, 3.5), flipX(false),
                               call([this] { bSiputFinish(); })));
 }
 
 // The monkey jumps up and bounces back down (0.6 s).
 void SceneRead5::playAnimMonyet() {
     monyetReady = false;
-    monyet->runAction(sequence(call([this] { sMonyet(); }), moveBy({0, 50}, 0.3), bounceOut(moveBy({0, -50}, 0.3)),
+    monyet->runAction(sequence(sound("sfx/s05Monyet.mp3"), moveBy({0, 50}, 0.3), bounceOut(moveBy({0, -50}, 0.3)),
                                call([this] { bMonyetFinish(); })));
 }
 
@@ -106,9 +106,9 @@ void SceneRead5::playAnimMonyet() {
 // -5 degrees until the next shake.
 void SceneRead5::playAnimPisang() {
     pisangReady = false;
-    pisangJantung->runAction(sequence(call([this] { sPisang(); }),
+    pisangJantung->runAction(sequence(sound("sfx/s05Pisang.mp3"),
                                       repeat(sequence(moveBy({6, -3}, 0.1), moveBy({-6, 3}, 0.1)), 3),
-                                      call([this] { sPohonPisang(); }), bounceOut(moveBy({0, -200}, 0.6)), wait(0.6),
+                                      sound("sfx/s05JantungPisang.mp3"), bounceOut(moveBy({0, -200}, 0.6)), wait(0.6),
                                       fadeOut(0.3), place({819, 345}), fadeIn(0.3), call([this] { bPisangFinish(); })));
     pisangPohon->runAction(repeat(sequence(rotateTo(5, 0.1), rotateTo(-5, 0.1)), 3));
 }
@@ -120,7 +120,7 @@ void SceneRead5::playAnimBunga() {
     bungaReady = false;
     bungaDaun->runAction(sequence(together(moveBy({30, -110}, 0.8), rotateBy(-60, 0.8)), wait(0.6), fadeOut(1.0),
                                   place({92, 212}), rotateTo(0, 0), fadeIn(1.0)));
-    bungaKelopak->runAction(sequence(call([this] { sBunga(); }),
+    bungaKelopak->runAction(sequence(sound("sfx/s05Bunga.mp3"),
                                      repeat(sequence(rotateBy(80, 0.4), rotateBy(-80, 0.4)), 3),
                                      call([this] { bBungaFinish(); })));
 }
@@ -130,14 +130,14 @@ void SceneRead5::playAnimSamosir() {
     samosirReady = false;
     samosirBadan->runAction(
         sequence(moveBy({0, 6}, 0.2), moveBy({0, -6}, 0.5), moveBy({0, 6}, 0.2), moveBy({0, -6}, 0.6)));
-    samosirKaki->runAction(sequence(call([this] { sSamosir(); }), rotateBy(-40, 0.2), rotateBy(40, 0.5),
+    samosirKaki->runAction(sequence(sound("sfx/s05Samosir.mp3"), rotateBy(-40, 0.2), rotateBy(40, 0.5),
                                     rotateBy(-40, 0.2), rotateBy(40, 0.6), call([this] { bSamosirFinish(); })));
 }
 
 // The mother raises her arm, shakes it and lowers it (2.1 s).
 void SceneRead5::playAnimIbu() {
     ibuReady = false;
-    ibuTangan->runAction(sequence(call([this] { sIbu(); }), rotateBy(40, 0.3),
+    ibuTangan->runAction(sequence(sound("sfx/s05Ibu.mp3"), rotateBy(40, 0.3),
                                   repeat(sequence(rotateBy(-10, 0.2), rotateBy(10, 0.2)), 2), wait(0.5),
                                   rotateBy(-40, 0.5), call([this] { bIbuFinish(); })));
 }
@@ -152,14 +152,3 @@ void SceneRead5::bAyamFinish() { finishObject(ayamReady, [this] { playAnimSiput(
 void SceneRead5::bSiputFinish() { finishObject(siputReady, [this] { playAnimMonyet(); }); }
 void SceneRead5::bMonyetFinish() { finishObject(monyetReady, [this] { playAnimPisang(); }); }
 void SceneRead5::bPisangFinish() { finishObject(pisangReady, [this] { playAnimBunga(); }); }
-
-// Sounds ---------------------------------------------------------------------
-
-void SceneRead5::sAyam() { playSound("sfx/s05Ayam.mp3"); }
-void SceneRead5::sSiput() { playSound("sfx/s05Siput.mp3"); }
-void SceneRead5::sMonyet() { playSound("sfx/s05Monyet.mp3"); }
-void SceneRead5::sPisang() { playSound("sfx/s05Pisang.mp3"); }
-void SceneRead5::sPohonPisang() { playSound("sfx/s05JantungPisang.mp3"); }
-void SceneRead5::sBunga() { playSound("sfx/s05Bunga.mp3"); }
-void SceneRead5::sSamosir() { playSound("sfx/s05Samosir.mp3"); }
-void SceneRead5::sIbu() { playSound("sfx/s05Ibu.mp3"); }

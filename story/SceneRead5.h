@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -10,7 +9,7 @@
 // flower.
 class SceneRead5 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();
@@ -37,14 +36,6 @@ public:
     void bSamosirFinish();
     void bIbuFinish();
 
-    void sAyam();
-    void sSiput();
-    void sMonyet();
-    void sPisang();
-    void sPohonPisang();
-    void sBunga();
-    void sSamosir();
-    void sIbu();
 
 private:
     static const story::Picture<SceneRead5> kPicture[];
@@ -76,12 +67,4 @@ private:
     bool bungaReady = false;
     bool samosirReady = false;
     bool ibuReady = false;
-
-    kite::Rect ayamRect;
-    kite::Rect siputRect;
-    kite::Rect monyetRect;
-    kite::Rect pisangRect;
-    kite::Rect bungaRect;
-    kite::Rect samosirRect;
-    kite::Rect ibuRect;
 };

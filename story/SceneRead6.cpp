@@ -48,13 +48,13 @@ const story::Picture<P> SceneRead6::kPicture[] = {
 
 // Touchable objects in hit-test order; no two rectangles overlap.
 const story::Touchable<P> SceneRead6::kTouchables[] = {
-    {{270, 174, 84, 90}, &P::kapalRect, &P::kapalReady, &P::playAnimKapal},
-    {{373, 263, 74, 89}, &P::ikanRect, &P::ikanReady, &P::playAnimIkan},
-    {{599, 184, 59, 100}, &P::apelRect, &P::apelReady, &P::playAnimApel},
-    {{666, 214, 84, 92}, &P::tulangRect, &P::tulangReady, &P::playAnimTulang},
-    {{880, 108, 100, 100}, &P::katakRect, &P::katakReady, &P::playAnimKatak},
-    {{764, 338, 100, 132}, &P::itikRect, &P::itikReady, &P::playAnimItik},
-    {{450, 131, 124, 380}, &P::samosirRect, &P::samosirReady, &P::playAnimSamosir},
+    {{270, 174, 84, 90}, &P::kapalReady, &P::playAnimKapal},
+    {{373, 263, 74, 89}, &P::ikanReady, &P::playAnimIkan},
+    {{599, 184, 59, 100}, &P::apelReady, &P::playAnimApel},
+    {{666, 214, 84, 92}, &P::tulangReady, &P::playAnimTulang},
+    {{880, 108, 100, 100}, &P::katakReady, &P::playAnimKatak},
+    {{764, 338, 100, 132}, &P::itikReady, &P::playAnimItik},
+    {{450, 131, 124, 380}, &P::samosirReady, &P::playAnimSamosir},
 };
 
 // Voice table: the wait before each step (0.5, 4.6, 9.2, 12.2, 17.3, 22.5 s
@@ -64,7 +64,7 @@ const story::VoiceCue<P> SceneRead6::kVoices[] = {
     {3.0, &P::sVoice3}, {5.1, &P::sVoice4},     {5.2, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead6::scene() { return scenes::makeScene<SceneRead6>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead6::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead6>(context, Node::kNoTag); }
 
 bool SceneRead6::build() {
     if (!buildPage<P>(this, {6, story::kFourLines, "sfx/bsAirMengalir", kPicture, kTouchables, kVoices, &P::playAnimItik}))
@@ -85,40 +85,40 @@ void SceneRead6::sVoice4() { speak(4, "voice_id/6_4.mp3"); }
 // home half a second later (4.1 s).
 void SceneRead6::playAnimKapal() {
     kapalReady = false;
-    kapalKulitJeruk->runAction(sequence(call([this] { sKapal(); }), moveTo({-5, -40}, 3.2), fadeOut(0), wait(0.5),
+    kapalKulitJeruk->runAction(sequence(sound("sfx/s02BerangBerang.mp3"), moveTo({-5, -40}, 3.2), fadeOut(0), wait(0.5),
                                         place(kBoatHome), fadeIn(0.4), call([this] { bKapalFinish(); })));
 }
 
 // The fish swims down under the water, turns, and swims back (8 s).
 void SceneRead6::playAnimIkan() {
     ikanReady = false;
-    ikan->runAction(sequence(call([this] { sIkan(); }), moveBy({-70, -80}, 2.2), moveBy({-30, -40}, 1.2), wait(0.6),
+    ikan->runAction(sequence(sound("sfx/s06Kapal.mp3"), moveBy({-70, -80}, 2.2), moveBy({-30, -40}, 1.2), wait(0.6),
                              flipX(true), rotateBy(-90, 0), moveBy({30, 40}, 1.2), moveBy({70, 80}, 2.2), wait(0.6),
                              flipX(false), rotateBy(90, 0), call([this] { bIkanFinish(); })));
 }
 
 // Up, a turn and a half in the air, down, and a quarter turn back: 540
 // degrees in all, so every second toss leaves it upright again (2.4 s).
-void SceneRead6::toss(Sprite* sprite, void (SceneRead6::*sound)(), void (SceneRead6::*finish)()) {
-    sprite->runAction(sequence(call([this, sound] { (this->*sound)(); }), easeIn(moveBy({0, 80}, 0.8), 0.5),
+void SceneRead6::toss(Sprite* sprite, const char* file, void (SceneRead6::*finish)()) {
+    sprite->runAction(sequence(sound(file), easeIn(moveBy({0, 80}, 0.8), 0.5),
                                rotateBy(630, 1.2), easeOut(moveBy({0, -80}, 0.3), 0.5), rotateBy(-90, 0.1),
                                call([this, finish] { (this->*finish)(); })));
 }
 
 void SceneRead6::playAnimApel() {
     apelReady = false;
-    toss(apel, &P::sApel, &P::bApelFinish);
+    toss(apel, "sfx/s06Apel.mp3", &P::bApelFinish);
 }
 
 void SceneRead6::playAnimTulang() {
     tulangReady = false;
-    toss(tulang, &P::sTulang, &P::bTulangFinish);
+    toss(tulang, "sfx/s06Tulang.mp3", &P::bTulangFinish);
 }
 
 // The frog hops left twice, turns round, and hops back home (5.5 s).
 void SceneRead6::playAnimKatak() {
     katakReady = false;
-    auto croak = [this] { return call([this] { sKatak(); }); };
+    auto croak = [this] { return sound("sfx/s06Kodok.mp3"); };
     kodok->runAction(sequence(croak(), jumpBy({-100, -30}, 50, 1, 0.4), wait(0.5), croak(),
                               jumpBy({-100, 0}, 20, 2, 0.8), wait(0.8), flipX(true), wait(0.5), croak(),
                               jumpBy({100, 0}, 20, 2, 0.8), wait(0.8), croak(), jumpBy({100, 30}, 50, 1, 0.4),
@@ -128,8 +128,8 @@ void SceneRead6::playAnimKatak() {
 // The duck nods its head back and forth, quacking twice (1.6 s).
 void SceneRead6::playAnimItik() {
     itikReady = false;
-    itikKepala->runAction(sequence(call([this] { sBebek(); }), rotateBy(-20, 0.3), wait(0.2), rotateBy(40, 0.6),
-                                   wait(0.2), call([this] { sBebek(); }), rotateBy(-20, 0.3),
+    itikKepala->runAction(sequence(sound("sfx/s06Bebek.mp3"), rotateBy(-20, 0.3), wait(0.2), rotateBy(40, 0.6),
+                                   wait(0.2), sound("sfx/s06Bebek.mp3"), rotateBy(-20, 0.3),
                                    call([this] { bItikFinish(); })));
 }
 
@@ -138,7 +138,7 @@ void SceneRead6::playAnimItik() {
 void SceneRead6::playAnimSamosir() {
     samosirReady = false;
     samosirAyam->runAction(
-        sequence(call([this] { sSamosir(); }), swinging(2, 0.2, [](float s) { return rotateBy(20 * s, 0.3); })));
+        sequence(sound("sfx/s06Samosir.mp3"), swinging(2, 0.2, [](float s) { return rotateBy(20 * s, 0.3); })));
     samosirTanganKanan->runAction(swinging(4, 0.2, [](float s) { return rotateBy(-20 * s, 0.3); }));
     samosirTanganKiri->runAction(swinging(4, 0.2, [](float s) { return moveBy({0, -3 * s}, 0.3); }));
     samosirMulut->runAction(sequence(swinging(8, 0, [](float s) { return rotateBy(-10 * s, 0.3); }),
@@ -159,11 +159,3 @@ void SceneRead6::bKatakFinish() { finishObject(katakReady, [this] { playAnimItik
 // Sounds ---------------------------------------------------------------------
 // The boat borrows a sound of page 2; the fish plays the file named after the
 // boat.
-
-void SceneRead6::sKapal() { playSound("sfx/s02BerangBerang.mp3"); }
-void SceneRead6::sIkan() { playSound("sfx/s06Kapal.mp3"); }
-void SceneRead6::sApel() { playSound("sfx/s06Apel.mp3"); }
-void SceneRead6::sTulang() { playSound("sfx/s06Tulang.mp3"); }
-void SceneRead6::sKatak() { playSound("sfx/s06Kodok.mp3"); }
-void SceneRead6::sBebek() { playSound("sfx/s06Bebek.mp3"); }
-void SceneRead6::sSamosir() { playSound("sfx/s06Samosir.mp3"); }

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -10,7 +9,7 @@
 // shadows, and a little boat of orange peel.
 class SceneRead6 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();
@@ -35,13 +34,6 @@ public:
     void bItikFinish();
     void bSamosirFinish();
 
-    void sKapal();
-    void sIkan();
-    void sApel();
-    void sTulang();
-    void sKatak();
-    void sBebek();
-    void sSamosir();
 
 private:
     static const story::Picture<SceneRead6> kPicture[];
@@ -49,7 +41,7 @@ private:
     static const story::VoiceCue<SceneRead6> kVoices[];
 
     // The apple and the bone are tossed up with the same steps.
-    void toss(kite::Sprite* sprite, void (SceneRead6::*sound)(), void (SceneRead6::*finish)());
+    void toss(kite::Sprite* sprite, const char* file, void (SceneRead6::*finish)());
 
     kite::Sprite* background = nullptr;
     kite::Sprite* ikan = nullptr;
@@ -73,12 +65,4 @@ private:
     bool katakReady = false;
     bool itikReady = false;
     bool samosirReady = false;
-
-    kite::Rect kapalRect;
-    kite::Rect ikanRect;
-    kite::Rect apelRect;
-    kite::Rect tulangRect;
-    kite::Rect katakRect;
-    kite::Rect itikRect;
-    kite::Rect samosirRect;
 };

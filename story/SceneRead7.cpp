@@ -66,13 +66,13 @@ const story::Picture<P> SceneRead7::kPicture[] = {
 // Touchable objects in hit-test order; no two rectangles overlap. The hut
 // has none.
 const story::Touchable<P> SceneRead7::kTouchables[] = {
-    {{594, 446, 337, 292}, &P::burungRect, &P::burungReady, &P::playAnimBurung},
-    {{896, 62, 100, 145}, &P::rantangRect, &P::rantangReady, &P::playAnimRantang},
-    {{-2, 123, 82, 100}, &P::kumbangRect, &P::kumbangReady, &P::playAnimKumbang},
-    {{19, 256, 85, 67}, &P::kincirRect, &P::kincirReady, &P::playAnimKincir},
-    {{377, 84, 100, 100}, &P::sapiRect, &P::sapiReady, &P::playAnimSapi},
-    {{217, 56, 150, 526}, &P::parukRect, &P::parukReady, &P::playAnimParuk},
-    {{492, 63, 378, 300}, &P::samosirRect, &P::samosirReady, &P::playAnimSamosir},
+    {{594, 446, 337, 292}, &P::burungReady, &P::playAnimBurung},
+    {{896, 62, 100, 145}, &P::rantangReady, &P::playAnimRantang},
+    {{-2, 123, 82, 100}, &P::kumbangReady, &P::playAnimKumbang},
+    {{19, 256, 85, 67}, &P::kincirReady, &P::playAnimKincir},
+    {{377, 84, 100, 100}, &P::sapiReady, &P::playAnimSapi},
+    {{217, 56, 150, 526}, &P::parukReady, &P::playAnimParuk},
+    {{492, 63, 378, 300}, &P::samosirReady, &P::playAnimSamosir},
 };
 
 // Voice table: the wait before each step (0.5, 4.8, 7.4, 11.9, 16.0, 19.5 s
@@ -82,7 +82,7 @@ const story::VoiceCue<P> SceneRead7::kVoices[] = {
     {4.5, &P::sVoice4}, {4.1, &P::sVoice4_add}, {3.5, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead7::scene() { return scenes::makeScene<SceneRead7>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead7::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead7>(context, Node::kNoTag); }
 
 bool SceneRead7::build() {
     if (!buildPage<P>(this, {7, story::kFourLines, "sfx/bsDesa", kPicture, kTouchables, kVoices, &P::playAnimSapi}))
@@ -129,7 +129,7 @@ void SceneRead7::playAnimBurung() {
         if (bird == burung1) continue;
         bird->runAction(sequence(away(), round(), away()));
     }
-    burung1->runAction(sequence(call([this] { sBlekok(); }), away(), call([this] { sBlekok(); }), round(), away(),
+    burung1->runAction(sequence(sound("sfx/s07blekok.mp3"), away(), sound("sfx/s07blekok.mp3"), round(), away(),
                                 call([this] { bBurungFinish(); })));
 }
 
@@ -138,7 +138,7 @@ void SceneRead7::playAnimBurung() {
 void SceneRead7::playAnimRantang() {
     rantangReady = false;
     rantang->runAction(sequence(easeIn(moveBy({0, 150}, 0.8), 0.5), easeOut(moveBy({0, -150}, 0.3), 0.5),
-                                call([this] { sTepak(); }), moveBy({-250, -250}, 0.5), fadeOut(0.9),
+                                sound("sfx/s07TempatNasi.mp3"), moveBy({-250, -250}, 0.5), fadeOut(0.9),
                                 place(kLunchBoxHome), fadeIn(0.4), call([this] { bRantangFinish(); })));
 }
 
@@ -146,8 +146,8 @@ void SceneRead7::playAnimRantang() {
 // its touch rectangle stays at the left edge (8.2 s).
 void SceneRead7::playAnimKumbang() {
     kumbangReady = false;
-    kumbang->runAction(sequence(call([this] { sKumbang(); }), jumpTo({968, 172}, 60, 1, 3.6), wait(0.5), flipX(true),
-                                call([this] { sKumbang(); }), jumpTo({56, 172}, 60, 1, 3.6), wait(0.5), flipX(false),
+    kumbang->runAction(sequence(sound("sfx/s02Kumbang.mp3"), jumpTo({968, 172}, 60, 1, 3.6), wait(0.5), flipX(true),
+                                sound("sfx/s02Kumbang.mp3"), jumpTo({56, 172}, 60, 1, 3.6), wait(0.5), flipX(false),
                                 call([this] { bKumbangFinish(); })));
 }
 
@@ -155,21 +155,21 @@ void SceneRead7::playAnimKumbang() {
 void SceneRead7::playAnimKincir() {
     kincirReady = false;
     kitiran->runAction(
-        sequence(call([this] { sKincir(); }), easeIn(rotateBy(4320, 3.6), 0.6), call([this] { bKincirFinish(); })));
+        sequence(sound("sfx/s07Kincir.mp3"), easeIn(rotateBy(4320, 3.6), 0.6), call([this] { bKincirFinish(); })));
 }
 
 // The cow ambles right, turns, and ambles back (5.2 s).
 void SceneRead7::playAnimSapi() {
     sapiReady = false;
-    sapi->runAction(sequence(call([this] { sSapi(); }), jumpBy({200, 0}, 5, 4, 2.6), flipX(true),
-                             call([this] { sSapi(); }), jumpBy({-200, 0}, 5, 4, 2.6), flipX(false),
+    sapi->runAction(sequence(sound("sfx/s07Sapi.mp3"), jumpBy({200, 0}, 5, 4, 2.6), flipX(true),
+                             sound("sfx/s07Sapi.mp3"), jumpBy({-200, 0}, 5, 4, 2.6), flipX(false),
                              call([this] { bSapiFinish(); })));
 }
 
 // Paruk raises his arm, holds it, and lowers it (2.2 s).
 void SceneRead7::playAnimParuk() {
     parukReady = false;
-    parukTangan->runAction(sequence(call([this] { sParuk(); }), rotateBy(-90, 0.4), wait(1.0), rotateBy(90, 0.8),
+    parukTangan->runAction(sequence(sound("sfx/s07ParukMarah.mp3"), rotateBy(-90, 0.4), wait(1.0), rotateBy(90, 0.8),
                                     call([this] { bParukFinish(); })));
 }
 
@@ -177,7 +177,7 @@ void SceneRead7::playAnimParuk() {
 // lowered again, ends the animation (2 s).
 void SceneRead7::playAnimSamosir() {
     samosirReady = false;
-    samosirBadan->runAction(sequence(call([this] { sSamosir(); }), wait(0.4), sobbing()));
+    samosirBadan->runAction(sequence(sound("sfx/s07SamosirNangis.mp3"), wait(0.4), sobbing()));
     samosirTangan->runAction(
         sequence(rotateBy(20, 0.4), sobbing(), rotateBy(-20, 0.4), call([this] { bSamosirFinish(); })));
 }
@@ -195,11 +195,3 @@ void SceneRead7::bKincirFinish() { finishObject(kincirReady, [this] { playAnimSa
 
 // Sounds ---------------------------------------------------------------------
 // The beetle borrows the beetle sound of page 2.
-
-void SceneRead7::sBlekok() { playSound("sfx/s07blekok.mp3"); }
-void SceneRead7::sTepak() { playSound("sfx/s07TempatNasi.mp3"); }
-void SceneRead7::sKumbang() { playSound("sfx/s02Kumbang.mp3"); }
-void SceneRead7::sKincir() { playSound("sfx/s07Kincir.mp3"); }
-void SceneRead7::sSapi() { playSound("sfx/s07Sapi.mp3"); }
-void SceneRead7::sParuk() { playSound("sfx/s07ParukMarah.mp3"); }
-void SceneRead7::sSamosir() { playSound("sfx/s07SamosirNangis.mp3"); }

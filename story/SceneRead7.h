@@ -2,7 +2,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -11,7 +10,7 @@
 // flock of ten birds that never stop beating their wings.
 class SceneRead7 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();
@@ -36,13 +35,6 @@ public:
     void bParukFinish();
     void bSamosirFinish();
 
-    void sBlekok();
-    void sTepak();
-    void sKumbang();
-    void sKincir();
-    void sSapi();
-    void sParuk();
-    void sSamosir();
 
 private:
     static const story::Picture<SceneRead7> kPicture[];
@@ -84,12 +76,4 @@ private:
     bool sapiReady = false;
     bool parukReady = false;
     bool samosirReady = false;
-
-    kite::Rect burungRect;
-    kite::Rect rantangRect;
-    kite::Rect kumbangRect;
-    kite::Rect kincirRect;
-    kite::Rect sapiRect;
-    kite::Rect parukRect;
-    kite::Rect samosirRect;
 };

@@ -53,11 +53,11 @@ const story::Picture<P> SceneRead8::kPicture[] = {
 // Touchable objects in hit-test order. The hibiscus overlaps the wolf at
 // (785..813, 140..197): a touch there reaches the wolf while the flower is busy.
 const story::Touchable<P> SceneRead8::kTouchables[] = {
-    {{0, 0, 170, 230}, &P::lalatRect, &P::lalatReady, &P::playAnimLalat},
-    {{785, 140, 167, 175}, &P::bungaRect, &P::bungaReady, &P::playAnimBunga},
-    {{657, 296, 109, 415}, &P::ayunanRect, &P::ayunanReady, &P::playAnimAyunan},
-    {{241, 112, 200, 370}, &P::ibuRect, &P::ibuReady, &P::playAnimIbu},
-    {{673, 97, 140, 100}, &P::serigalaRect, &P::serigalaReady, &P::playAnimSerigala},
+    {{0, 0, 170, 230}, &P::lalatReady, &P::playAnimLalat},
+    {{785, 140, 167, 175}, &P::bungaReady, &P::playAnimBunga},
+    {{657, 296, 109, 415}, &P::ayunanReady, &P::playAnimAyunan},
+    {{241, 112, 200, 370}, &P::ibuReady, &P::playAnimIbu},
+    {{673, 97, 140, 100}, &P::serigalaReady, &P::playAnimSerigala},
 };
 
 // Voice table: the wait before each step (0.5, 4.9, 6.8, 12.5, 14.0, 19.7,
@@ -67,7 +67,7 @@ const story::VoiceCue<P> SceneRead8::kVoices[] = {
     {1.5, &P::sVoice3}, {5.7, &P::sVoice4},     {5.1, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead8::scene() { return scenes::makeScene<SceneRead8>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead8::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead8>(context, Node::kNoTag); }
 
 bool SceneRead8::build() {
     if (!buildPage<P>(this, {8, story::kFourLines, "sfx/bsMencekam", kPicture, kTouchables, kVoices,
@@ -99,7 +99,7 @@ void SceneRead8::startBuzzing() {
 // still flies until 3.9 s.
 void SceneRead8::playAnimLalat() {
     lalatReady = false;
-    lalat1->runAction(sequence(call([this] { slalat(); }), sineIn(moveBy({0, -100}, 1.5)), wait(0.5),
+    lalat1->runAction(sequence(sound("sfx/s08Lalat.mp3"), sineIn(moveBy({0, -100}, 1.5)), wait(0.5),
                                sineOut(moveBy({0, 100}, 1.5)), call([this] { bLalatFinish(); })));
     lalat2->runAction(sequence(sineIn(moveBy({20, -50}, 1.0)), wait(1.5), sineOut(moveBy({-20, 50}, 1.0))));
     auto loop = [] { return sequence(sineIn(moveBy({20, 20}, 1.2)), sineOut(moveBy({-20, -20}, 0.5))); };
@@ -110,7 +110,7 @@ void SceneRead8::playAnimLalat() {
 // falls, vanishes at 3.23 s and fades in again at home.
 void SceneRead8::playAnimBunga() {
     bungaReady = false;
-    bungaSepatuKelopak->runAction(sequence(call([this] { sBunga(); }), easeIn(rotateBy(-35, 0.5), 0.9), wait(2.25),
+    bungaSepatuKelopak->runAction(sequence(sound("sfx/s08BungaSepatu.mp3"), easeIn(rotateBy(-35, 0.5), 0.9), wait(2.25),
                                            easeIn(rotateBy(35, 0.5), 0.9), wait(0.3),
                                            call([this] { bBungaFinish(); })));
     for (const Grain& g : kGrains) {
@@ -124,7 +124,7 @@ void SceneRead8::playAnimBunga() {
 void SceneRead8::playAnimAyunan() {
     ayunanReady = false;
     auto across = [](float degrees) { return easeIn(rotateBy(degrees, 0.6), 0.9); };
-    ayunan->runAction(sequence(call([this] { sAyunan(); }), easeIn(rotateBy(20, 0.5), 0.45), across(-40), across(40),
+    ayunan->runAction(sequence(sound("sfx/s08Ayunan.mp3"), easeIn(rotateBy(20, 0.5), 0.45), across(-40), across(40),
                                across(-40), across(40), easeIn(rotateBy(-20, 0.5), 0.45),
                                call([this] { bAyunanFinish(); })));
 }
@@ -133,7 +133,7 @@ void SceneRead8::playAnimAyunan() {
 // (5.5 s); the page hears both at once.
 void SceneRead8::playAnimIbu() {
     ibuReady = false;
-    ibuSamosirTanganIbu->runAction(sequence(call([this] { sIbu(); }), rotateBy(20, 0.3), rotateBy(-20, 0.5),
+    ibuSamosirTanganIbu->runAction(sequence(sound("sfx/s08Ibu.mp3"), rotateBy(20, 0.3), rotateBy(-20, 0.5),
                                             rotateBy(20, 0.3), rotateBy(-20, 0.5), rotateBy(20, 0.3),
                                             rotateBy(-20, 0.5), rotateBy(20, 0.3), wait(0.6), rotateBy(-20, 0.3)));
     // Up and down by 2 units, `moves` times, beginning upward.
@@ -142,7 +142,7 @@ void SceneRead8::playAnimIbu() {
         for (int i = 0; i < moves; ++i) steps.push_back(moveBy({0, i % 2 == 0 ? 2.0f : -2.0f}, 0.3));
         return sequence(std::move(steps));
     };
-    ibuSamosirTanganSamosir->runAction(sequence(call([this] { sSamosir(); }), wait(0.1), tremble(6), wait(0.6),
+    ibuSamosirTanganSamosir->runAction(sequence(sound("sfx/s08SamosirNangis.mp3"), wait(0.1), tremble(6), wait(0.6),
                                                 tremble(10), call([this] { bIbuFinish(); })));
 }
 
@@ -150,8 +150,8 @@ void SceneRead8::playAnimIbu() {
 // ending where it started and facing the same way (6.5 s).
 void SceneRead8::playAnimSerigala() {
     serigalaReady = false;
-    serigala->runAction(sequence(call([this] { sKucing(); }), jumpBy({-200, 0}, 5, 5, 2.0), wait(0.5), flipX(true),
-                                 call([this] { sKucing(); }), jumpBy({300, 0}, 5, 7, 3.0), flipX(false),
+    serigala->runAction(sequence(sound("sfx/s08Serigala.mp3"), jumpBy({-200, 0}, 5, 5, 2.0), wait(0.5), flipX(true),
+                                 sound("sfx/s08Serigala.mp3"), jumpBy({300, 0}, 5, 7, 3.0), flipX(false),
                                  jumpBy({-100, 0}, 3, 3, 1.0), call([this] { SerigalaFinish(); })));
 }
 
@@ -163,12 +163,3 @@ void SceneRead8::bIbuFinish() { finishObject(ibuReady, [this] { playAnimLalat();
 void SceneRead8::bLalatFinish() { finishObject(lalatReady, [this] { playAnimBunga(); }); }
 void SceneRead8::bBungaFinish() { finishObject(bungaReady, [this] { playAnimAyunan(); }); }
 void SceneRead8::bAyunanFinish() { finishObject(ayunanReady, [this] { playAnimSerigala(); }); }
-
-// Sounds ---------------------------------------------------------------------
-
-void SceneRead8::slalat() { playSound("sfx/s08Lalat.mp3"); }
-void SceneRead8::sBunga() { playSound("sfx/s08BungaSepatu.mp3"); }
-void SceneRead8::sAyunan() { playSound("sfx/s08Ayunan.mp3"); }
-void SceneRead8::sIbu() { playSound("sfx/s08Ibu.mp3"); }
-void SceneRead8::sSamosir() { playSound("sfx/s08SamosirNangis.mp3"); }
-void SceneRead8::sKucing() { playSound("sfx/s08Serigala.mp3"); }

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -10,7 +9,7 @@
 // a hibiscus with six grains of pollen and a wolf.
 class SceneRead8 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();
@@ -32,12 +31,6 @@ public:
     void bIbuFinish();
     void SerigalaFinish();
 
-    void slalat();
-    void sBunga();
-    void sAyunan();
-    void sIbu();
-    void sSamosir();
-    void sKucing();
 
 private:
     static const story::Picture<SceneRead8> kPicture[];
@@ -98,10 +91,4 @@ private:
     bool ayunanReady = false;
     bool ibuReady = false;
     bool serigalaReady = false;
-
-    kite::Rect lalatRect;
-    kite::Rect bungaRect;
-    kite::Rect ayunanRect;
-    kite::Rect ibuRect;
-    kite::Rect serigalaRect;
 };

@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "app/GlobalVar.h"
 #include "engine/actions/Tweens.h"
 #include "scenes/SceneConventions.h"
 
@@ -68,10 +67,10 @@ const story::Picture<P> SceneRead9::kPicture[] = {
 // Touchable objects in hit-test order; none is ready until the opening has
 // brought it in.
 const story::Touchable<P> SceneRead9::kTouchables[] = {
-    {{561, 111, 240, 100}, &P::ikanRect, &P::ikanReady, &P::playAnimIkan, false},
-    {{174, 112, 189, 88}, &P::belutRect, &P::belutReady, &P::playAnimBelut, false},
-    {{25, 58, 137, 125}, &P::bungaRect, &P::bungaReady, &P::playAnimBunga, false},
-    {{63, 343, 900, 400}, &P::awanBurungRect, &P::awanBurungReady, &P::playAnimAwanBurung, false},
+    {{561, 111, 240, 100}, &P::ikanReady, &P::playAnimIkan, false},
+    {{174, 112, 189, 88}, &P::belutReady, &P::playAnimBelut, false},
+    {{25, 58, 137, 125}, &P::bungaReady, &P::playAnimBunga, false},
+    {{63, 343, 900, 400}, &P::awanBurungReady, &P::playAnimAwanBurung, false},
 };
 
 // Voice table: the wait before each step (0.5, 6.0, 8.6, 12.4, 18.0, 23.2,
@@ -82,7 +81,7 @@ const story::VoiceCue<P> SceneRead9::kVoices[] = {
     {5.2, &P::sVoice5}, {4.5, &P::sVoice6}, {3.1, &P::sVoice6_add}, {5.4, &P::cekOtomatis},
 };
 
-std::unique_ptr<Scene> SceneRead9::scene() { return scenes::makeScene<SceneRead9>(Node::kNoTag); }
+std::unique_ptr<Scene> SceneRead9::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead9>(context, Node::kNoTag); }
 
 // The opening of the water, not playOpening, starts the automatic chain.
 bool SceneRead9::build() {
@@ -126,16 +125,16 @@ void SceneRead9::playRocking() {
 }
 
 void SceneRead9::animasiAwalBelut() {
-    belut->runAction(sequence(wait(1.0), call([this] { sBelut(); }), moveTo({212, 152}, 3.0),
+    belut->runAction(sequence(wait(1.0), sound("sfx/s09Belut.mp3"), moveTo({212, 152}, 3.0),
                               call([this] { bBelutFinish(); })));
 }
 
 void SceneRead9::animasiAwalIkan() {
-    ikan->runAction(sequence(call([this] { sIkan(); }), moveTo({707, 159}, 3.0), call([this] { bIkanFinish(); })));
+    ikan->runAction(sequence(sound("sfx/s09Ikan.mp3"), moveTo({707, 159}, 3.0), call([this] { bIkanFinish(); })));
 }
 
 void SceneRead9::bOpeningFinish() {
-    if (GlobalVar::autoPlay) playAnimIkan();
+    if (ctx().book.autoPlay) playAnimIkan();
 }
 
 // Animations -----------------------------------------------------------------
@@ -144,17 +143,17 @@ void SceneRead9::bOpeningFinish() {
 // to its place (13.5 s).
 void SceneRead9::playAnimIkan() {
     ikanReady = false;
-    ikan->runAction(sequence(call([this] { sIkan(); }), moveTo({-200, 159}, 4.5), flipX(true),
-                             call([this] { sIkan(); }), moveTo({1224, 159}, 6.5), flipX(false),
-                             call([this] { sIkan(); }), moveTo({707, 159}, 2.5), call([this] { bIkanFinish(); })));
+    ikan->runAction(sequence(sound("sfx/s09Ikan.mp3"), moveTo({-200, 159}, 4.5), flipX(true),
+                             sound("sfx/s09Ikan.mp3"), moveTo({1224, 159}, 6.5), flipX(false),
+                             sound("sfx/s09Ikan.mp3"), moveTo({707, 159}, 2.5), call([this] { bIkanFinish(); })));
 }
 
 // The eel the other way round: off the right, back across (a little higher)
 // and home (13.5 s).
 void SceneRead9::playAnimBelut() {
     belutReady = false;
-    belut->runAction(sequence(call([this] { sBelut(); }), moveTo({1224, 152}, 4.5), flipX(true),
-                              call([this] { sBelut(); }), moveTo({-200, 159}, 6.5), call([this] { sBelut(); }),
+    belut->runAction(sequence(sound("sfx/s09Belut.mp3"), moveTo({1224, 152}, 4.5), flipX(true),
+                              sound("sfx/s09Belut.mp3"), moveTo({-200, 159}, 6.5), sound("sfx/s09Belut.mp3"),
                               flipX(false), moveTo({212, 152}, 2.5), call([this] { bBelutFinish(); })));
 }
 
@@ -165,7 +164,7 @@ void SceneRead9::playAnimBunga() {
     auto drift = [](Vec2 by, double seconds, double pause, Vec2 home) {
         return sequence(moveBy(by, seconds), wait(pause), fadeOut(0.2), place(home), fadeIn(0.3));
     };
-    bungaDaun3->runAction(sequence(call([this] { sTeratai(); }), drift({60, -180}, 2.5, 1.0, {120, 130})));
+    bungaDaun3->runAction(sequence(sound("sfx/s09Teratai.mp3"), drift({60, -180}, 2.5, 1.0, {120, 130})));
     bungaDaun2->runAction(drift({230, -180}, 3.0, 0.5, {86, 99}));
     bungaDaun4->runAction(drift({330, -180}, 3.5, 0.0, {131, 126}));
     bungaKelopak->runAction(sequence(together(moveBy({30, -180}, 2.5), rotateBy(-40, 2.5)), wait(1.0), fadeOut(0.2),
@@ -181,7 +180,7 @@ void SceneRead9::playAnimAwanBurung() {
     const Bird& last = kFlock[std::size(kFlock) - 1];
     for (const Bird& b : kFlock) {
         TweenList steps;
-        if (&b == &first) steps.push_back(call([this] { sBurung(); }));
+        if (&b == &first) steps.push_back(sound("sfx/s09Burung.mp3"));
         steps.push_back(together(moveBy(b.flyBy, 2.5), scaleTo(1.3f, 2.5)));
         steps.push_back(wait(1.0));
         steps.push_back(fadeOut(0.2));
@@ -201,10 +200,3 @@ void SceneRead9::bIkanFinish() { finishObject(ikanReady, [this] { playAnimBelut(
 void SceneRead9::bBelutFinish() { finishObject(belutReady, [this] { playAnimBunga(); }); }
 void SceneRead9::bBungaFinish() { finishObject(bungaReady, [this] { playAnimAwanBurung(); }); }
 void SceneRead9::bAwanBurungFinish() { finishObject(awanBurungReady, [this] { playAnimIkan(); }); }
-
-// Sounds ---------------------------------------------------------------------
-
-void SceneRead9::sIkan() { playSound("sfx/s09Ikan.mp3"); }
-void SceneRead9::sBelut() { playSound("sfx/s09Belut.mp3"); }
-void SceneRead9::sTeratai() { playSound("sfx/s09Teratai.mp3"); }
-void SceneRead9::sBurung() { playSound("sfx/s09Burung.mp3"); }

@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 
-#include "engine/math/Rect.h"
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -12,7 +11,7 @@
 // reads, and the next button leads to the ending.
 class SceneRead9 : public story::StoryPage {
 public:
-    static std::unique_ptr<kite::Scene> scene();
+    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
     bool build() override;
 
     void sVoice1();
@@ -38,10 +37,6 @@ public:
     void bBungaFinish();
     void bAwanBurungFinish();
 
-    void sIkan();
-    void sBelut();
-    void sTeratai();
-    void sBurung();
 
 private:
     static const story::Picture<SceneRead9> kPicture[];
@@ -103,9 +98,4 @@ private:
     bool belutReady = false;
     bool bungaReady = false;
     bool awanBurungReady = false;
-
-    kite::Rect ikanRect;
-    kite::Rect belutRect;
-    kite::Rect bungaRect;
-    kite::Rect awanBurungRect;
 };

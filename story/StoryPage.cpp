@@ -4,21 +4,8 @@
 
 #include <iterator>
 
-#include "app/GlobalVar.h"
-#include "engine/Runtime.h"
 #include "engine/actions/Tweens.h"
 #include "scenes/SceneConventions.h"
-#include "scenes/SceneMenu.h"
-#include "scenes/SceneTamat.h"
-#include "story/SceneRead1.h"
-#include "story/SceneRead2.h"
-#include "story/SceneRead3.h"
-#include "story/SceneRead4.h"
-#include "story/SceneRead5.h"
-#include "story/SceneRead6.h"
-#include "story/SceneRead7.h"
-#include "story/SceneRead8.h"
-#include "story/SceneRead9.h"
 #include "story/StoryText.h"
 
 using namespace kite;
@@ -56,21 +43,7 @@ constexpr double kTurnSeconds = 1.0;
 constexpr double kNarrationMoveSeconds = 1.0;
 constexpr const char* kTouchSound = "sfx/touch.mp3";
 
-// The pages in reading order; the one after the last is the ending.
-using SceneFactory = std::unique_ptr<Scene> (*)();
-constexpr SceneFactory kPages[] = {&SceneRead1::scene, &SceneRead2::scene, &SceneRead3::scene,
-                                   &SceneRead4::scene, &SceneRead5::scene, &SceneRead6::scene,
-                                   &SceneRead7::scene, &SceneRead8::scene, &SceneRead9::scene};
-constexpr int kPageCount = static_cast<int>(std::size(kPages));
-
-float builtY(const LayoutY& y) { return GlobalVar::showNaration ? y.shownBuilt : y.hiddenBuilt; }
-
-// A page turn needs the depth test; a fade must not have it.
-void turnTo(std::unique_ptr<Scene> next, TransitionKind kind) {
-    bool curl = kind == TransitionKind::PageTurnForward || kind == TransitionKind::PageTurnBackward;
-    Runtime::get().stage().setDepthTest(curl);
-    scenes::goTo(std::move(next), kind, kTurnSeconds);
-}
+float builtY(const BookState& book, const LayoutY& y) { return book.showNaration ? y.shownBuilt : y.hiddenBuilt; }
 
 }  // namespace
 
@@ -92,14 +65,14 @@ void StoryPage::buildReader(int page, const NarrationLayout& layout, const char*
 
     auto panel = Sprite::fromFile("gfx/PanelStory.png");
     panel->setScale(1.0f, layout.panelScaleY);
-    panel->setPosition(kPanelX, builtY(layout.panel));
+    panel->setPosition(kPanelX, builtY(ctx().book, layout.panel));
     narrationPanel = add(std::move(panel));
 
     Label** slots[] = {&labelLine1, &labelLine2, &labelLine3, &labelLine4, &labelLine5};
     for (int i = 0; i < layout.lineCount; ++i) {
         auto label = Label::create(story::lineText(page_, i + 1), kFont, kFontSize);
         label->setColor(kBlack);
-        label->setPosition(kPanelX, builtY(layout.lines[i]));
+        label->setPosition(kPanelX, builtY(ctx().book, layout.lines[i]));
         *slots[i] = add(std::move(label));
     }
     voiceEffectIds.assign(layout.lineCount, 0);
@@ -111,8 +84,7 @@ void StoryPage::buildReader(int page, const NarrationLayout& layout, const char*
     // The next page's pictures are decoded while this one is read, so the
     // page turn does not wait for them (only when frames are drawn); they
     // start once this page's own turn has ended.
-    if (page_ < kPageCount)
-        Runtime::get().textures().prefetchFolderLater(numberedName("gfx/SceneRead%d/", page_ + 1));
+    if (page_ < kPageCount) ctx().textures.prefetchFolderLater(numberedName("gfx/SceneRead%d/", page_ + 1));
 }
 
 void StoryPage::buildButtons() {
@@ -133,10 +105,10 @@ void StoryPage::buildButtons() {
     home->setPosition(47, 710);
     prev->setPosition(50, 50);
     next->setPosition(974, 50);
-    const float toggleY = builtY(layout_->toggles);
+    const float toggleY = builtY(ctx().book, layout_->toggles);
     voice->setPosition(kVoiceX, toggleY);
     naration->setPosition(kNarationX, toggleY);
-    naration->setSelectedIndex(GlobalVar::showNaration ? 1 : 0);
+    naration->setSelectedIndex(ctx().book.showNaration ? 1 : 0);
 
     buttonHome = home.get();
     buttonPrev = prev.get();
@@ -157,18 +129,18 @@ void StoryPage::buildButtons() {
 // Opening ---------------------------------------------------------------------
 
 void StoryPage::playOpening() {
-    AudioPlayer& audio = Runtime::get().audio();
+    AudioPlayer& audio = ctx().audio;
     // Leaving a page stops the music, so each page starts its own ambience;
     // a track that still plays is left alone.
-    if (!audio.isMusicPlaying() && GlobalVar::isMusicEnable()) GlobalVar::playBackgroundMusic(ambience_, true);
+    if (!audio.isMusicPlaying() && ctx().sounds.isMusicEnable()) ctx().sounds.playBackgroundMusic(ambience_, true);
 
-    if (GlobalVar::playVoice) {
+    if (ctx().book.playVoice) {
         sVoice();
     } else {
         buttonVoice->setSelectedIndex(1);
     }
 
-    if (GlobalVar::autoPlay) {
+    if (ctx().book.autoPlay) {
         if (firstAnimation_) firstAnimation_();
         buttonVoice->setVisible(false);
     }
@@ -186,15 +158,15 @@ void StoryPage::sVoice() {
 }
 
 void StoryPage::speak(int line, const char* file, int firstSentence) {
-    if (!GlobalVar::playVoice) return;
+    if (!ctx().book.playVoice) return;
     if (firstSentence > 0) showSentences(firstSentence);
     highlight(line);
-    unsigned id = Runtime::get().audio().playEffect(file);
+    unsigned id = ctx().audio.playEffect(file);
     if (line >= 1 && line <= static_cast<int>(voiceEffectIds.size())) voiceEffectIds[line - 1] = id;
 }
 
 void StoryPage::cekOtomatis() {
-    if (GlobalVar::autoPlay && beginClosing(kToNext)) afterClosing();
+    if (ctx().book.autoPlay && beginClosing(kToNext)) afterClosing();
     buttonVoice->setSelectedIndex(1);
     std::vector<Label*> labels = lineLabels();
     if (!labels.empty()) labels.back()->setColor(kBlack);
@@ -223,7 +195,7 @@ void StoryPage::highlight(int line) {
 }
 
 void StoryPage::stopVoices() {
-    AudioPlayer& audio = Runtime::get().audio();
+    AudioPlayer& audio = ctx().audio;
     for (unsigned id : voiceEffectIds)
         if (id != 0) audio.stopEffect(id);
     highlight(0);
@@ -236,21 +208,25 @@ void StoryPage::playSound(const char* file) {
     // A page that has left has stopped its sounds; an object still moving
     // through the page turn makes no new one over the next page.
     if (left_) return;
-    Runtime::get().audio().playEffect(file);
+    ctx().audio.playEffect(file);
+}
+
+TweenPtr StoryPage::sound(const char* file) {
+    return call([this, file] { playSound(file); });
 }
 
 void StoryPage::finishObject(bool& ready, const std::function<void()>& next) {
     ready = true;
-    if (GlobalVar::autoPlay && next) next();
+    if (ctx().book.autoPlay && next) next();
 }
 
 void StoryPage::touchesBegan(const TouchSet& touches) {
-    if (touches.empty() || GlobalVar::autoPlay) return;
+    if (touches.empty() || ctx().book.autoPlay) return;
     const Vec2 point = touches.front().location;
     // The first ready object under the point; a busy one lets the touch
     // through to the next in the order.
     for (const Area& area : areas_) {
-        if (!area.rect->contains(point) || !*area.ready) continue;
+        if (!area.area.contains(point) || !*area.ready) continue;
         if (area.alsoReady && !*area.alsoReady) continue;
         if (area.start) area.start();
         return;
@@ -276,20 +252,20 @@ void StoryPage::defaultButtonCallback(Button* sender) {
         for (Node* n : std::initializer_list<Node*>{narrationPanel, buttonVoice, buttonNaration}) n->stopAllActions();
         for (Label* l : lineLabels()) l->stopAllActions();
         const int index = buttonNaration->selectedIndex();
-        if (index == 0 && GlobalVar::showNaration) {
+        if (index == 0 && ctx().book.showNaration) {
             moveNarration(false);
-            GlobalVar::showNaration = false;
-        } else if (index == 1 && !GlobalVar::showNaration) {
+            ctx().book.showNaration = false;
+        } else if (index == 1 && !ctx().book.showNaration) {
             moveNarration(true);
-            GlobalVar::showNaration = true;
+            ctx().book.showNaration = true;
         }
     } else if (sender == buttonVoice) {
         if (buttonVoice->selectedIndex() == 0) {
             stopAllActions();
-            GlobalVar::playVoice = true;
+            ctx().book.playVoice = true;
             sVoice();
         } else {
-            GlobalVar::playVoice = false;
+            ctx().book.playVoice = false;
             stopVoices();
         }
     }
@@ -316,21 +292,30 @@ bool StoryPage::beginClosing(int target) {
 
 void StoryPage::afterClosing() {
     left_ = true;
-    AudioPlayer& audio = Runtime::get().audio();
+    AudioPlayer& audio = ctx().audio;
     audio.stopAllEffects();
     audio.stopMusic(false);
     stopAllActions();
 
     if (closingTarget == kToPrevious && page_ > 1) {
-        turnTo(kPages[page_ - 2](), TransitionKind::PageTurnBackward);
+        turnTo(pageScreen(page_ - 1), TransitionKind::PageTurnBackward);
     } else if (closingTarget == kToNext && page_ < kPageCount) {
-        turnTo(kPages[page_](), TransitionKind::PageTurnForward);
+        turnTo(pageScreen(page_ + 1), TransitionKind::PageTurnForward);
     } else if (closingTarget == kToNext) {
-        turnTo(SceneTamat::scene(), TransitionKind::Fade);
+        turnTo(ScreenId::Ending, TransitionKind::Fade);
     } else {
         // Home, and previous from the first page.
-        turnTo(SceneMenu::scene(), TransitionKind::Fade);
+        turnTo(ScreenId::Menu, TransitionKind::Fade);
     }
+}
+
+// A page turn needs the depth test; a fade must not have it. The next page is
+// built first, as its build step starts its sound.
+void StoryPage::turnTo(ScreenId next, TransitionKind kind) {
+    std::unique_ptr<Scene> scene = ctx().navigator.make(next);
+    const bool curl = kind == TransitionKind::PageTurnForward || kind == TransitionKind::PageTurnBackward;
+    ctx().stage.setDepthTest(curl);
+    ctx().navigator.go(std::move(scene), Transition::of(kind, kTurnSeconds));
 }
 
 }  // namespace story

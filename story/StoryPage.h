@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Screen.h"
+#include "scenes/BookScreen.h"
+#include "engine/actions/Tweens.h"
 #include "engine/math/Rect.h"
 #include "engine/nodes/Button.h"
 #include "engine/nodes/ButtonGroup.h"
@@ -65,7 +66,6 @@ struct Picture {
 template <class Page>
 struct Touchable {
     kite::Rect area;
-    kite::Rect Page::*rect;  // the member that keeps the area
     bool Page::*ready;
     void (Page::*start)();
     bool readyAtBuild = true;  // false for objects that an opening enables
@@ -96,7 +96,7 @@ struct PageContent {
     void (Page::*firstAnimation)() = nullptr;
 };
 
-class StoryPage : public kite::Screen {
+class StoryPage : public BookScreen {
 public:
     // closingTarget values.
     static constexpr int kToMenu = 0;
@@ -135,6 +135,8 @@ protected:
     void speak(int line, const char* file, int firstSentence = 0);
     // A sound of an object: plays once, no id kept.
     void playSound(const char* file);
+    // The same as a step of an animation.
+    kite::TweenPtr sound(const char* file);
     // The end of an object's animation: ready again, and in automatic mode
     // the next animation of the chain.
     void finishObject(bool& ready, const std::function<void()>& next = {});
@@ -157,7 +159,7 @@ protected:
 
 private:
     struct Area {
-        const kite::Rect* rect;
+        kite::Rect area;
         const bool* ready;
         const bool* alsoReady;
         std::function<void()> start;
@@ -185,6 +187,7 @@ private:
     // Takes the first navigation decision only (a press, the back key or the
     // automatic turn): the page leaves once, where that one pointed.
     bool beginClosing(int target);
+    void turnTo(ScreenId next, kite::TransitionKind kind);
 
     int page_ = 0;
     const NarrationLayout* layout_ = nullptr;
@@ -202,9 +205,8 @@ template <class Page>
 bool StoryPage::buildPage(Page* self, const PageContent<Page>& content) {
     if (!Screen::build()) return false;
     for (const Touchable<Page>& t : content.touchables) {
-        self->*t.rect = t.area;
         self->*t.ready = t.readyAtBuild;
-        areas_.push_back({&(self->*t.rect), &(self->*t.ready), t.alsoReady ? &(self->*t.alsoReady) : nullptr,
+        areas_.push_back({t.area, &(self->*t.ready), t.alsoReady ? &(self->*t.alsoReady) : nullptr,
                           bound(self, t.start)});
     }
     for (const Picture<Page>& p : content.picture) {

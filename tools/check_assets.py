@@ -2,7 +2,8 @@
 """Check that every asset the code can load exists under assets/.
 
     tools/check_assets.py              names found in the code (app/ scenes/ story/ games/ engine/)
-    tools/check_assets.py --expected   the complete list in tools/asset_names.txt
+    tools/check_assets.py --expected   the complete list in tools/asset_names.txt, and the
+                                       pixel size of every picture in tools/asset_sizes.txt
     tools/check_assets.py --list       print the names found in the code and exit
 
 The code is scanned for string literals that begin with gfx/, sfx/, voice_id/
@@ -21,6 +22,7 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(TOOLS)
 ASSETS = os.path.join(REPO, "assets")
 EXPECTED = os.path.join(TOOLS, "asset_names.txt")
+SIZES = os.path.join(TOOLS, "asset_sizes.txt")
 CODE_DIRS = ["app", "scenes", "story", "games", "engine"]
 ROOTS = ("gfx/", "sfx/", "voice_id/", "fonts/")
 
@@ -65,6 +67,48 @@ def normalise(name):
 def _expected_names():
     with open(EXPECTED, encoding="utf-8") as f:
         return [ln.strip() for ln in f if ln.strip() and not ln.startswith("#")]
+
+
+def expected_sizes(path=SIZES):
+    """{picture name: (width, height)} from tools/asset_sizes.txt."""
+    sizes = {}
+    with open(path, encoding="utf-8") as f:
+        for no, ln in enumerate(f, 1):
+            ln = ln.strip()
+            if not ln or ln.startswith("#"):
+                continue
+            try:
+                name, size = ln.split()
+                w, h = size.split("x")
+                sizes[name] = (int(w), int(h))
+            except ValueError:
+                raise SystemExit("%s:%d: expected 'NAME WIDTHxHEIGHT', got %r" % (path, no, ln))
+    return sizes
+
+
+def png_size(path):
+    """(width, height) from a PNG file's header, or None when it is no PNG."""
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if len(head) < 24 or head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        return None
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def check_sizes(sizes, root=ASSETS, out=sys.stdout):
+    """Report pictures whose pixel size differs from the table. Returns 1 on a difference."""
+    bad = 0
+    for name, want in sorted(sizes.items()):
+        path = os.path.join(root, name)
+        if not os.path.exists(path):
+            continue  # reported as missing by the name check
+        got = png_size(path)
+        if got != want:
+            print("size:    %s is %s, the screens expect %dx%d"
+                  % (name, "%dx%d" % got if got else "no PNG", want[0], want[1]), file=out)
+            bad = 1
+    print("%d picture sizes checked, %s" % (len(sizes), "some differ" if bad else "all as expected"), file=out)
+    return bad
 
 
 def expand(pattern):
@@ -144,7 +188,8 @@ def main(argv=None):
     args = ap.parse_args(argv)
     present = asset_files(args.assets)
     if args.expected:
-        return report({n: [] for n in _expected_names()}, present, what="tools/asset_names.txt")
+        status = report({n: [] for n in _expected_names()}, present, what="tools/asset_names.txt")
+        return max(status, check_sizes(expected_sizes(), args.assets))
     found, unknown = scan_code()
     for lit, rel in unknown:
         print("warning: pattern with no known range: %s (in %s); add it to PATTERNS in %s"

@@ -77,6 +77,29 @@ class ScanTest(unittest.TestCase):
             names = check_assets.expand(pattern)
             self.assertEqual((names[0], names[-1], len(names)), (first, last, count), pattern)
 
+    def test_sizes_differing_from_the_table(self):
+        def png(w, h):
+            return b"\x89PNG\r\n\x1a\n" + b"\0\0\0\x0dIHDR" + w.to_bytes(4, "big") + h.to_bytes(4, "big")
+        assets = os.path.join(self.repo, "assets")
+        os.makedirs(os.path.join(assets, "gfx"))
+        for name, data in (("Same.png", png(90, 90)), ("Wider.png", png(91, 90)), ("Text.png", b"not a picture")):
+            with open(os.path.join(assets, "gfx", name), "wb") as f:
+                f.write(data)
+        table = os.path.join(self.repo, "sizes.txt")
+        write(self.repo, "sizes.txt", "# comment\ngfx/Same.png 90x90\ngfx/Wider.png 90x90\ngfx/Text.png 4x4\n"
+                                      "gfx/Gone.png 8x8\n")
+        out = io.StringIO()
+        self.assertEqual(check_assets.check_sizes(check_assets.expected_sizes(table), assets, out=out), 1)
+        text = out.getvalue()
+        self.assertIn("gfx/Wider.png is 91x90, the screens expect 90x90", text)
+        self.assertIn("gfx/Text.png is no PNG", text)
+        self.assertNotIn("Same.png", text)
+        self.assertNotIn("Gone.png", text)   # a missing file is the name check's to report
+        write(self.repo, "sizes.txt", "gfx/Same.png 90 x 90\n")
+        with self.assertRaises(SystemExit) as e:
+            check_assets.expected_sizes(table)
+        self.assertIn("sizes.txt:1", str(e.exception))
+
     def test_expected_list_is_complete_in_assets(self):
         # The committed assets hold every name of the expected list.
         out = io.StringIO()

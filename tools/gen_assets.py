@@ -6,11 +6,13 @@
     tools/gen_assets.py gfx/ButtonHome.png ...    named files
     tools/gen_assets.py --list                    print every name the generator makes
     tools/gen_assets.py --check-voices            check that each voice fits its step
+    tools/gen_assets.py --check                   check that assets/ holds exactly what the generator makes
     tools/gen_assets.py --contact-sheet [PATH]    all art on one picture (default build/contact_sheet.png)
     tools/gen_assets.py --compose-page N [PATH]   a story page laid out from its sprites
+    tools/gen_assets.py --cast-sheet [PATH]       every character in every pose (default build/cast-sheet.png)
 
 Needs /usr/bin/python3 with python3-pil, fonts-noto-color-emoji, fonts-comic-neue,
-fonts-quicksand, espeak-ng, sox and lame. The output is deterministic.
+fonts-quicksand, espeak-ng, festival with festvox-us-slt-hts, sox and lame. The output is deterministic.
 """
 import argparse
 import multiprocessing
@@ -30,17 +32,42 @@ def _build_one(name):
     return name, len(data)
 
 
-def generate(names, jobs):
+def _differs(name):
+    load_all()
+    data = core.build(name)
+    try:
+        with open(core.out_path(name), "rb") as f:
+            return name, f.read() != data
+    except FileNotFoundError:
+        return name, True
+
+
+def _run_all(fn, names, jobs):
     names = list(names)
     if jobs > 1 and len(names) > 1:
         # Slow builders (music, voices) first, so the pool finishes evenly.
         names.sort(key=lambda n: (not n.startswith(("voice_id/", "sfx/")), n))
         with multiprocessing.Pool(jobs) as pool:
-            results = list(pool.imap_unordered(_build_one, names, chunksize=1))
-    else:
-        results = [_build_one(n) for n in names]
+            return list(pool.imap_unordered(fn, names, chunksize=1))
+    return [fn(n) for n in names]
+
+
+def generate(names, jobs):
+    results = _run_all(_build_one, names, jobs)
     total = sum(size for _, size in results)
     print("wrote %d files, %.1f MB" % (len(results), total / 1e6))
+
+
+def check(jobs):
+    """0 when every generated file equals the committed one, else 1 (naming the files that differ)."""
+    differ = sorted(n for n, d in _run_all(_differs, core.names(), jobs) if d)
+    for n in differ:
+        print("differs from the generator's output: assets/" + n, file=sys.stderr)
+    if differ:
+        print("run tools/gen_assets.py --all and commit assets/", file=sys.stderr)
+        return 1
+    print("all %d files in assets/ are what the generator makes" % len(core.names()))
+    return 0
 
 
 def main(argv=None):
@@ -51,8 +78,10 @@ def main(argv=None):
                     help="regenerate one folder (may be repeated)")
     ap.add_argument("--list", action="store_true", help="list the names the generator makes")
     ap.add_argument("--check-voices", action="store_true", help="check every voice file against its step")
+    ap.add_argument("--check", action="store_true", help="check that assets/ is what the generator makes")
     ap.add_argument("--contact-sheet", nargs="?", const="build/contact_sheet.png", metavar="PATH")
     ap.add_argument("--compose-page", nargs="+", metavar=("N", "PATH"))
+    ap.add_argument("--cast-sheet", nargs="?", const="build/cast-sheet.png", metavar="PATH")
     ap.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
     args = ap.parse_args(argv)
 
@@ -74,19 +103,24 @@ def main(argv=None):
     if todo:
         generate(sorted(set(todo)), args.jobs)
     status = 0
+    if args.check:
+        status = max(status, check(args.jobs))
     if args.check_voices:
         from assetgen import voices
-        status = voices.check_all()
+        status = max(status, voices.check_all())
     if args.contact_sheet:
         from assetgen import sheet
         path = sheet.contact_sheet(os.path.join(core.REPO_DIR, args.contact_sheet))
         print("contact sheet: " + path)
+    if args.cast_sheet:
+        from assetgen import sheet
+        print("cast sheet: " + sheet.cast_sheet(os.path.join(core.REPO_DIR, args.cast_sheet)))
     if args.compose_page:
         from assetgen import sheet
         page = int(args.compose_page[0])
         path = args.compose_page[1] if len(args.compose_page) > 1 else "build/page%d.png" % page
         print("page: " + sheet.save_page(page, os.path.join(core.REPO_DIR, path)))
-    if not (todo or args.check_voices or args.contact_sheet or args.compose_page):
+    if not (todo or args.check or args.check_voices or args.contact_sheet or args.compose_page or args.cast_sheet):
         ap.print_help()
         return 2
     return status

@@ -11,8 +11,12 @@ PACKAGES=(
   fonts-liberation2 openjdk-17-jdk-headless python3-pil libcjson-dev
   # the content generator and its tests
   fonts-noto-color-emoji fonts-quicksand fonts-comic-neue libraqm0
-  espeak-ng sox libsox-fmt-mp3 lame
+  espeak-ng festival festvox-us-slt-hts sox libsox-fmt-mp3 lame
+  # the window's test runs it under a real X server
+  xvfb
 )
+# Sourced (by tools/check-deps.sh) it only defines the list.
+[[ "${BASH_SOURCE[0]}" != "$0" ]] && return 0
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -17,7 +17,7 @@
 #include "app/jni/JniHost.h"
 #include "engine/Runtime.h"
 #include "engine/trace/SceneDump.h"
-#include "scenes/SceneRegistry.h"
+#include "navigator/ScreenTable.h"
 
 namespace {
 
@@ -147,14 +147,7 @@ JNIEXPORT void JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativeSetStartScen
                                                                                   jstring sceneClass) {
     guarded(env, [&] {
         std::string name = text(env, sceneClass);
-        if (name.empty()) {
-            AppDelegate::firstScene = nullptr;
-            return;
-        }
-        const auto& names = scenes::sceneNames();
-        if (std::find(names.begin(), names.end(), name) == names.end())
-            throw BadArgument("no screen named '" + name + "'");
-        AppDelegate::firstScene = [name] { return scenes::makeSceneNamed(name); };
+        if (!navigator::install(name)) throw BadArgument("no screen named '" + name + "'");
     });
 }
 
@@ -182,6 +175,8 @@ JNIEXPORT void JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativeInit(JNIEnv*
     guarded(env, [=] {
         if (width <= 0 || height <= 0)
             throw BadArgument("surface size " + std::to_string(width) + " x " + std::to_string(height));
+        // The splash, unless a start screen was set.
+        if (AppDelegate::screens.empty()) navigator::install();
         native::init(width, height);
     });
 }

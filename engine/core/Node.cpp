@@ -13,10 +13,13 @@ namespace {
 std::uint64_t gFrame = 0;
 std::uint64_t gArrival = 0;
 std::uint64_t gChanges = 0;
-// Nodes removed during a frame live on until the frame ends.
+// Nodes removed during a frame live on until the frame ends. The list is
+// never destroyed: a runtime that ends at exit still releases into it, and
+// the order in which statics of different files end is not defined. It is
+// empty by then (the runtime's end releases what is left).
 std::vector<std::unique_ptr<Node>>& removedNodes() {
-    static std::vector<std::unique_ptr<Node>> nodes;
-    return nodes;
+    static auto* nodes = new std::vector<std::unique_ptr<Node>>();
+    return *nodes;
 }
 
 }  // namespace

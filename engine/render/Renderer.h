@@ -19,8 +19,8 @@ public:
     virtual void reloadShaders() {}
     virtual void resetPrimitives() {}
     virtual void applyDefaults(const Stage&) {}
-    // The next frame is drawn in full even if nothing changed (the window
-    // was exposed, restored or resized).
+    // The next frame is drawn in full even if nothing in the scene changed:
+    // the window's picture was lost (uncovered, restored, resized).
     virtual void redrawAll() {}
 
     // Writes the last frame as a PNG; false when there is no picture.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -7,9 +8,10 @@
 namespace kite {
 
 // A PNG file decoded to RGBA (rows top to bottom); `ok` false when it could
-// not be read.
+// not be read, and then `error` says why (empty for a missing file).
 struct DecodedImage {
     bool ok = false;
+    std::string error;
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 
+#include "engine/log/Log.h"
 #include "engine/resources/DecodePool.h"
 #include "engine/resources/PngImage.h"
 
@@ -16,11 +17,13 @@ Texture::Texture(std::string name, std::string path) : name_(std::move(name)), p
 
 void Texture::readHeader() {
     int w = 0, h = 0;
-    if (readPngSize(path_, w, h)) {
+    std::string why;
+    if (readPngSize(path_, w, h, &why)) {
         width_ = w;
         height_ = h;
     } else {
         width_ = height_ = 0;
+        if (!why.empty()) warn("picture '" + name_ + "' is not drawn: " + why);
     }
     visible_ = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
 }
@@ -32,11 +35,12 @@ const std::vector<std::uint8_t>& Texture::pixels() {
         if (pending_.valid()) {
             try {
                 image = pending_.get();
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
                 image.ok = false;  // the worker ran out of memory: nothing to draw
+                image.error = std::string("decoding failed (") + e.what() + ")";
             }
         } else if (valid()) {
-            image.ok = decodePng(path_, image.width, image.height, image.rgba);
+            image.ok = decodePng(path_, image.width, image.height, image.rgba, &image.error);
             if (image.ok) image.measure();
         }
         takeDecoded(image);
@@ -52,6 +56,13 @@ void Texture::takeDecoded(DecodedImage& image) {
         visible_ = image.visible;
     } else {
         // A file that lied in its header or broke half way draws nothing.
+        if (valid()) {
+            const bool sizeChanged = image.ok;
+            warn("picture '" + name_ + "' is not drawn: " +
+                 (sizeChanged         ? "its size changed since its header was read"
+                  : image.error.empty() ? "it could not be read again"
+                                        : image.error));
+        }
         pixels_.clear();
         width_ = height_ = 0;
     }

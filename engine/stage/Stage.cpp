@@ -47,6 +47,7 @@ void Stage::setDepthTest(bool on) {
 }
 
 void Stage::stopAnimation() {
+    cancelTouches();
     animating_ = false;
     if (trace_) trace_->emit("director", {{"action", std::string("stop-animation")}});
 }
@@ -110,14 +111,14 @@ void Stage::applyPendingScene() {
         running_ = std::move(next);
         return;
     }
+    // The outgoing scene's handlers let go of their touches while they still run.
+    cancelTouches();
     if (pendingStyle_.kind == TransitionKind::None) {
         releaseScene(std::move(running_));
         running_ = std::move(next);
-        claims_.clear();
         return;
     }
     running_ = std::make_unique<TransitionScene>(std::move(running_), std::move(next), pendingStyle_);
-    claims_.clear();
 }
 
 void Stage::queueTouch(TouchPhase phase, int id, Vec2 viewPixels) {
@@ -125,6 +126,20 @@ void Stage::queueTouch(TouchPhase phase, int id, Vec2 viewPixels) {
 }
 
 void Stage::queueBackKey() { input_.push_back({true, TouchPhase::Began, 0, {}}); }
+
+void Stage::cancelTouches() {
+    std::vector<Touch> touches;
+    for (const Finger& f : fingers_) {
+        Touch t = makeTouch(f.id, designToView(f.last));
+        t.location = f.last;
+        touches.push_back(t);
+        std::erase(cancelled_, f.id);
+        cancelled_.push_back(f.id);
+    }
+    fingers_.clear();
+    if (!touches.empty() && running_ && !transition()) dispatchTouches(TouchPhase::Cancelled, touches);
+    claims_.clear();
+}
 
 void Stage::tick(double dt) {
     advanceClock(dt);
@@ -225,9 +240,14 @@ void Stage::dispatchInput() {
         TouchPhase phase = input_.front().phase;
         std::vector<Touch> touches;
         while (!input_.empty() && !input_.front().back && input_.front().phase == phase) {
-            touches.push_back(makeTouch(input_.front().id, input_.front().view));
+            const int id = input_.front().id;
+            const bool wasCancelled = std::find(cancelled_.begin(), cancelled_.end(), id) != cancelled_.end();
+            if (phase == TouchPhase::Began) std::erase(cancelled_, id);
+            if (phase == TouchPhase::Began || !wasCancelled) touches.push_back(makeTouch(id, input_.front().view));
+            if (phase != TouchPhase::Moved && wasCancelled) std::erase(cancelled_, id);
             input_.pop_front();
         }
+        if (touches.empty()) continue;
         for (const Touch& t : touches) {
             auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) { return f.id == t.id; });
             if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {

@@ -50,7 +50,8 @@ public:
     bool depthTest() const { return depthTest_; }
 
     // Stopping the animation freezes the stage: no frame is drawn, no action
-    // or schedule advances, until it is started again.
+    // or schedule advances, until it is started again. Every touch in
+    // progress is cancelled first, as the input queued while frozen is lost.
     void stopAnimation();
     void startAnimation();
     bool animating() const { return animating_; }
@@ -72,6 +73,12 @@ public:
     // Input ------------------------------------------------------------------
     void queueTouch(TouchPhase phase, int id, Vec2 viewPixels);
     void queueBackKey();
+    // Ends every touch in progress as the platform's touch-cancel does: each
+    // handler that holds one gets its cancel (targeted handlers one by one,
+    // standard ones as a set) and later moves and ends of those fingers are
+    // dropped until they touch down again. The stage does this itself when
+    // the animation stops and when a new scene takes over.
+    void cancelTouches();
 
     // The frame ----------------------------------------------------------------
     // One frame of dt seconds: advanceClock(dt), then runFrame(). A driver
@@ -138,6 +145,9 @@ private:
         Vec2 last;
     };
     std::vector<Finger> fingers_;
+    // Fingers whose touch was cancelled while down; their remaining events
+    // belong to no touch.
+    std::vector<int> cancelled_;
     std::vector<Node*> walk_;
 
     double time_ = 0;

@@ -4,6 +4,7 @@
 
 namespace kite {
 
+class Log;
 class Trace;
 
 // The persistent key-value store: bools by key, kept in one small text file.
@@ -11,12 +12,20 @@ class Trace;
 // then renamed over the old one), so a crash leaves either the old or the new
 // file, never half of one. A missing, unreadable or corrupt file reads as
 // empty, so every get answers its default.
+//
+// Only a regular file (or a link to one, which is written through) or a path
+// that does not exist yet is written; the folder is made on the first write.
+// A path that is a device, a folder or a link to either is never replaced.
+// A write that fails is reported once on the log and the value is kept for
+// the run.
 class KeyValueStore {
 public:
     // Reads `path`; an empty path keeps the values in memory only.
     void open(const std::string& path);
     const std::string& path() const { return path_; }
     void setTrace(Trace* trace) { trace_ = trace; }
+    // Where a failed write is reported (stderr when none is set).
+    void setLog(Log* log) { log_ = log; }
 
     bool getBool(const std::string& key, bool fallback) const;
     // Stores the value and writes the file; false when the file could not be
@@ -28,10 +37,13 @@ public:
     static std::string format(const std::map<std::string, bool>& values);
 
 private:
-    bool write() const;
+    bool write();
+    bool fail(const std::string& why);
     std::string path_;
     std::map<std::string, bool> values_;
     Trace* trace_ = nullptr;
+    Log* log_ = nullptr;
+    bool reported_ = false;
 };
 
 }  // namespace kite

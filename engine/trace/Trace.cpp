@@ -100,12 +100,14 @@ void Trace::emit(std::string type, TraceFields fields) {
         std::string line = e.json();
         line += '\n';
         std::fwrite(line.data(), 1, line.size(), file_);
+        if (eachLine_) std::fflush(file_);
     }
     if (keep_) events_.push_back(std::move(e));
 }
 
-bool Trace::openFile(const std::string& path) {
+bool Trace::openFile(const std::string& path, bool eachLine) {
     closeFile();
+    eachLine_ = eachLine;
     file_ = std::fopen(path.c_str(), "w");
     return file_ != nullptr;
 }

@@ -35,7 +35,9 @@ public:
     void emit(std::string type, TraceFields fields);
 
     // Writes every later event to `path`; false when the file cannot be made.
-    bool openFile(const std::string& path);
+    // With `eachLine` every event reaches the file at once (a live run that
+    // someone follows); otherwise lines are buffered.
+    bool openFile(const std::string& path, bool eachLine = false);
     void closeFile();
     void setKeepInMemory(bool on) { keep_ = on; }
     const std::vector<TraceEvent>& events() const { return events_; }
@@ -45,6 +47,7 @@ public:
 private:
     std::function<double()> clock_;
     std::FILE* file_ = nullptr;
+    bool eachLine_ = false;
     bool keep_ = false;
     std::vector<TraceEvent> events_;
 };

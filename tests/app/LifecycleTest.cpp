@@ -102,3 +102,39 @@ TEST_F(Lifecycle, VolumeCallbackIsDroppedOffTheMenu) {
     native::updateVolume(0.9f);
     EXPECT_FLOAT_EQ(GlobalVar::volume, 0.3f);
 }
+
+TEST_F(Lifecycle, ATripToTheBackgroundMidPressLeavesEveryButtonAnswering) {
+    // A finger is down on a button when the app leaves; its lift is lost while
+    // the app is away. The press is cancelled, and the next taps work.
+    struct Case {
+        const char* screen;
+        kite::Vec2 pressed;
+        std::vector<kite::Vec2> thenTaps;  // 1.5 s apart
+        const char* leadsTo;
+    } cases[] = {
+        {"SceneRead1", {47, 710}, {{47, 710}}, "SceneMenu"},
+        {"SceneGame01", {50, 718}, {{50, 718}}, "SceneMenu"},
+        {"SceneMenu", {662, 270}, {{662, 270}, {153, 385}}, "SceneGame01"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        startOn(c.screen);
+        runFor(1.0);
+        down(c.pressed.x, c.pressed.y);
+        runFor(0.1);
+        native::enterBackground();
+        up(c.pressed.x, c.pressed.y);
+        runFor(0.1);
+        native::enterForeground();
+        runFor(0.7);
+        EXPECT_FALSE(first("scene", "to", c.leadsTo)) << c.screen << ": the cancelled press acted";
+        const std::size_t touchSounds = events("effect", "file", "sfx/touch.mp3").size();
+        for (kite::Vec2 p : c.thenTaps) {
+            tap(p.x, p.y);
+            runFor(1.5);
+        }
+        EXPECT_GT(events("effect", "file", "sfx/touch.mp3").size(), touchSounds) << c.screen;
+        EXPECT_TRUE(first("scene", "to", c.leadsTo)) << c.screen << ": the button stayed dead";
+        TearDown();
+    }
+}

@@ -51,7 +51,7 @@ TEST_F(SceneConventions, TouchPointIsInDesignUnitsWhateverTheFrame) {
     stage().setFrameSize({2048, 1536});
     kite::Touch t;
     t.view = {1024, 0};  // top middle of the window
-    kite::Vec2 p = scenes::getTouchPoint(t);
+    kite::Vec2 p = scenes::getTouchPoint(stage(), t);
     EXPECT_NEAR(p.x, 512, 1e-3);
     EXPECT_NEAR(p.y, 768, 1e-3);
 }

@@ -2,6 +2,9 @@
 trace and dumps, and the errors for bad options and script lines."""
 import json
 import os
+import re
+import shlex
+import time
 import subprocess
 import sys
 import tempfile
@@ -97,17 +100,146 @@ class Runs(unittest.TestCase):
         self.assertEqual((background["width"], background["height"]), (1024, 768))
 
 
+MUSIC_OFF = "1 tap 960 64\n3 tap 281 360\n"  # on the menu: the settings panel, the music switch
+
+
+class Settings(unittest.TestCase):
+    def play(self, env, *args):
+        return subprocess.run([PROGRAM, "--headless", "--start", "SceneMenu", "--until", "4", *args],
+                              input="", capture_output=True, text=True, timeout=120, env=env)
+
+    def test_a_fresh_home_gets_its_folder_and_keeps_the_switch(self):
+        with tempfile.TemporaryDirectory() as home:
+            env = {k: v for k, v in os.environ.items() if k != "XDG_DATA_HOME"}
+            env["HOME"] = home
+            script = os.path.join(home, "off.txt")
+            with open(script, "w") as f:
+                f.write(MUSIC_OFF)
+            proc = self.play(env, "--script", script)
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            path = os.path.join(home, ".local", "share", "picturebook-settings.txt")
+            with open(path) as f:
+                self.assertIn("MUSIC=false", f.read())
+            trace = os.path.join(home, "t.jsonl")
+            proc = self.play(env, "--trace", trace)
+            with open(trace) as f:
+                music = [json.loads(line) for line in f if '"music"' in line]
+            self.assertFalse([e for e in music if e["action"] == "play"], "the switch was forgotten")
+
+    def test_a_path_that_is_not_a_file_is_left_alone_and_said_once(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            script = os.path.join(tmp, "off.txt")
+            with open(script, "w") as f:
+                f.write(MUSIC_OFF + "3.5 tap 281 360\n")
+            os.mkdir(os.path.join(tmp, "folder"))
+            with open(os.path.join(tmp, "plain"), "w") as f:
+                f.write("x")
+            for where in ("/dev/null", os.path.join(tmp, "folder"), os.path.join(tmp, "plain", "s.txt")):
+                with self.subTest(settings=where):
+                    proc = self.play(dict(os.environ), "--settings", where, "--script", script)
+                    self.assertEqual(proc.returncode, 0, proc.stderr)
+                    self.assertEqual(proc.stderr.count("cannot write"), 1, proc.stderr)
+                    self.assertIn(where, proc.stderr)
+            self.assertTrue(os.path.isdir(os.path.join(tmp, "folder")))
+            self.assertTrue(os.path.exists("/dev/null") and not os.path.isfile("/dev/null"))
+
+
 class Examples(unittest.TestCase):
-    def test_every_example_script_runs(self):
-        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
+    """Each example runs as the command at its top says and passes through the
+    screens its "reaches" line names, in that order."""
+
+    @staticmethod
+    def header(path):
+        command = reaches = None
+        with open(path) as f:
+            for line in f:
+                if command is None and line.startswith("#   build/picturebook"):
+                    command = shlex.split(line[1:])[1:]
+                elif command is not None and line.startswith("#   reaches "):
+                    reaches = line.split()[2:]
+                    break
+        return command, reaches
+
+    def test_every_example_reaches_the_screens_it_names(self):
+        repo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        root = os.path.join(repo, "examples")
         scripts = sorted(os.path.join(d, f) for d, _, fs in os.walk(root) for f in fs if f.endswith(".txt"))
         self.assertTrue(scripts)
         for path in scripts:
             with self.subTest(script=os.path.relpath(path, root)), tempfile.TemporaryDirectory() as tmp:
-                proc = subprocess.run([PROGRAM, "--headless", "--settings", os.path.join(tmp, "s.txt"),
-                                       "--script", os.path.abspath(path)],
+                command, reaches = self.header(path)
+                self.assertTrue(command, "no command line at the top")
+                self.assertTrue(reaches, "no reaches line under the command")
+                trace = os.path.join(tmp, "t.jsonl")
+                # The trace goes to our file; the script is found in the repository.
+                args = [trace if a == "t.jsonl" else os.path.join(repo, a) if a.startswith("examples/") else a
+                        for a in command]
+                proc = subprocess.run([PROGRAM, *args, "--settings", os.path.join(tmp, "s.txt")],
                                       capture_output=True, text=True, timeout=120, cwd=tmp)
                 self.assertEqual(proc.returncode, 0, proc.stderr)
+                with open(trace) as f:
+                    screens = [e["to"] for e in map(json.loads, f) if e["type"] == "scene"]
+                seen = iter(screens)
+                self.assertTrue(all(name in seen for name in reaches), f"{reaches} not in order in {screens}")
+                # Results go where the script says, never into the folder it runs in.
+                self.assertEqual(set(os.listdir(tmp)) - {"s.txt", "t.jsonl"}, set())
+
+
+class Help(unittest.TestCase):
+    def test_help_explains_every_option_of_the_readme(self):
+        readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+        with open(readme) as f:
+            options = re.findall(r"^\| `(--[a-z-]+)", f.read(), re.M)
+        self.assertIn("--stretch", options)
+        proc = subprocess.run([PROGRAM, "--help"], capture_output=True, text=True, timeout=30)
+        self.assertEqual(proc.returncode, 0)
+        for option in options:
+            with self.subTest(option=option):
+                self.assertRegex(proc.stdout, r"\n  " + re.escape(option) + r"\b.*\S")
+
+
+class Window(unittest.TestCase):
+    def test_the_window_plays_the_book_and_its_trace_can_be_followed_live(self):
+        # A real X server without a window manager, as on a bare desktop.
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            display = xvfb.stdout.readline().strip()
+            self.assertTrue(display, "Xvfb did not start")
+            env = dict(os.environ, DISPLAY=":" + display, SDL_AUDIODRIVER="dummy")
+            # In the sanitizer build the leak checker would report what the
+            # window system's libraries (D-Bus, through SDL) keep until exit;
+            # ASan itself still watches the run.
+            if "ASAN_OPTIONS" in env:
+                env["ASAN_OPTIONS"] += ":detect_leaks=0"
+            env.pop("SDL_VIDEODRIVER", None)
+            env.pop("WAYLAND_DISPLAY", None)
+            with tempfile.TemporaryDirectory() as tmp:
+                trace = os.path.join(tmp, "t.jsonl")
+                proc = subprocess.Popen([PROGRAM, "--until", "8", "--settings", os.path.join(tmp, "s.txt"),
+                                         "--trace", trace], stderr=subprocess.PIPE, text=True, env=env)
+                time.sleep(3)
+                with open(trace) as f:
+                    live = [json.loads(line)["type"] for line in f]
+                _, err = proc.communicate(timeout=60)
+                self.assertEqual(proc.returncode, 0, err)
+                with open(trace) as f:
+                    events = [json.loads(line) for line in f]
+            self.assertIn("scene", live)
+            scenes = [e["to"] for e in events if e["type"] == "scene"]
+            self.assertEqual(scenes[:2], ["SceneSplash", "SceneMenu"])
+        finally:
+            xvfb.terminate()
+            xvfb.wait(timeout=10)
+
+    def test_without_a_display_the_window_is_refused(self):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+        env["SDL_AUDIODRIVER"] = "dummy"
+        with tempfile.TemporaryDirectory() as tmp:
+            proc = subprocess.run([PROGRAM, "--until", "1", "--settings", os.path.join(tmp, "s.txt")],
+                                  capture_output=True, text=True, timeout=60, env=env)
+        self.assertEqual(proc.returncode, 1, proc.stderr)
+        self.assertIn("--offscreen", proc.stderr)
 
 
 class FrameStatistics(unittest.TestCase):
@@ -155,12 +287,28 @@ class Errors(unittest.TestCase):
         (["--fps", "zero"], None, "--fps"),
         (["--until", "-1"], None, "--until"),
         (["--start", "SceneNowhere"], None, "SceneNowhere"),
+        (["--start", "SceneNowhere"], None, "SceneRead9 SceneGame01"),
+        (["--assets", "$TMP/no-such-folder"], None, "no-such-folder"),
+        (["--assets", "$TMP"], None, "has no gfx/"),
         (["--bogus"], None, "--bogus"),
         (["--size", "10"], None, "--size"),
         ([], "1 tap 100\n", "line 1"),
         ([], "# fine\n1 back\nsoon back\n", "line 3"),
         ([], "1 jump 3 4\n", "unknown command 'jump'"),
         ([], "2 host-volume loud\n", "line 1"),
+        # Runs that would never end, sizes that would wrap, volumes that are no number.
+        (["--until", "inf"], None, "--until"),
+        (["--until", "1e300"], None, "--until"),
+        (["--until", "nan"], None, "--until"),
+        ([], "1 back\n1e300 back\n", "line 2"),
+        ([], "inf back\n", "line 1"),
+        (["--size", "4294968320x768"], None, "--size"),
+        (["--size", "1024x-768"], None, "--size"),
+        (["--size", "+1024x768"], None, "--size"),
+        (["--size", "1024x768x2"], None, "--size"),
+        (["--host-volume", "inf"], None, "--host-volume"),
+        (["--host-volume", "-inf"], None, "--host-volume"),
+        (["--fps", "inf"], None, "--fps"),
         (["--frame-stats", "$TMP/f.jsonl"], None, "--frame-stats"),
     ]
 

@@ -64,10 +64,19 @@ TEST_F(Ending, LeavingDuringTheSongStopsItAndStartsTheTheme) {
     back();
     frame();
     EXPECT_TRUE(first("effect", "file", "sfx/touch.mp3"));
-    runFor(0.49);
-    EXPECT_TRUE(events("scene", "to", "SceneMenu").empty());
-    runFor(0.02);
-    ASSERT_TRUE(first("scene", "to", "SceneMenu"));
+    // The press animation on the close button, then half a second, then away.
+    const kite::Node* close = nullptr;
+    for (const auto& c : screen<SceneTamat>()->children())
+        if (c->textureFile() == "gfx/ButtonClose.png") close = c.get();
+    ASSERT_NE(close, nullptr);
+    runFor(0.1);
+    EXPECT_GT(close->scale(), 1.0f) << "no press animation on the close button";
+    runFor(0.85);
+    EXPECT_TRUE(events("scene", "to", "SceneMenu").empty()) << "left before the press animation and the wait";
+    runFor(0.1);
+    auto menu = first("scene", "to", "SceneMenu");
+    ASSERT_TRUE(menu);
+    EXPECT_NEAR(menu->t, 3.0, 1.0 / 60 + 1e-9);
     EXPECT_EQ(plays("sfx/theme.mp3"), 1u);
 }
 

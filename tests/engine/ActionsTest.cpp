@@ -107,6 +107,21 @@ TEST(Actions, TogetherEndsWithTheLongestPart) {
     EXPECT_TRUE(done);
 }
 
+TEST(Actions, TogetherCarriesLeftOverTime) {
+    // Rounds shorter than a frame: each frame runs several, as in a sequence.
+    Node n;
+    n.runAction(repeat(together(moveBy({1, 0}, 0.01), wait(0.004)), 30));
+    runFrames(n, 17);  // 0.2833 s: 28 rounds and a third of the next
+    EXPECT_NEAR(n.position().x, 28.333, 1e-2);
+    // What the longest part did not need goes on to the next step.
+    Node m;
+    m.runAction(sequence(together(wait(0.25), moveBy({0, 10}, 0.5)), moveBy({100, 0}, 1.0)));
+    Node::beginFrame();
+    m.advance(0.75);
+    EXPECT_NEAR(m.position().y, 10, 1e-3);
+    EXPECT_NEAR(m.position().x, 25, 1e-3);
+}
+
 TEST(Actions, RotateAndScaleSetFromTheirStartValue) {
     Node n;
     n.setRotation(30);

@@ -107,7 +107,11 @@ TEST_F(StageTest, RequestsDuringATransitionWaitAndTheLastWins) {
     stage().replaceScene(sceneWith(std::make_unique<Named>(&alive), &d), {TransitionKind::Fade, 1.0});
     run(0.1);
     EXPECT_EQ(alive, 3) << "the request that lost was not released";
-    run(0.5);
+    // Both wait: the first transition runs on to its end at 1 s.
+    run(0.38);
+    ASSERT_NE(stage().transition(), nullptr);
+    EXPECT_EQ(stage().transition()->to()->children().front().get(), b) << "a request did not wait";
+    run(0.12);
     // The first transition ended, and the last request began at once.
     ASSERT_NE(stage().transition(), nullptr);
     EXPECT_EQ(stage().transition()->to()->children().front().get(), d);
@@ -150,6 +154,14 @@ TEST_F(StageTest, RemovingANodeCancelsItsActionsSchedulesAndThoseOfItsChildren) 
     parent->schedule("tick", 0.25, [&](double) { ++calls; });
     run(0.2);
     parent->removeFromParent();
+    // A removed node is never advanced by the stage again, so step it by hand
+    // while it still exists (it is released at the end of the next frame):
+    // nothing may be left to run.
+    EXPECT_EQ(child->runningActionCount(), 0);
+    EXPECT_FALSE(parent->isScheduled("tick"));
+    child->advance(1.0);
+    parent->advance(1.0);
+    EXPECT_EQ(calls, 0);
     run(1.0);
     EXPECT_EQ(calls, 0);
 }

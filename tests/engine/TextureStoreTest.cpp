@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/Runtime.h"
 #include "engine/nodes/Sprite.h"
@@ -62,6 +65,79 @@ TEST_F(TextureStoreTest, MissingAndBrokenFilesGiveEmptyTexturesWithoutCrashing) 
     auto cut = store().add("gfx/cut.png");
     EXPECT_TRUE(cut->pixels().empty());
     EXPECT_FALSE(cut->valid());
+}
+
+namespace {
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t n) {
+    std::uint32_t c = 0xffffffffu;
+    for (std::size_t i = 0; i < n; ++i) {
+        c ^= data[i];
+        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+// A real 4 x 4 PNG whose header then claims w x h (with a valid checksum).
+void writeClaimingPng(const fs::path& path, std::uint32_t w, std::uint32_t h) {
+    ASSERT_TRUE(writePng(path.string(), 4, 4, std::vector<std::uint8_t>(4 * 4 * 4, 255)));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4), 5 more, then the CRC.
+    for (int i = 0; i < 4; ++i) {
+        bytes[16 + i] = static_cast<std::uint8_t>(w >> (24 - 8 * i));
+        bytes[20 + i] = static_cast<std::uint8_t>(h >> (24 - 8 * i));
+    }
+    const std::uint32_t crc = crc32(&bytes[12], 17);
+    for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+}  // namespace
+
+TEST_F(TextureStoreTest, APictureThatClaimsToBeHugeIsRefusedBeforeDecodingWithAWarning) {
+    struct Case {
+        const char* name;
+        std::uint32_t w, h;
+        bool refused;
+    } cases[] = {
+        {"gfx/huge.png", 60000, 60000, true},
+        {"gfx/wide.png", 8193, 2, true},
+        {"gfx/big.png", 4097, 4096, true},  // within the sides, over 64 MiB
+        {"gfx/largest.png", 4096, 4096, false},
+    };
+    for (const Case& c : cases) {
+        writeClaimingPng(dir / c.name, c.w, c.h);
+        int w = 0, h = 0;
+        std::vector<std::uint8_t> rgba;
+        std::string why;
+        EXPECT_EQ(readPngSize((dir / c.name).string(), w, h, &why), !c.refused) << c.name;
+        if (!c.refused) continue;
+        EXPECT_FALSE(decodePng((dir / c.name).string(), w, h, rgba, &why)) << c.name;
+        EXPECT_TRUE(rgba.empty());
+        EXPECT_NE(why.find(std::to_string(c.w) + " x " + std::to_string(c.h)), std::string::npos) << why;
+        auto sprite = Sprite::fromFile(c.name);
+        EXPECT_EQ(sprite->contentSize(), (Vec2{0, 0})) << c.name;
+        EXPECT_TRUE(sprite->texture()->pixels().empty()) << c.name;
+    }
+    const auto& said = Runtime::get().log().warnings();
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_NE(said[0].find("gfx/huge.png"), std::string::npos) << said[0];
+}
+
+TEST_F(TextureStoreTest, APictureThatCannotBeReadIsSaidOnceAndAMissingOneIsNot) {
+    std::ofstream(dir / "gfx/broken.png", std::ios::binary) << "\x89PNG\r\n\x1a\nnot really";
+    std::vector<std::uint8_t> px(64 * 64 * 4, 9);
+    ASSERT_TRUE(writePng((dir / "gfx/cut.png").string(), 64, 64, px));
+    fs::resize_file(dir / "gfx/cut.png", fs::file_size(dir / "gfx/cut.png") / 2);
+    for (int i = 0; i < 2; ++i) {
+        for (const char* name : {"gfx/none.png", "gfx/broken.png", "gfx/cut.png"}) store().add(name)->pixels();
+        store().reloadAll();
+    }
+    const auto& said = Runtime::get().log().warnings();
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_NE(said[0].find("gfx/broken.png"), std::string::npos) << said[0];
+    EXPECT_NE(said[1].find("gfx/cut.png"), std::string::npos) << said[1];
 }
 
 TEST_F(TextureStoreTest, RemoveLeavesTheSpritesPictureAndReloadReadsTheFileAgain) {

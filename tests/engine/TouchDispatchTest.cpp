@@ -28,8 +28,12 @@ public:
     }
     void touchMoved(const Touch&) override { gLog->push_back(name_ + ":moved"); }
     void touchEnded(const Touch&) override { gLog->push_back(name_ + ":ended"); }
+    void touchCancelled(const Touch&) override { gLog->push_back(name_ + ":cancelled"); }
     void touchesBegan(const TouchSet& s) override { gLog->push_back(name_ + ":set-began:" + std::to_string(s.size())); }
     void touchesEnded(const TouchSet& s) override { gLog->push_back(name_ + ":set-ended:" + std::to_string(s.size())); }
+    void touchesCancelled(const TouchSet& s) override {
+        gLog->push_back(name_ + ":set-cancelled:" + std::to_string(s.size()));
+    }
     void backPressed() override { gLog->push_back(name_ + ":back"); }
 
 private:
@@ -222,4 +226,72 @@ TEST_F(TouchDispatch, ATouchKnowsWhereItBeganAndWhereItWasLastSeen) {
     EXPECT_EQ(tracker->seen.startLocation, (Vec2{100, 100}));
     EXPECT_EQ(tracker->seen.previousLocation, (Vec2{150, 120}));
     EXPECT_EQ(tracker->seen.location, (Vec2{180, 130}));
+}
+
+TEST_F(TouchDispatch, StoppingTheAnimationCancelsEveryTouchInProgressOnce) {
+    root->add(std::make_unique<Recorder>("std", TouchHandler::Mode::Standard, 0, false, false));
+    root->add(std::make_unique<Recorder>("tgt", TouchHandler::Mode::Targeted, 0, false, true));
+    touch(TouchPhase::Began, 10, 10, 1);
+    touch(TouchPhase::Began, 20, 20, 2);
+    frame();
+    log.clear();
+    stage().stopAnimation();
+    EXPECT_EQ(log, (std::vector<std::string>{"tgt:cancelled", "tgt:cancelled", "std:set-cancelled:2"}));
+    log.clear();
+    // The lift while frozen is lost; what the fingers do after belongs to no touch.
+    touch(TouchPhase::Ended, 10, 10, 1);
+    frame();
+    stage().startAnimation();
+    touch(TouchPhase::Moved, 25, 25, 2);
+    touch(TouchPhase::Ended, 25, 25, 2);
+    frame();
+    stage().stopAnimation();
+    EXPECT_TRUE(log.empty()) << log.front();
+    stage().startAnimation();
+    // A new touch with a cancelled finger's id is a touch again.
+    touch(TouchPhase::Began, 30, 30, 2);
+    frame();
+    touch(TouchPhase::Ended, 30, 30, 2);
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"tgt:began", "std:set-began:1", "tgt:ended", "std:set-ended:1"}));
+}
+
+TEST_F(TouchDispatch, MenuButtonAnswersAgainAfterATripToTheBackgroundMidPress) {
+    int pressed = 0;
+    addMenuButton({100, 100}, [&](Button*) { ++pressed; });
+    touch(TouchPhase::Began, 100, 100);
+    frame();
+    stage().stopAnimation();
+    touch(TouchPhase::Ended, 100, 100);
+    frame();
+    stage().startAnimation();
+    frame();
+    EXPECT_EQ(pressed, 0) << "a cancelled press pressed the button";
+    touch(TouchPhase::Began, 100, 100);
+    frame();
+    touch(TouchPhase::Ended, 100, 100);
+    frame();
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(TouchDispatch, ANewSceneTakingOverCancelsTheOutgoingScenesTouches) {
+    for (TransitionKind kind : {TransitionKind::Fade, TransitionKind::None}) {
+        SetUp();
+        root->add(std::make_unique<Recorder>("old", TouchHandler::Mode::Standard, 0, false, false));
+        root->add(std::make_unique<Recorder>("oldtgt", TouchHandler::Mode::Targeted, 0, true, true));
+        touch(TouchPhase::Began, 10, 10);
+        frame();
+        auto next = Scene::create();
+        next->add(std::make_unique<Recorder>("new", TouchHandler::Mode::Standard, 0, false, false));
+        stage().replaceScene(std::move(next), {kind, 0.5});
+        frame();
+        EXPECT_EQ(log, (std::vector<std::string>{"oldtgt:began", "oldtgt:cancelled"}));
+        for (int i = 0; i < 40; ++i) frame();
+        ASSERT_EQ(stage().transition(), nullptr);
+        log.clear();
+        touch(TouchPhase::Ended, 10, 10);
+        frame();
+        EXPECT_TRUE(log.empty()) << "the new scene got the end of a touch it never saw begin";
+        TearDown();
+    }
 }

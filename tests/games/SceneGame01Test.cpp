@@ -10,6 +10,7 @@
 #include "app/GlobalVar.h"
 #include "engine/nodes/FlowerBurst.h"
 #include "engine/nodes/Sprite.h"
+#include "app/NativeEntry.h"
 #include "games/SceneGame01.h"
 #include "GameTestKit.h"
 
@@ -136,6 +137,24 @@ TEST_F(Game01Test, WrongDropsBuzzAndSendTheStickerBackToItsSlot) {
     hold(grip, {500, 400});
     EXPECT_TRUE(near(sticker(animal)->position(), Vec2{470, 420}));
     release({500, 400});
+}
+
+TEST_F(Game01Test, ADragCutShortByATripToTheBackgroundIsNoDrop) {
+    start();
+    runUntil(3.0);
+    const int animal = animalIn(2);
+    hold(kolomCentre(2), kPlaces[animal]);  // held right over its own place
+    native::enterBackground();
+    release(kPlaces[animal]);  // lost while the app is away
+    native::enterForeground();
+    runFor(0.5);
+    EXPECT_EQ(plays("sfx/star.mp3"), 0u) << "the cancelled drag was placed";
+    EXPECT_EQ(plays("sfx/wrong.mp3"), 0u) << "the cancelled drag was judged";
+    EXPECT_TRUE(near(sticker(animal)->position(), kolomCentre(2)));
+    EXPECT_EQ(sticker(animal)->tag(), animal);
+    // And the next drag works as ever.
+    drag(kolomCentre(2), kPlaces[animal]);
+    EXPECT_EQ(plays("sfx/star.mp3"), 1u);
 }
 
 TEST_F(Game01Test, StickerOnItsPlaceSticksSparklesAndTheSlotTakesTheNextSticker) {

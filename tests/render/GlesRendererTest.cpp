@@ -184,6 +184,26 @@ TEST_F(GlesRendererTest, LabelsDrawTheirTextInTheirColour) {
     EXPECT_EQ(fonts.resolve("NoSuchFamilyFile.ttf"), "");
 }
 
+TEST_F(GlesRendererTest, ALabelDrawsItsNewTextAfterEachChange) {
+    startWith(filled(kWhiteC));
+    auto made = Label::create("I", "fonts/MarkerFelt.ttf", 64, {600, 100}, HAlign::Left, VAlign::Center);
+    made->setPosition(512, 384);
+    made->setColor(kBlack);
+    Label* label = stage().runningScene()->add(std::move(made));
+    // Dark samples in the right half of the box, where "I" leaves nothing.
+    auto darkRight = [](const Picture& p) {
+        int n = 0;
+        for (float x = 560; x < 812; x += 2)
+            for (float y = 334; y < 434; y += 2) n += p.at(x, y).r < 100;
+        return n;
+    };
+    EXPECT_EQ(darkRight(draw()), 0);
+    label->setText("MMMMMMMMMMMM");
+    EXPECT_GT(darkRight(draw()), 50) << "the changed text was not drawn";
+    label->setText("I");
+    EXPECT_EQ(darkRight(draw()), 0) << "the old text stayed";
+}
+
 TEST_F(GlesRendererTest, TransitionsShowBothScenesOnTheirWayAndEndOnTheNewOne) {
     struct Case {
         TransitionKind kind;

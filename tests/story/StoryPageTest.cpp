@@ -54,7 +54,6 @@ private:
     Sprite* c = nullptr;
     Sprite* d = nullptr;
     bool aReady = false, bReady = false, cReady = false, dReady = false;
-    Rect aRect, bRect, cRect, dRect;
 };
 
 using F = FixturePage;
@@ -65,10 +64,10 @@ const story::Picture<F> F::kPicture[] = {
     {&F::d, "gfx/none/D.png", {625, 425}},
 };
 const story::Touchable<F> F::kTouchables[] = {
-    {{100, 100, 100, 100}, &F::aRect, &F::aReady, &F::playAnimA},
-    {{150, 150, 100, 100}, &F::bRect, &F::bReady, &F::playAnimB},
-    {{400, 400, 50, 50}, &F::cRect, &F::cReady, &F::playAnimC, false},
-    {{600, 400, 50, 50}, &F::dRect, &F::dReady, &F::playAnimD, true, &F::aReady},
+    {{100, 100, 100, 100}, &F::aReady, &F::playAnimA},
+    {{150, 150, 100, 100}, &F::bReady, &F::playAnimB},
+    {{400, 400, 50, 50}, &F::cReady, &F::playAnimC, false},
+    {{600, 400, 50, 50}, &F::dReady, &F::playAnimD, true, &F::aReady},
 };
 const story::VoiceCue<F> F::kVoices[] = {
     {0.5, &F::sVoice1}, {1.0, &F::sVoice5}, {1.0, &F::sVoice6_add}, {1.0, &F::cekOtomatis}};
@@ -88,7 +87,7 @@ protected:
         GlobalVar::showNaration = showNaration;
         GlobalVar::playVoice = playVoice;
         FixturePage::fiveLines = fiveLines;
-        startWith(scenes::makeScene<FixturePage>());
+        startWith([](const ScreenContext& c) { return scenes::makeScene<FixturePage>(c); });
         ASSERT_NE(page(), nullptr);
     }
     FixturePage* page() { return screen<FixturePage>(); }

@@ -8,7 +8,7 @@
 #include "app/GlobalVar.h"
 #include "app/HostBridge.h"
 #include "app/NativeEntry.h"
-#include "scenes/SceneRegistry.h"
+#include "navigator/ScreenTable.h"
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
@@ -21,7 +21,7 @@ std::string assetRoot() {
 
 void AppFixture::SetUp() {
     native::resetForTests();
-    AppDelegate::firstScene = nullptr;
+    navigator::install();
     kite::Runtime& r = kite::Runtime::reset();
     GlobalVar::resetToDefaults();
     srand48(0);
@@ -48,13 +48,17 @@ void AppFixture::TearDown() {
 void AppFixture::startApp() { native::init(1024, 768); }
 
 void AppFixture::startOn(const std::string& sceneClass) {
-    AppDelegate::firstScene = [sceneClass] { return scenes::makeSceneNamed(sceneClass); };
+    ASSERT_TRUE(navigator::install(sceneClass)) << "no screen " << sceneClass;
     native::init(1024, 768);
 }
 
 void AppFixture::startWith(std::unique_ptr<kite::Scene> scene) {
     auto holder = std::make_shared<std::unique_ptr<kite::Scene>>(std::move(scene));
-    AppDelegate::firstScene = [holder] { return std::move(*holder); };
+    startWith([holder](const ScreenContext&) { return std::move(*holder); });
+}
+
+void AppFixture::startWith(std::function<std::unique_ptr<kite::Scene>(const ScreenContext&)> build) {
+    AppDelegate::firstScene = std::move(build);
     native::init(1024, 768);
 }
 

@@ -4,11 +4,13 @@
 // the test's own, and the desktop host. Time runs in whole frames of 1/60 s.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ScreenContext.h"
 #include "engine/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/trace/Trace.h"
@@ -27,6 +29,8 @@ protected:
     void startOn(const std::string& sceneClass);
     // Starts the app on a scene made by the test.
     void startWith(std::unique_ptr<kite::Scene> scene);
+    // Starts the app on a scene that `build` makes with the app's context.
+    void startWith(std::function<std::unique_ptr<kite::Scene>(const ScreenContext&)> build);
 
     // Runs frames until `seconds` more have passed.
     void runFor(double seconds);

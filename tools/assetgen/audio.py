@@ -1,4 +1,4 @@
-"""Sound plumbing: sox synthesis, espeak-ng speech and lame encoding to small MP3s.
+"""Sound plumbing: sox synthesis, espeak-ng and festival speech, lame encoding to small MP3s.
 
 Everything runs on 16-bit mono PCM at 22050 Hz. sox runs in repeatable mode
 (-R), so its noise and dither are the same on every run; lame writes no
@@ -14,6 +14,8 @@ RATE = 22050
 SOX = "/usr/bin/sox"
 LAME = "/usr/bin/lame"
 ESPEAK = "/usr/bin/espeak-ng"
+TEXT2WAVE = "/usr/bin/text2wave"
+NARRATOR_VOICE = "cmu_us_slt_arctic_hts"   # festival's HTS voice from festvox-us-slt-hts
 
 
 def _run(cmd, **kw):
@@ -45,6 +47,20 @@ def speak(text, voice="en-us+f3", speed=150, pitch=50, amplitude=120):
         _run([ESPEAK, "-v", voice, "-s", str(int(speed)), "-p", str(int(pitch)), "-a", str(amplitude),
               "-w", wav, text])
         out = _run([SOX, "-R", "-q", wav] + RAW + ["-", "rate", "-h", str(RATE)])
+    return trim_silence(array.array("h", out))
+
+
+def speak_festival(text, voice=NARRATOR_VOICE, tempo=1.0):
+    """festival speech of `text` in `voice`, at `tempo` times its own pace (pitch kept), at 22050 Hz mono."""
+    if not os.path.exists(TEXT2WAVE):
+        raise SystemExit("%s is missing: apt-get install festival festvox-us-slt-hts" % TEXT2WAVE)
+    with tempfile.TemporaryDirectory() as d:
+        txt, wav = os.path.join(d, "s.txt"), os.path.join(d, "s.wav")
+        with open(txt, "w", encoding="utf-8") as f:
+            f.write(text + "\n")
+        _run([TEXT2WAVE, "-eval", "(voice_%s)" % voice, txt, "-o", wav])
+        effects = ["rate", "-h", str(RATE)] + (["tempo", "-s", "%.3f" % tempo] if tempo != 1.0 else [])
+        out = _run([SOX, "-R", "-q", wav] + RAW + ["-"] + effects)
     return trim_silence(array.array("h", out))
 
 

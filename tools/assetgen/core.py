@@ -15,6 +15,8 @@ REPO_DIR = os.path.dirname(TOOLS_DIR)
 ASSETS_DIR = os.path.join(REPO_DIR, "assets")
 BUILD_DIR = os.path.join(REPO_DIR, "build", "assetgen")
 
+SIZES_FILE = os.path.join(TOOLS_DIR, "asset_sizes.txt")
+
 # name -> builder returning bytes
 _BUILDERS = {}
 
@@ -36,6 +38,22 @@ def asset(*names):
 
 def names():
     return sorted(_BUILDERS)
+
+
+def picture_size(name):
+    """(width, height) the screens expect of picture `name` (tools/asset_sizes.txt), or None."""
+    global _SIZES
+    if _SIZES is None:
+        _SIZES = {}
+        with open(SIZES_FILE, encoding="utf-8") as f:
+            for ln in f:
+                if ln.strip() and not ln.startswith("#"):
+                    n, size = ln.split()
+                    _SIZES[n] = tuple(int(v) for v in size.split("x"))
+    return _SIZES.get(name)
+
+
+_SIZES = None
 
 
 def build(name):

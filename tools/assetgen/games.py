@@ -1,13 +1,13 @@
 """Art of the four games: stickers, word guess, jigsaw puzzle and catching."""
 import math
 
-from PIL import Image, ImageChops, ImageDraw
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from .core import asset, png_bytes
 from .draw import (Canvas, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, GRASS,
                    GRASS_DARK, HILL, HILL_FAR, WATER, WOOD, WOOD_DARK, MARKER_FONT, ROUND_FONT, darker, lighter,
                    emoji_image)
-from . import kit
+from . import cast, kit
 from .kit import small, out, round_button, panel
 
 # ---------------------------------------------------------------- sticker game (and the word game's pictures)
@@ -76,9 +76,8 @@ def background_sticker(name):
     c.tree(377, 300, 320, seed=4)                                                 # orangutan's tree
     c.tree(936, 360, 300, seed=5)                                                 # bird's tree
     c.flowers(0, 1024, 20, 330, seed=3, n=30)
-    # the band at the top where the sticker slots sit
-    c.rrect(100, 610, 824, 130, 30, (255, 250, 235, 200), outline=(240, 190, 120), width=5)
-    # No marks where the animals belong: the word game shows this picture too.
+    # No band for the sticker slots and no marks where the animals belong: the
+    # word game shows this picture too, with its own panels.
     return out(c, 1024, 768, opaque=True)
 
 
@@ -172,9 +171,17 @@ def puzzle_picture():
     c.rect(x, y, w, h * 0.36, GRASS)
     c.rect(x, y + h * 0.12, w, h * 0.16, WATER)
     c.emoji("\U0001F418", x + w * 0.8, y + h * 0.42, h=110)
-    c.emoji("\U0001F3A3", x + w * 0.38, y + h * 0.42, h=120)
-    c.emoji("\U0001F468\U0001F3FD\u200D\U0001F33E", x + w * 0.2, y + h * 0.36, h=170)
-    c.emoji("\U0001F41F", x + w * 0.55, y + h * 0.2, h=60)
+    # Paruk on the bank, as on the first page, with the fish on his line
+    px, py = x + w * 0.2, y + h * 0.36 + 20
+    p = cast.PARUK
+    cast.lap(c, p, px, py, 120, 24)
+    cast.shirt(c, p, px - 34, py + 6, 68, 84, r=22)
+    cast.bust(c, p, px, py + 90, py + 124, 30, mood="happy", look=1)
+    cast.hat(c, px, py + 146, 96, 40)
+    cast.arm(c, p, (px + 26, py + 70), (px + 80, py + 78), width=20)
+    c.line([(px + 80, py + 74), (x + w * 0.55, y + h * 0.62)], WOOD, 6)
+    c.line([(x + w * 0.55, y + h * 0.62), (x + w * 0.58, y + h * 0.24)], (90, 90, 90), 2)
+    cast.fish(c, x + w * 0.55, y + h * 0.2, 80, angle=-10)
     c.emoji("\U0001F338", x + w * 0.9, y + h * 0.08, h=40)
     img = c.image()
     mask = Image.new("L", img.size, 0)
@@ -247,10 +254,15 @@ def _piece_image(level, p):
     half_h = max((768 - ty) - bb[1], bb[3] - (768 - ty)) + 3
     piece = Image.new("RGBA", (1024, 768), (0, 0, 0, 0))
     piece.paste(pic, (0, 0), m)
-    edge = m.filter(__import__("PIL.ImageFilter", fromlist=["FIND_EDGES"]).FIND_EDGES)
-    outline = Image.new("RGBA", (1024, 768), (255, 255, 255, 255))
-    outline.putalpha(ImageChops.multiply(edge, m))
-    piece.alpha_composite(outline)
+    # A dark rim with a light line inside it, all round the piece and its knobs,
+    # so that a knob reads as part of its piece on any background.
+    inner = m.filter(ImageFilter.MinFilter(5))
+    rim = Image.new("RGBA", (1024, 768), (110, 80, 150, 255))
+    rim.putalpha(ImageChops.subtract(m, inner))
+    piece.alpha_composite(rim)
+    light = Image.new("RGBA", (1024, 768), (255, 255, 255, 200))
+    light.putalpha(ImageChops.multiply(inner.filter(ImageFilter.FIND_EDGES), inner).point(lambda v: v * 200 // 255))
+    piece.alpha_composite(light)
     box = (int(tx - half_w), int(768 - ty - half_h), int(tx + half_w), int(768 - ty + half_h))
     return piece.crop(box)
 
@@ -316,10 +328,12 @@ def button_puzzle(name):
 
 @asset("gfx/SceneGame03/Help.png")
 def help_hand(name):
+    # Shown left of and below the button that opens the choice of pieces (up and
+    # to the right of it), so the hand points up to the right, at that button.
     c = small(130, 150)
-    c.rrect(10, 10, 110, 40, 14, (255, 250, 235), outline=(150, 120, 210), width=3)
-    c.text("Pick!", 65, 30, 26, fill=(150, 120, 210), path=ROUND_FONT)
-    c.emoji("\U0001F446", 65, 100, h=90)
+    c.rrect(4, 10, 96, 40, 14, (255, 250, 235), outline=(150, 120, 210), width=3)
+    c.text("Pick!", 52, 30, 26, fill=(150, 120, 210), path=ROUND_FONT)
+    c.emoji("\U0001F446", 82, 100, h=92, rot=-45)
     return out(c, 130, 150)
 
 

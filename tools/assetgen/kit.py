@@ -35,20 +35,33 @@ def round_button(w, color, icon=None, draw_icon=None, h=None, ring=WHITE):
 
 
 def pill(w, h, color, text=None, size=None, icon=None, text_color=WHITE, path=ROUND_FONT):
-    """A rounded rectangular button carrying a word (and an emoji in front)."""
+    """A rounded rectangular button carrying a word (and an emoji in front of it).
+
+    The icon keeps to a square at the left end and the word is centred in the
+    room that is left, made smaller where it would not fit, so the two never overlap."""
     c = small(w, h)
     r = h / 2 - 4
     c.rrect(4, 2, w - 8, h - 8, r, darker(color, 0.7))
     c.rrect(4, 6, w - 8, h - 10, r, color, outline=WHITE, width=4)
     c.rrect(16, h * 0.58, w - 32, h * 0.22, h * 0.11, lighter(color, 0.3))
-    tx = w / 2
+    left, right = 18, w - 18
     if icon:
-        c.emoji(icon, 12 + h * 0.38, h / 2 + 2, h=h * 0.56)
-        tx = w / 2 + h * 0.3
+        side = h * 0.5
+        c.emoji(icon, left + side / 2, h / 2 + 2, h=side, w=side)
+        left += side + 8
     if text:
-        c.text(text, tx, h / 2 + 3, size or h * 0.42, fill=text_color, path=path, stroke=3,
+        size = fitted_size(text, size or h * 0.42, right - left, path, stroke=3)
+        c.text(text, (left + right) / 2, h / 2 + 3, size, fill=text_color, path=path, stroke=3,
                stroke_fill=darker(color, 0.6))
     return c
+
+
+def fitted_size(text, size, width, path, stroke=0):
+    """The largest size up to `size` at which `text` (with its rim) is at most `width` wide."""
+    from .draw import SS, font
+    while size > 8 and font(path, int(size * SS)).getlength(text) / SS + 2 * stroke > width:
+        size -= 1
+    return size
 
 
 def words(text, w, h, size, color, stroke_color=WHITE, stroke=5, path=MARKER_FONT, shadow=True):

@@ -125,3 +125,66 @@ def save_page(page, path, rects=True):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     compose_page(page, rects=rects).convert("RGB").save(path)
     return path
+
+
+# Every pose of every character: story pages (with the prefix of the sprites
+# that make up the figure there) and whole pictures (with their frame count).
+CAST_POSES = [
+    ("Paruk", [(1, "Paruk"), (2, "Paruk"), (3, "Paruk"), (4, "Paruk"), (7, "Paruk"), ("gfx/CharaA.png", 1)]),
+    ("Paruk's wife", [(3, "CewekIkan"), (4, "Ibu"), (5, "Ibu"), (8, "IbuSamosir"), ("gfx/CharaC.png", 1)]),
+    ("Samosir", [(4, "Samosir"), (5, "Samosir"), (6, "Samosir"), (7, "Samosir"), (8, "IbuSamosir")]),
+    ("the village child", [(4, "AnakMewek")]),
+    ("Lulo", [("gfx/SplashLulo.png", 1), ("gfx/TamatLulo.png", 2)]),
+    ("Granny", [("gfx/TamatNenek.png", 2)]),
+    ("the fish", [(1, "Ikan"), (2, "Ikan"), (6, "Ikan"), (9, "Ikan"), ("gfx/CharaB.png", 1)]),
+]
+
+
+def _figure(page, prefix, fresh):
+    """The sprites of one figure on a story page, laid out as the page shows them, cut to their extent."""
+    from .story import PAGES
+    screen = Image.new("RGBA", (1024, 768), (0, 0, 0, 0))
+    for s in PAGES[page].sprites:
+        if os.path.basename(s.image).startswith(prefix):
+            img = _load(s.image, fresh)
+            if s.frame:
+                x, y, w, h = s.frame
+                img = img.crop((x, y, x + w, y + h))
+            place(screen, img, s.pos, s.anchor, s.rot)
+    box = screen.getchannel("A").getbbox()
+    if box is None:
+        raise ValueError("page %d has no sprite starting with %s" % (page, prefix))
+    return screen.crop(box)
+
+
+def _poses(entry, fresh):
+    if isinstance(entry[0], int):
+        page, prefix = entry
+        return [("page %d" % page, _figure(page, prefix, fresh))]
+    name, frames = entry
+    img = _load(name, fresh)
+    fw = img.width // frames
+    return [(os.path.basename(name)[:-4] + ("" if frames == 1 else " %d" % (k + 1)),
+             img.crop((k * fw, 0, (k + 1) * fw, img.height))) for k in range(frames)]
+
+
+def cast_sheet(path, cell=240, fresh=False):
+    """Every character in every pose, one row each, at one height so faces can be compared."""
+    rows = [(who, [p for e in entries for p in _poses(e, fresh)]) for who, entries in CAST_POSES]
+    label_w, label_h = 180, 22
+    cols = max(len(poses) for _, poses in rows)
+    sheet = Image.new("RGBA", (label_w + cols * cell, len(rows) * (cell + label_h)), (250, 248, 240, 255))
+    d = ImageDraw.Draw(sheet)
+    f, small_f = font(ROUND_FONT, 20), font(ROUND_FONT, 13)
+    for r, (who, poses) in enumerate(rows):
+        y = r * (cell + label_h)
+        d.text((10, y + cell // 2), who, fill=(60, 50, 40, 255), font=f, anchor="lm")
+        for k, (label, img) in enumerate(poses):
+            s = min((cell - 12) / img.width, (cell - 12) / img.height)
+            img = img.resize((max(1, int(img.width * s)), max(1, int(img.height * s))), Image.Resampling.LANCZOS)
+            x = label_w + k * cell
+            sheet.alpha_composite(img, (x + (cell - img.width) // 2, y + (cell - img.height) // 2))
+            d.text((x + cell // 2, y + cell + 2), label, fill=(90, 90, 90, 255), font=small_f, anchor="mt")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    sheet.convert("RGB").save(path)
+    return path

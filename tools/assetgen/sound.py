@@ -351,7 +351,9 @@ def backsound_read(name):
 
 # ---------------------------------------------------------------- spoken words and short calls
 
-NARRATOR = dict(voice="en-us+f3", speed=150, pitch=55)
+# The narrator of the story speaks the games' titles, words and praise too; the
+# characters keep their espeak-ng voices.
+NARRATOR = dict(festival=A.NARRATOR_VOICE, tempo=0.9)
 CHILD = dict(voice="en-us+f4", speed=160, pitch=85)
 MAN = dict(voice="en-us+m3", speed=150, pitch=40)
 WOMAN = dict(voice="en-us+f2", speed=150, pitch=60)
@@ -403,7 +405,10 @@ RESULT_WORDS = {1: "Nice try!", 2: "Good job!", 3: "Great job!", 4: "Super!", 5:
 
 
 def spoken(text, voice):
-    s = A.speak(text, **voice)
+    if "festival" in voice:
+        s = A.speak_festival(text, voice["festival"], voice["tempo"])
+    else:
+        s = A.speak(text, **voice)
     return A.sox_effects(s, ["bass", "+2", "reverb", "15", "gain", "-n", "-2"])
 
 

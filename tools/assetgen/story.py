@@ -13,15 +13,12 @@ from dataclasses import dataclass, field
 
 from PIL import Image
 
-from .core import register, png_bytes
+from .core import register, png_bytes, picture_size
 from .draw import (Canvas, SS, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, SKIN,
                    SKIN_DARK, GRASS, GRASS_DARK, HILL, HILL_FAR, SKY_TOP, SKY_LOW, WATER, WATER_DARK, SOIL, WOOD,
                    WOOD_DARK, darker, lighter, rgba, frame_strip)
-from . import kit
-
-MAN = "\U0001F468\U0001F3FD"
-WOMAN = "\U0001F469\U0001F3FD"
-BOY = "\U0001F466\U0001F3FD"
+from . import cast, kit
+from .cast import PARUK, WIFE, SAMOSIR, VILLAGE_CHILD
 
 
 @dataclass
@@ -67,7 +64,9 @@ def _render(s):
         return png_bytes(s.build())
     c = Canvas(*s.region) if s.region else Canvas()
     s.draw(c)
-    img = c.sprite(s.pos, s.anchor, size=s.size, rot=s.rot)
+    # Cut at the size the screen expects, so that redrawing a picture never moves
+    # its anchor or changes its touch area.
+    img = c.sprite(s.pos, s.anchor, size=s.size or picture_size(s.image), rot=s.rot)
     return png_bytes(img, opaque=s.opaque)
 
 
@@ -84,45 +83,6 @@ def emo(ch, cx, cy, h=None, w=None, flip=False, rot=0):
 def in_rect(ch, rect, flip=False, fill=0.95):
     x, y, w, h = rect
     return lambda c: c.emoji(ch, x + w / 2, y + h / 2, h=h * fill, w=w * fill, flip=flip)
-
-
-def limb(c, a, b, sleeve, width=22, hand=SKIN, hand_r=None):
-    c.capsule(a, b, width, sleeve, outline=darker(sleeve, 0.8))
-    c.circle(b[0], b[1], hand_r or width * 0.55, hand, outline=darker(hand, 0.85), width=2)
-
-
-def face(c, cx, cy, r, hair=(60, 40, 30), crying=False, mouth=True, bun=False):
-    """A drawn face (for figures whose mouth or expression moves separately)."""
-    c.circle(cx, cy, r, SKIN, outline=SKIN_DARK, width=2)
-    c.ellipse(cx, cy + r * 0.55, r * 1.02, r * 0.5, hair)
-    if bun:
-        c.circle(cx - r * 0.8, cy + r * 0.6, r * 0.35, hair)
-    ey = cy + r * 0.1
-    for dx in (-0.38, 0.38):
-        if crying:
-            c.line([(cx + dx * r - r * 0.14, ey), (cx + dx * r + r * 0.14, ey - r * 0.06)], INK, 3)
-            c.ellipse(cx + dx * r, ey - r * 0.35, r * 0.08, r * 0.18, (120, 190, 250))
-        else:
-            c.circle(cx + dx * r, ey, r * 0.09, INK)
-    c.circle(cx - r * 0.55, cy - r * 0.2, r * 0.13, (250, 160, 150))
-    c.circle(cx + r * 0.55, cy - r * 0.2, r * 0.13, (250, 160, 150))
-    if mouth:
-        c.line(c.arc_path(cx, cy - r * 0.15, r * 0.32, 200, 340, 10), (170, 70, 60), 3)
-
-
-def torso(c, x, y, w, h, color, r=None):
-    c.rrect(x, y, w, h, r or w * 0.3, color, outline=darker(color, 0.8), width=2)
-
-
-def legs(c, cx, y_feet, h, gap, color, foot=(90, 60, 40)):
-    for dx in (-gap, gap):
-        c.rrect(cx + dx - 11, y_feet + 6, 22, h, 10, color)
-        c.ellipse(cx + dx + (4 if dx > 0 else -4), y_feet + 6, 16, 8, foot)
-
-
-def hat(c, cx, cy, w, h):
-    c.poly([(cx - w / 2, cy), (cx, cy + h), (cx + w / 2, cy)], (234, 200, 120), outline=(190, 150, 80), width=2)
-    c.line([(cx - w / 2 + 6, cy + 2), (cx + w / 2 - 6, cy + 2)], (200, 160, 90), 5)
 
 
 def rock(c, cx, cy, w, h, color=(160, 160, 170)):
@@ -206,19 +166,18 @@ def durian(c, cx, cy, r):
 
 def p1_paruk_body(c):
     # sitting on the bank, legs crossed
-    c.ellipse(205, 276, 84, 24, (110, 80, 60))              # crossed legs
-    c.ellipse(132, 270, 22, 12, SKIN)
-    c.ellipse(278, 270, 22, 12, SKIN)
-    torso(c, 160, 280, 90, 110, (90, 150, 210), r=34)
+    cast.lap(c, PARUK, 205, 276, 176, 30)
+    cast.shirt(c, PARUK, 160, 282, 90, 108, r=30)
 
 
 def p1_paruk_bahu(c):
-    c.ellipse(205, 384, 50, 18, (90, 150, 210))             # shoulders
-    c.emoji(MAN, 200, 440, h=86)
+    # shoulders, neck and head turn together about the left shoulder
+    c.ellipse(205, 380, 48, 16, PARUK.top)
+    cast.bust(c, PARUK, 205, 384, 430, 38, mood="happy")
 
 
 def p1_paruk_lengan(c):
-    limb(c, (250, 345), (330, 350), (90, 150, 210), width=24)
+    cast.arm(c, PARUK, (250, 345), (330, 350), width=24)
 
 
 def p1_paruk_pancing(c):
@@ -255,7 +214,7 @@ def page1():
         Spr(g("Background1"), (512, 384), p1_background1, size=(1024, 768), opaque=True),
         Spr(g("Gajah"), (887, 368), in_rect("\U0001F418", (812, 328, 129, 100))),
         Spr(g("Background2"), (791, 526), p1_background2),
-        Spr(g("Ikan"), (700, 250), emo("\U0001F41F", 705, 258, h=62), rot=180),
+        Spr(g("Ikan"), (700, 250), lambda c: cast.fish(c, 700, 250, 96, angle=12, flip=True), rot=180),
         Spr(g("BatuSungai"), (753, 243), lambda c: rock(c, 758, 232, 120, 64)),
         Spr(g("DaunKering"), (880, 123), in_rect("\U0001F342", (833, 82, 100, 76))),
         Spr(g("Durian"), (232, 581), lambda c: durian(c, 234, 572, 40)),
@@ -263,7 +222,7 @@ def page1():
         Spr(g("ParukPancing"), (341, 346), p1_paruk_pancing, anchor=(0.1, 0.68)),
         Spr(g("ParukLengan"), (250, 333), p1_paruk_lengan, anchor=(0.1, 0.4)),
         Spr(g("ParukBahu"), (178, 376), p1_paruk_bahu, anchor=(0.2, 0.8)),
-        Spr(g("Caping"), (158, 191), lambda c: hat(c, 158, 168, 150, 58)),
+        Spr(g("Caping"), (158, 191), lambda c: cast.hat(c, 158, 168, 150, 58)),
         Spr(g("PongPongan"), (282, 143), build=p1_creature_frames, frame=(0, 0, 60, 54)),
         Spr(g("ForegroundRumput"), (128, 95), p1_grass),
     ]
@@ -318,9 +277,9 @@ def p2_beetle_frames():
 
 
 def p2_paruk_body(c):
-    legs(c, 552, 130, 110, 18, (110, 80, 60))
-    torso(c, 505, 230, 100, 170, (200, 120, 90), r=36)
-    c.emoji(MAN, 604, 446, h=80)
+    cast.legs(c, PARUK, 584, 130, 110, 20, width=24)
+    cast.shirt(c, PARUK, 532, 230, 104, 170, r=34)
+    cast.bust(c, PARUK, 570, 400, 444, 32, mood="happy", look=-1)
 
 
 def p2_rod(c):
@@ -328,25 +287,25 @@ def p2_rod(c):
 
 
 def p2_hand_right(c):
-    limb(c, (520, 380), (432, 468), (200, 120, 90), width=24)
+    cast.arm(c, PARUK, (546, 382), (436, 468), width=24)
 
 
 def p2_hand_left(c):
-    limb(c, (580, 390), (552, 588), (200, 120, 90), width=24)
-    c.line([(490, 642), (530, 600)], (100, 100, 100), 2)
+    cast.arm(c, PARUK, (616, 390), (608, 588), width=22)
+    c.line([(490, 642), (604, 598)], (100, 100, 100), 2)
 
 
 def p2_fish_body(c):
-    c.ellipse(522, 500, 42, 82, (120, 170, 230), outline=(70, 120, 190), width=3)
-    for k in range(4):
-        c.line(c.arc_path(522, 520 - k * 30, 30, 200, 340, 8), (90, 140, 210), 3)
-    c.circle(512, 548, 7, WHITE)
-    c.circle(512, 548, 3, INK)
+    # held up by the line in its mouth, tail down
+    cast.fish(c, 494, 470, 200, angle=-90, flip=True)
 
 
 def p2_fin(dx):
     def d(c):
-        c.poly([(547 + dx, 470), (575 + dx, 500), (582 + dx, 456)], (250, 160, 80), outline=(210, 120, 50), width=2)
+        x = 538 if dx == 0 else 464
+        s = 1 if dx == 0 else -1
+        c.poly([(x, 468), (x + s * 22, 496), (x + s * 26, 456)], cast.FISH_FIN, outline=cast.outline(cast.FISH_FIN),
+               width=2)
     return d
 
 
@@ -465,32 +424,28 @@ def p3_vase(c):
 
 
 def p3_woman(c):
-    # the woman who was the fish: a long sea-green dress with scales
-    c.poly([(620, 268), (716, 268), (700, 460), (636, 460)], (90, 190, 180), outline=(60, 150, 140), width=3)
-    for row in range(5):
-        for k in range(4):
-            c.line(c.arc_path(640 + k * 18 + (row % 2) * 9, 300 + row * 32, 8, 200, 340, 6), (60, 160, 150), 2)
-    torso(c, 628, 430, 80, 100, (90, 190, 180), r=30)
-    limb(c, (636, 510), (612, 420), (90, 190, 180), width=18)
-    limb(c, (700, 510), (724, 420), (90, 190, 180), width=18)
-    c.emoji(WOMAN, 668, 572, h=90)
-    c.emoji("\U0001F33A", 700, 612, h=26)
+    # the woman who was the fish, standing by the broken vessel
+    w = WIFE
+    cast.skirt(c, w, 668, 268, 100, 450, 66)
+    cast.shirt(c, w, 630, 430, 76, 100, r=28)
+    cast.arm(c, w, (638, 512), (612, 420), width=18)
+    cast.arm(c, w, (698, 512), (724, 420), width=18)
+    cast.bust(c, w, 668, 530, 572, 36, mood="smile")
 
 
 def p3_paruk_body(c):
-    torso(c, 316, 230, 110, 170, (200, 120, 90), r=40)
-    c.emoji(MAN, 372, 450, h=90)
-    limb(c, (330, 380), (250, 300), (200, 120, 90), width=24)
-    limb(c, (410, 380), (470, 440), (200, 120, 90), width=24)
+    cast.shirt(c, PARUK, 316, 230, 110, 170, r=36)
+    cast.bust(c, PARUK, 371, 400, 446, 40, mood="happy", look=1)
+    cast.arm(c, PARUK, (330, 380), (250, 300), width=24)
+    cast.arm(c, PARUK, (412, 380), (470, 440), width=24)
 
 
 def p3_thigh(c):
-    c.capsule((410, 226), (530, 250), 40, (110, 80, 60), outline=(90, 60, 40))
+    c.capsule((410, 226), (530, 250), 40, PARUK.bottom, outline=cast.outline(PARUK.bottom))
 
 
 def p3_leg(c):
-    c.capsule((535, 270), (555, 175), 34, (110, 80, 60), outline=(90, 60, 40))
-    c.ellipse(565, 168, 22, 10, SKIN)
+    cast.leg(c, PARUK, (535, 270), (555, 175), width=34)
 
 
 def coin(x, y):
@@ -567,44 +522,46 @@ def p4_tree_trunk(c):
 
 
 def p4_paruk_body(c):
-    legs(c, 276, 102, 70, 14, (110, 80, 60))
-    torso(c, 240, 170, 74, 120, (90, 150, 210), r=28)
-    c.emoji(MAN, 276, 300, h=64)
+    cast.legs(c, PARUK, 277, 102, 70, 13, width=20)
+    cast.shirt(c, PARUK, 241, 170, 72, 120, r=24)
+    cast.bust(c, PARUK, 277, 290, 306, 26, mood="laugh")
 
 
 def p4_paruk_arm(c):
-    limb(c, (318, 280), (262, 240), (90, 150, 210), width=18)   # around his wife's shoulder side
+    cast.arm(c, PARUK, (318, 280), (262, 240), width=18)   # around his wife's shoulder side
 
 
 def p4_mother_body(c):
-    c.poly([(118, 96), (200, 96), (186, 200), (132, 200)], (240, 130, 150), outline=(200, 100, 120), width=2)
-    torso(c, 128, 170, 62, 70, (240, 130, 150), r=22)
-    c.emoji(WOMAN, 160, 262, h=62)
+    cast.skirt(c, WIFE, 159, 96, 80, 200, 54)
+    cast.shirt(c, WIFE, 129, 170, 60, 72, r=20)
+    cast.bust(c, WIFE, 159, 242, 266, 24, mood="happy")
 
 
 def p4_mother_arm(a, b):
-    return lambda c: limb(c, a, b, (240, 130, 150), width=16)
+    return lambda c: cast.arm(c, WIFE, a, b, width=16)
 
 
 def p4_samosir_body(c):
-    legs(c, 645, 142, 95, 22, (80, 110, 180))
-    torso(c, 585, 230, 125, 200, (250, 170, 60), r=44)
-    c.emoji(BOY, 610, 468, h=112)
-    c.rrect(556, 470, 110, 16, 6, RED)          # the headband
+    cast.legs(c, SAMOSIR, 647, 142, 95, 22, width=26)
+    cast.shirt(c, SAMOSIR, 585, 230, 125, 196, r=40)
+    cast.bust(c, SAMOSIR, 647, 426, 456, 44, mood="happy")
 
 
 def p4_ribbon(dy):
+    # the headband's two tails, fluttering from its knot behind the head
     def d(c):
-        c.poly([(626, 442 + dy), (700, 420 + dy), (712, 404 + dy), (640, 426 + dy)], RED, outline=darker(RED), width=2)
+        y = 474 if dy else 436
+        c.poly([(682, y + 4), (708, y - 14), (716, y - 30), (690, y - 8)], SAMOSIR.band,
+               outline=cast.outline(SAMOSIR.band), width=2)
     return d
 
 
 def p4_samosir_arm_r(c):
-    limb(c, (578, 420), (516, 342), (250, 170, 60), width=22)
+    cast.arm(c, SAMOSIR, (592, 412), (516, 342), width=24)
 
 
 def p4_samosir_arm_l(c):
-    limb(c, (718, 450), (686, 540), (250, 170, 60), width=22)
+    cast.arm(c, SAMOSIR, (704, 414), (686, 540), width=24)
 
 
 def p4_foreground(c):
@@ -621,20 +578,21 @@ def p4_wing(a, b):
 
 
 def p4_child_body(c):
-    legs(c, 884, 36, 60, 16, (80, 110, 180))
-    torso(c, 840, 100, 90, 110, (120, 200, 120), r=32)
-    limb(c, (850, 190), (820, 140), (120, 200, 120), width=18)
-    limb(c, (920, 190), (945, 240), (120, 200, 120), width=18)
-    face(c, 872, 258, 52, crying=True, mouth=False)
+    k = VILLAGE_CHILD
+    cast.legs(c, k, 884, 36, 60, 16, width=22)
+    cast.shirt(c, k, 840, 100, 90, 110, r=30)
+    cast.arm(c, k, (852, 190), (820, 140), width=18)
+    cast.arm(c, k, (918, 190), (945, 240), width=18)
+    cast.bust(c, k, 868, 210, 252, 54, mood="cry", mouth=False)
 
 
 def p4_mouth(c):
-    c.ellipse(880, 221, 16, 12, (170, 60, 60), outline=(120, 40, 40), width=2)
-    c.ellipse(880, 216, 9, 5, (240, 120, 120))
+    c.ellipse(868, 226, 16, 10, cast.LIPS, outline=darker(cast.LIPS, 0.8), width=2)
+    c.ellipse(868, 221, 9, 4, (236, 120, 120))
 
 
 def p4_snot(c):
-    c.ellipse(872, 246, 6, 10, (190, 230, 160, 230))
+    c.ellipse(870, 238, 5, 7, (190, 230, 160, 230))
 
 
 def p4_bump(c):
@@ -724,31 +682,30 @@ def p5_banana_tree(c):
 
 
 def p5_mother_body(c):
-    c.poly([(250, 115), (336, 115), (318, 250), (268, 250)], (240, 130, 150), outline=(200, 100, 120), width=2)
-    torso(c, 258, 230, 70, 90, (240, 130, 150), r=24)
+    cast.skirt(c, WIFE, 293, 115, 86, 250, 54)
+    cast.shirt(c, WIFE, 262, 230, 64, 90, r=22)
 
 
 def p5_mother_shoulder(c):
-    c.ellipse(300, 318, 44, 16, (240, 130, 150))
-    c.emoji(WOMAN, 294, 366, h=78)
+    c.ellipse(294, 316, 34, 12, WIFE.top)
+    cast.bust(c, WIFE, 294, 320, 362, 30, mood="worried", look=1)
 
 
 def p5_mother_arm(c):
-    limb(c, (330, 292), (372, 350), (240, 130, 150), width=18)
+    cast.arm(c, WIFE, (330, 292), (372, 350), width=18)
     c.emoji("\U0001F35A", 380, 368, h=30)     # the rice
 
 
 def p5_samosir_body(c):
-    c.rrect(438, 160, 22, 120, 10, (80, 110, 180))
-    c.ellipse(452, 160, 16, 8, (90, 60, 40))
-    torso(c, 420, 250, 110, 120, (250, 170, 60), r=36)
-    limb(c, (430, 340), (400, 270), (250, 170, 60), width=20)
-    c.emoji("\U0001F624", 476, 395, h=74)     # a huffy face
+    s = SAMOSIR
+    cast.leg(c, s, (478, 262), (472, 168), width=24)
+    cast.shirt(c, s, 448, 250, 120, 122, r=36)
+    cast.arm(c, s, (460, 344), (410, 272), width=22)
+    cast.bust(c, s, 508, 372, 404, 34, mood="huffy", look=-1)
 
 
 def p5_samosir_leg(c):
-    c.rrect(548, 178, 24, 135, 10, (80, 110, 180))
-    c.ellipse(566, 178, 18, 9, (90, 60, 40))
+    cast.leg(c, SAMOSIR, (560, 300), (562, 184), width=24)
 
 
 def p5_foreground(c):
@@ -805,19 +762,26 @@ def page5():
 
 # ---------------------------------------------------------------- page 6: the flooded rice field
 
+POND6 = (346, 288, 300, 110)     # the flooded corner of the field: centre and radii
+
+
 def p6_background(c):
     kit.sky(c)
     c.hill(300, 500, 1000, HILL_FAR)
     c.hill(850, 520, 900, HILL_FAR)
     c.rect(-10, -10, 1044, 450, (170, 210, 110))
-    for y in range(40, 440, 36):                 # rows of rice
+    for y in range(40, 440, 36):                 # rows of rice, none in the pond
         for x in range(-20, 1040, 34):
-            c.line([(x + (y % 72) / 4, y), (x + (y % 72) / 4, y + 22)], (110, 170, 70), 4)
+            x0 = x + (y % 72) / 4
+            if ((x0 - POND6[0]) / (POND6[2] + 12)) ** 2 + ((y + 11 - POND6[1]) / (POND6[3] + 18)) ** 2 < 1:
+                continue
+            c.line([(x0, y), (x0, y + 22)], (110, 170, 70), 4)
 
 
 def p6_water(c):
-    c.ellipse(346, 288, 300, 110, (120, 180, 230, 150))
-    c.line(c.arc_path(346, 288, 290, 20, 160, 30), (200, 230, 250, 180), 4)
+    x, y, rx, ry = POND6
+    c.ellipse(x, y, rx, ry, (120, 180, 230, 150))
+    c.line(c.arc_path(x, y, rx - 10, 20, 160, 30), (200, 230, 250, 180), 4)
 
 
 def p6_duck_body(c):
@@ -834,13 +798,15 @@ def p6_duck_head(c):
 
 
 def p6_samosir_body(c):
-    c.ellipse(500, 170, 60, 30, (80, 110, 180))            # sitting legs
-    torso(c, 450, 180, 110, 190, (250, 170, 60), r=38)
-    face(c, 497, 445, 48, mouth=False)
+    s = SAMOSIR
+    cast.lap(c, s, 502, 170, 124, 30)
+    cast.shirt(c, s, 452, 180, 100, 190, r=34)
+    cast.arm(c, s, (466, 350), (420, 389), width=20, with_hand=False)   # the upper arm; the forearm moves
+    cast.bust(c, s, 486, 370, 442, 42, mood="happy", mouth=False, look=-1)
 
 
 def p6_mouth(c):
-    c.ellipse(480, 424, 12, 8, (170, 60, 60), outline=(120, 40, 40), width=2)
+    c.ellipse(486, 424, 12, 8, cast.LIPS, outline=darker(cast.LIPS, 0.8), width=2)
 
 
 def p6_chicken(c):
@@ -848,11 +814,11 @@ def p6_chicken(c):
 
 
 def p6_hand_r(c):
-    limb(c, (420, 392), (452, 420), (250, 170, 60), width=20)
+    cast.arm(c, SAMOSIR, (420, 389), (452, 420), width=20, sleeve=0)
 
 
 def p6_hand_l(c):
-    limb(c, (548, 340), (520, 360), (250, 170, 60), width=20)
+    cast.arm(c, SAMOSIR, (548, 340), (520, 360), width=20)
     c.emoji("\U0001F371", 528, 345, h=34)       # the lunch
 
 
@@ -872,7 +838,7 @@ def page6():
     g = lambda n: G(6, n)
     return [
         Spr(g("Background"), (512, 384), p6_background, size=(1024, 768), opaque=True),
-        Spr(g("Ikan"), (412, 304), emo("\U0001F41F", 410, 306, h=56, rot=-30)),
+        Spr(g("Ikan"), (412, 304), lambda c: cast.fish(c, 411, 304, 70, angle=30, flip=True)),
         Spr(g("AirSawah"), (346, 288), p6_water),
         Spr(g("BayanganApel"), (624, 239), shadow_at(624, 239)),
         Spr(g("BayanganTulang"), (696, 259), shadow_at(696, 259, 38)),
@@ -924,25 +890,26 @@ def p7_pinwheel(c):
 
 
 def p7_paruk_body(c):
-    legs(c, 292, 60, 150, 22, (110, 80, 60))
-    torso(c, 238, 200, 110, 260, (200, 120, 90), r=40)
-    limb(c, (330, 440), (350, 330), (200, 120, 90), width=24)
-    c.emoji("\U0001F621", 290, 520, h=96)               # angry
+    cast.legs(c, PARUK, 293, 60, 150, 22, width=30)
+    cast.shirt(c, PARUK, 238, 200, 110, 262, r=38)
+    cast.arm(c, PARUK, (332, 440), (350, 330), width=24)
+    cast.bust(c, PARUK, 293, 462, 512, 44, mood="angry", look=1)
 
 
 def p7_paruk_arm(c):
-    limb(c, (226, 440), (256, 330), (200, 120, 90), width=26)
+    cast.arm(c, PARUK, (226, 440), (256, 330), width=26)
 
 
 def p7_samosir_body(c):
-    c.ellipse(700, 100, 90, 30, (80, 110, 180))
-    torso(c, 630, 110, 130, 160, (250, 170, 60), r=44)
-    c.emoji("\U0001F62D", 696, 310, h=100)              # crying
-    limb(c, (750, 240), (810, 180), (250, 170, 60), width=22)
+    s = SAMOSIR
+    cast.lap(c, s, 696, 100, 190, 34)
+    cast.shirt(c, s, 632, 110, 128, 160, r=40)
+    cast.bust(c, s, 696, 270, 306, 42, mood="cry", look=-1)
+    cast.arm(c, s, (748, 240), (810, 180), width=22)
 
 
 def p7_samosir_arm(c):
-    limb(c, (650, 230), (660, 296), (250, 170, 60), width=22)
+    cast.arm(c, SAMOSIR, (650, 230), (662, 296), width=22)
 
 
 def p7_ground(c):
@@ -1019,20 +986,21 @@ def p8_background2(c):
 
 
 def p8_mother_and_son(c):
-    c.poly([(250, 114), (360, 114), (340, 350), (270, 350)], (240, 130, 150), outline=(200, 100, 120), width=2)
-    torso(c, 262, 330, 86, 100, (240, 130, 150), r=28)
-    c.emoji("\U0001F61F", 305, 460, h=74)              # worried mother
-    legs(c, 392, 114, 80, 12, (80, 110, 180))
-    torso(c, 350, 190, 86, 130, (250, 170, 60), r=30)
-    c.emoji("\U0001F622", 392, 360, h=70)              # sad boy
+    w, s = WIFE, SAMOSIR
+    cast.skirt(c, w, 305, 114, 110, 350, 70)
+    cast.shirt(c, w, 264, 330, 82, 100, r=26)
+    cast.bust(c, w, 305, 430, 462, 30, mood="worried", look=1)
+    cast.legs(c, s, 392, 114, 80, 13, width=20)
+    cast.shirt(c, s, 350, 190, 86, 130, r=28)
+    cast.bust(c, s, 393, 320, 354, 30, mood="sad", look=-1)
 
 
 def p8_mother_hand(c):
-    limb(c, (312, 344), (352, 380), (240, 130, 150), width=18)
+    cast.arm(c, WIFE, (312, 344), (352, 380), width=18)
 
 
 def p8_samosir_hand(c):
-    limb(c, (366, 318), (338, 280), (250, 170, 60), width=18)
+    cast.arm(c, SAMOSIR, (366, 318), (338, 280), width=18)
 
 
 def p8_foreground2(c):
@@ -1104,7 +1072,10 @@ def p9_background1(c):
 
 def p9_background2(c):
     c.hill(512, 500, 520, (140, 190, 110), depth=600)        # the hill that becomes the island
-    c.emoji("\U0001F466\U0001F3FD", 512, 520, h=40)             # Samosir safe on the top
+    # Samosir safe on the top, small in the distance
+    cast.legs(c, SAMOSIR, 512, 500, 12, 4, width=6)
+    cast.shirt(c, SAMOSIR, 504, 510, 16, 18, r=5)
+    cast.bust(c, SAMOSIR, 512, 528, 536, 9, mood="sad")
     c.hill(100, 330, 600, HILL)
     c.hill(930, 320, 600, HILL)
     c.rect(-10, -10, 1044, 240, (150, 190, 120))
@@ -1121,7 +1092,8 @@ def p9_eel(c):
 
 
 def p9_fish(c):
-    c.emoji("\U0001F420", 681, 161, h=86, w=220)
+    # Paruk's wife, a fish again, swimming away into the lake
+    cast.fish(c, 707, 159, 150, flip=True)
 
 
 def p9_water(c):

@@ -63,6 +63,42 @@ class PuzzleTest(unittest.TestCase):
                 self.assertLess(wrong, 0.02 * sum(1 for v in mask.getdata() if v), (level, p))
 
 
+def _parts(img):
+    """Sizes of the connected opaque regions of `img`, largest first."""
+    mask = img.getchannel("A").point(lambda v: 255 if v > 60 else 0)
+    w, h = mask.size
+    px = mask.load()
+    seen = set()
+    sizes = []
+    for y0 in range(h):
+        for x0 in range(w):
+            if px[x0, y0] and (x0, y0) not in seen:
+                stack, n = [(x0, y0)], 0
+                seen.add((x0, y0))
+                while stack:
+                    x, y = stack.pop()
+                    n += 1
+                    for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                        if 0 <= q[0] < w and 0 <= q[1] < h and px[q] and q not in seen:
+                            seen.add(q)
+                            stack.append(q)
+                sizes.append(n)
+    return sorted(sizes, reverse=True)
+
+
+class CastTest(unittest.TestCase):
+    def test_every_figure_on_the_pages_is_in_one_piece(self):
+        # A head, hand or leg drawn apart from its body shows as a second region.
+        from assetgen import load_all, sheet
+        load_all()
+        for who, entries in sheet.CAST_POSES:
+            for entry in entries:
+                if not isinstance(entry[0], int):
+                    continue
+                parts = _parts(sheet._figure(entry[0], entry[1], fresh=True))
+                self.assertLess(sum(parts[1:]), 0.01 * parts[0], (who, entry, parts[:5]))
+
+
 class PngTest(unittest.TestCase):
     def test_png_modes_and_repeatability(self):
         solid = Image.new("RGBA", (64, 32), (10, 200, 30, 255))

@@ -1,10 +1,10 @@
 """Art of the splash, menu, result, ending screens and the shared buttons."""
 import math
 
-from .core import asset, png_bytes
+from .core import asset, png_bytes, picture_size
 from .draw import (Canvas, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, SKIN,
                    GRASS, WOOD, WATER, MARKER_FONT, ROUND_FONT, darker, lighter, emoji_image, frame_strip)
-from . import kit
+from . import cast, kit
 from .kit import small, out, round_button, pill, words, panel
 
 TITLE_BLUE = (40, 110, 190)
@@ -58,8 +58,8 @@ def logo_quelo(name):
 def logo_lulo(name):
     c = small(160, 100)
     c.rrect(4, 6, 152, 88, 40, (250, 170, 70), outline=WHITE, width=5)
-    c.emoji("\U0001F4D6", 36, 50, h=48)
-    c.text("Lulo", 102, 52, 36, fill=WHITE, path=MARKER_FONT, stroke=3, stroke_fill=(200, 110, 40))
+    c.emoji("\U0001F4D6", 38, 50, h=44, w=44)           # the book keeps to the left, clear of the word
+    c.text("Lulo", 106, 52, 36, fill=WHITE, path=MARKER_FONT, stroke=3, stroke_fill=(200, 110, 40))
     return out(c, 160, 100)
 
 
@@ -67,7 +67,7 @@ def _title(w, h, scale=1.0):
     c = small(w, h)
     c.text("The Legend of", w / 2, h * 0.74, 46 * scale, fill=ORANGE, path=MARKER_FONT, stroke=6)
     c.text("Lake Paruk", w / 2, h * 0.36, 104 * scale, fill=TITLE_BLUE, path=MARKER_FONT, stroke=9)
-    c.emoji("\U0001F41F", w * 0.9, h * 0.72, h=60 * scale)
+    cast.fish(c, w * 0.9, h * 0.72, 80 * scale, angle=10)
     c.shadow(blur=4, offset=(0, -5), alpha=110)
     return c
 
@@ -86,18 +86,17 @@ def title(name):
 def lulo_figure(w, h, mouth_open=False, wave=False):
     """Lulo, the narrator: a child with a big storybook."""
     c = small(w, h)
+    p = cast.LULO
     cx = w / 2
     body_top = h * 0.56
-    c.rrect(cx - w * 0.24, h * 0.08, w * 0.48, body_top - h * 0.08, w * 0.16, (250, 150, 80))
-    c.rrect(cx - w * 0.2, h * 0.02, w * 0.15, h * 0.14, 10, (90, 110, 170))
-    c.rrect(cx + w * 0.05, h * 0.02, w * 0.15, h * 0.14, 10, (90, 110, 170))
-    arm_y = body_top - h * 0.08
-    c.capsule((cx - w * 0.22, arm_y), (cx - w * 0.34, arm_y + (h * 0.22 if wave else -h * 0.14)), w * 0.09,
-              (250, 150, 80))
-    c.circle(cx - w * 0.34, arm_y + (h * 0.22 if wave else -h * 0.14), w * 0.055, SKIN)
+    cast.legs(c, p, cx, h * 0.02, h * 0.14, w * 0.1, width=w * 0.09)
+    cast.shirt(c, p, cx - w * 0.22, h * 0.14, w * 0.44, body_top - h * 0.14, r=w * 0.12)
+    arm_y = body_top - h * 0.06
+    cast.arm(c, p, (cx - w * 0.18, arm_y), (cx - w * 0.34, arm_y + (h * 0.22 if wave else -h * 0.14)),
+             width=w * 0.085)
     c.emoji("\U0001F4D6", cx + w * 0.12, h * 0.32, h=h * 0.26)
-    # the second frame tilts the head, as if Lulo were talking
-    c.emoji("\U0001F9D2\U0001F3FD", cx, h * 0.74, h=h * 0.42, rot=10 if mouth_open else 0)
+    # the second frame opens the mouth, as if Lulo were talking
+    cast.bust(c, p, cx, body_top, h * 0.74, h * 0.17, mood="talk" if mouth_open else "smile")
     c.shadow(blur=4, alpha=60)
     return c
 
@@ -147,32 +146,36 @@ def splash_star(name):
 def chara_a(name):
     """Paruk with his rod held up (the fish on its line is CharaB)."""
     c = Canvas(0, 100, 160, 420)
-    c.rrect(40, 126, 80, 110, 26, (80, 140, 200))         # shirt
-    c.rrect(44, 104, 72, 40, 12, (110, 80, 60))           # trousers
-    c.capsule((110, 220), (132, 300), 20, (80, 140, 200))  # arm up to the rod
-    c.circle(132, 300, 11, SKIN)
-    c.line([(132, 300), (46, 404)], WOOD, 6)               # the rod, tip at CharaB's top
-    c.emoji("\U0001F468\U0001F3FD", 80, 280, h=88)
-    c.poly([(36, 312), (124, 312), (80, 352)], (232, 200, 120))  # straw hat
-    return png_bytes(c.sprite((77, 256)))
+    cast.legs(c, cast.PARUK, 80, 104, 36, 14, width=20)
+    cast.shirt(c, cast.PARUK, 42, 132, 76, 106, r=24)
+    cast.arm(c, cast.PARUK, (108, 224), (128, 296), width=20)   # up to the rod
+    c.line([(128, 296), (46, 404)], WOOD, 6)                     # the rod, tip at CharaB's top
+    cast.bust(c, cast.PARUK, 80, 238, 276, 34, mood="happy")
+    cast.hat(c, 80, 300, 96, 46)
+    return png_bytes(c.sprite((77, 256), size=picture_size(name)))
 
 
 @asset("gfx/CharaB.png")
 def chara_b(name):
-    """A fish on the end of the line, swinging from the rod's tip."""
+    """The fish on the end of the line, swinging from the rod's tip."""
     w, h = 70, 150
     c = small(w, h)
-    c.line([(35, h - 2), (35, 60)], (90, 90, 90), 3)
-    c.emoji("\U0001F41F", 35, 36, h=62, rot=-90)
+    c.line([(35, h - 2), (35, 66)], (90, 90, 90), 3)
+    cast.fish(c, 35, 40, 66, angle=-90, flip=True)   # hooked by the mouth, head up
     return out(c, w, h)
 
 
 @asset("gfx/CharaC.png")
 def chara_c(name):
     """The woman who was a fish, laughing."""
-    c = Canvas(760, 100, 990, 430)
-    c.emoji("\U0001F9DC\U0001F3FD\u200D\u2640\uFE0F", 872, 256, h=300)
-    return png_bytes(c.sprite((872, 256)))
+    c = Canvas(740, 100, 1000, 430)
+    w = cast.WIFE
+    cast.skirt(c, w, 872, 108, 124, 270, 80)
+    cast.shirt(c, w, 830, 250, 84, 90, r=28)
+    cast.arm(c, w, (840, 326), (800, 372), width=18)             # a hand up to her laughing mouth
+    cast.arm(c, w, (904, 326), (940, 262), width=18)
+    cast.bust(c, w, 872, 340, 376, 30, mood="laugh")
+    return png_bytes(c.sprite((872, 256), size=picture_size(name)))
 
 
 @asset("gfx/ButtonBermain.png")
@@ -511,14 +514,13 @@ def tamat_lulo(name):
 def nenek_frame(open_mouth):
     w, h = 303, 345
     c = small(w, h)
-    c.rrect(70, 20, 160, 190, 60, (170, 110, 170))              # dress
-    c.rrect(60, 10, 180, 50, 20, (130, 80, 130))
-    c.capsule((90, 180), (50, 100), 30, (170, 110, 170))
-    c.circle(50, 100, 17, SKIN)
+    p = cast.GRANNY
+    cast.skirt(c, p, 150, 16, 170, 130, 130)
+    cast.shirt(c, p, 86, 110, 128, 90, r=40)
     c.line([(250, 20), (240, 200)], WOOD, 9)                     # walking stick
-    c.capsule((210, 180), (240, 150), 30, (170, 110, 170))
-    c.circle(240, 150, 17, SKIN)
-    c.emoji("\U0001F475\U0001F3FD", 150, 255, h=150, rot=-10 if open_mouth else 0)
+    cast.arm(c, p, (100, 180), (52, 104), width=28)
+    cast.arm(c, p, (200, 180), (240, 150), width=28)
+    cast.bust(c, p, 150, 200, 254, 58, mood="talk" if open_mouth else "smile")
     return c.sprite((w / 2, h / 2), size=(w, h))
 
 

@@ -1,9 +1,11 @@
 """Narration voices under voice_id/, read from story/StoryText.cpp.
 
 Each voice file must end before the page's next voice step starts (or before
-the page's end-of-voice check), so that voices never overlap. The generator
-speaks each sentence at a friendly speed and speeds it up only as far as
-needed to fit its step with a small margin.
+the page's end-of-voice check), so that voices never overlap. The narrator is
+festival's HTS voice "slt", a natural-sounding woman's voice. The generator
+speaks each sentence a little slower than the voice's own pace, a friendly
+speed for small children, and speeds it up only as far as needed to fit its
+step with a small margin.
 """
 import os
 import re
@@ -31,9 +33,8 @@ STEP_TIME = {
 }
 
 MARGIN = 0.25          # seconds of quiet kept before the next step
-BASE_SPEED = 150       # words per minute: friendly for small children
-MAX_SPEED = 300
-VOICE = dict(voice="en-us+f3", pitch=55)
+BASE_TEMPO = 0.86      # of the voice's own pace (about 190 words a minute): friendly for small children
+MAX_TEMPO = 1.9
 MAX_LABEL_CHARS = 80   # a narration label is one line in a panel about 900 units wide
 
 _ROW = re.compile(r'\{\s*(\d+)\s*,\s*(\d+)\s*,\s*"(voice_id/[^"]+)"\s*,\s*"((?:[^"\\]|\\.)*)"\s*\}')
@@ -73,12 +74,12 @@ def _words_for(name):
 
 def fitted_speech(words, limit):
     """Speech of `words` no longer than `limit` seconds (sped up if needed)."""
-    speed = BASE_SPEED
+    tempo = BASE_TEMPO
     for _ in range(8):
-        s = A.speak(words, speed=speed, **VOICE)
-        if A.duration(s) <= limit or speed >= MAX_SPEED:
+        s = A.speak_festival(words, tempo=tempo)
+        if A.duration(s) <= limit or tempo >= MAX_TEMPO:
             return s
-        speed = min(MAX_SPEED, int(speed * A.duration(s) / limit * 1.04) + 1)
+        tempo = min(MAX_TEMPO, round(tempo * A.duration(s) / limit * 1.03, 3))
     return s
 
 

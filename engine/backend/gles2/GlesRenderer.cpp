@@ -6,9 +6,13 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
 
 #include "engine/Runtime.h"
+#include "engine/backend/gles2/ShaderProgram.h"
+#include "engine/log/Log.h"
 #include "engine/nodes/FlowerBurst.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressBar.h"
@@ -69,19 +73,6 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum kind, const char* source) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        glDeleteShader(s);
-        return 0;
-    }
-    return s;
-}
-
 GLuint makeTexture(int w, int h, const void* rgba) {
     GLuint t = 0;
     glGenTextures(1, &t);
@@ -117,25 +108,8 @@ void GlesRenderer::ensureResources() {
 }
 
 void GlesRenderer::buildProgram() {
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glBindAttribLocation(program_, 0, "a_position");
-    glBindAttribLocation(program_, 1, "a_uv");
-    glBindAttribLocation(program_, 2, "a_color");
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        glDeleteProgram(program_);
-        program_ = 0;
-        return;
-    }
+    program_ = buildShaderProgram("sprite", kVertexShader, kFragmentShader, {"a_position", "a_uv", "a_color"});
+    if (!program_) return;
     uProjection_ = glGetUniformLocation(program_, "u_projection");
     uTexture_ = glGetUniformLocation(program_, "u_texture");
 }
@@ -226,11 +200,22 @@ bool GlesRenderer::prepareTarget(Target& t, int width, int height) {
     glGenFramebuffers(1, &t.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
-    const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04x", static_cast<unsigned>(status));
+        warn("framebuffer of " + std::to_string(width) + " x " + std::to_string(height) +
+             " for a transition is not complete (status " + code + "); the transition is drawn without it");
+        // Not kept: a later frame tries again instead of drawing into it.
+        glDeleteFramebuffers(1, &t.framebuffer);
+        glDeleteTextures(1, &t.texture);
+        t = {};
+        return false;
+    }
     t.width = width;
     t.height = height;
-    return ok;
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -566,8 +551,10 @@ bool GlesRenderer::drawTracked(Stage& stage) {
     lastCanvas_ = canvas;
     // Only the page curl has depth; a flat frame never pays for a depth
     // buffer, even while the stage's depth test is on.
+    // A letterboxed window's frame lies at an offset in its drawable.
+    const int ox = target ? 0 : offsetX_, oy = target ? 0 : offsetY_;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(0, 0, static_cast<GLsizei>(frame_.x), static_cast<GLsizei>(frame_.y));
+    glViewport(ox, oy, static_cast<GLsizei>(frame_.x), static_cast<GLsizei>(frame_.y));
     glClearColor(0, 0, 0, 1);
     glDisable(GL_DEPTH_TEST);
     vertices_.clear();
@@ -599,7 +586,7 @@ bool GlesRenderer::drawTracked(Stage& stage) {
         const bool whole = regions_.size() == 1 && regions_.front() == frameBox();
         if (!whole) glEnable(GL_SCISSOR_TEST);
         for (const PixelBox& r : regions_) {
-            if (!whole) glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+            if (!whole) glScissor(r.x0 + ox, r.y0 + oy, r.x1 - r.x0, r.y1 - r.y0);
             glClear(GL_COLOR_BUFFER_BIT);
             issue(commands_, whole ? nullptr : &r);
             stats_.pixels += pixelsWithin(r);
@@ -614,8 +601,7 @@ bool GlesRenderer::drawTracked(Stage& stage) {
     }
     redrawAll_ = false;
     if (canvas) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, static_cast<GLsizei>(frame_.x), static_cast<GLsizei>(frame_.y));
+        beginPass(0, false);  // the bars of a letterboxed window are cleared with it
         drawTargetRect(canvas_, {0, 0, design_.x, design_.y}, {1, 1}, 255);
         if (showDamage_) {
             const float sx = design_.x / frame_.x, sy = design_.y / frame_.y;
@@ -637,8 +623,9 @@ bool GlesRenderer::redrawInFull(std::vector<std::uint8_t>& rgba, int& width, int
     height = static_cast<int>(frame_.y);
     // Into the buffer that keeps the picture: the same kind of surface
     // rasterises the same way.
+    const int ox = lastCanvas_ ? 0 : offsetX_, oy = lastCanvas_ ? 0 : offsetY_;
     glBindFramebuffer(GL_FRAMEBUFFER, lastCanvas_ ? canvas_.framebuffer : 0);
-    glViewport(0, 0, width, height);
+    glViewport(ox, oy, width, height);
     glUseProgram(program_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -646,14 +633,16 @@ bool GlesRenderer::redrawInFull(std::vector<std::uint8_t>& rgba, int& width, int
     const int calls = drawCalls_;
     issue(frameCommands_, nullptr);
     drawCalls_ = calls;
-    readBound(rgba, width, height);
+    readBound(rgba, ox, oy, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return true;
 }
 
 void GlesRenderer::beginPass(std::uint32_t framebuffer, bool clearDepth) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, static_cast<GLsizei>(frame_.x), static_cast<GLsizei>(frame_.y));
+    const bool window = framebuffer == 0;
+    glViewport(window ? offsetX_ : 0, window ? offsetY_ : 0, static_cast<GLsizei>(frame_.x),
+               static_cast<GLsizei>(frame_.y));
     glClearColor(0, 0, 0, 1);
     if (clearDepth && framebuffer == 0) {
         glEnable(GL_DEPTH_TEST);
@@ -935,14 +924,14 @@ bool GlesRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& 
     height = static_cast<int>(frame_.y);
     if (width <= 0 || height <= 0) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    readBound(rgba, width, height);
+    readBound(rgba, offsetX_, offsetY_, width, height);
     return true;
 }
 
-void GlesRenderer::readBound(std::vector<std::uint8_t>& rgba, int width, int height) {
+void GlesRenderer::readBound(std::vector<std::uint8_t>& rgba, int left, int bottom, int width, int height) {
     std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     // GL rows start at the bottom; images start at the top. The picture is
     // what a person sees: fully opaque.
     rgba.resize(raw.size());

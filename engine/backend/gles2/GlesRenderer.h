@@ -62,7 +62,7 @@ public:
     // Draws the next frame in full even if nothing changed.
     void forceRedraw() { force_ = redrawAll_ = true; }
     // The next frame is drawn in full (the window was exposed or resized).
-    void redrawAll() override { force_ = redrawAll_ = true; }
+    void redrawAll() override { forceRedraw(); }
     // Off: every drawn frame is drawn in full (a check of the tracking).
     void setTracking(bool on) { tracking_ = on; }
     // On: the regions drawn again are tinted on screen (the kept picture
@@ -76,6 +76,10 @@ public:
     // reads it back, rows top to bottom: what a full redraw of that frame
     // shows (the next frame builds on it). False before a tracked frame.
     bool redrawInFull(std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // Where the frame's lower left corner lies in the window's drawable, in
+    // pixels from its lower left (a letterboxed window); the rest of the
+    // drawable is cleared to black. Offscreen targets are not moved.
+    void setFrameOffset(int x, int y) { offsetX_ = x; offsetY_ = y; }
     // Off: every frame is drawn (benchmarks).
     void setSkipUnchanged(bool on) { skipUnchanged_ = on; }
 
@@ -168,8 +172,8 @@ private:
     void sendVertices(const std::vector<Vertex>& vertices);
     // Issues the commands; with a clip, only those whose quads reach it.
     void issue(const std::vector<Command>& commands, const PixelBox* clip);
-    // Reads the bound framebuffer's pixels, rows top to bottom.
-    static void readBound(std::vector<std::uint8_t>& rgba, int width, int height);
+    // Reads the bound framebuffer's pixels from (x, y), rows top to bottom.
+    static void readBound(std::vector<std::uint8_t>& rgba, int left, int bottom, int width, int height);
 
     static constexpr float kFlat[4] = {0, 0, 0, 0};
 
@@ -223,6 +227,7 @@ private:
     FrameStats stats_;
     // The incoming scene of the transition whose pictures were prepared.
     const Scene* prepared_ = nullptr;
+    int offsetX_ = 0, offsetY_ = 0;
 };
 
 }  // namespace kite

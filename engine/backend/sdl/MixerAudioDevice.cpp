@@ -4,22 +4,55 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <string>
+
+#include "engine/log/Log.h"
 
 namespace kite {
 
 namespace {
 constexpr int kChannels = 32;
-}
+constexpr int kRate = 44100;
+// -1 dBFS: the generator makes every sound alone peak at -3 dBFS or below.
+constexpr float kCeiling = 0.891f;
+constexpr float kRelease = 0.25f;
+}  // namespace
 
 MixerAudioDevice::MixerAudioDevice() {
+    // Without a device the book plays on in silence (the fallback keeps the
+    // player's state), which is said once.
+    auto noDevice = [](const char* why) {
+        warn(std::string("no audio device (") + why + "); the book plays silently");
+    };
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            noDevice(SDL_GetError());
+            return;
+        }
         startedAudio_ = true;
     }
     Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return;
+    // Floating point sums without clipping; the limiter then brings the sum
+    // below full scale before SDL converts it for the device.
+    if (Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, 1024) != 0) {
+        noDevice(Mix_GetError());
+        return;
+    }
     Mix_AllocateChannels(kChannels);
     open_ = true;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_F32SYS && channels > 0) {
+        outputChannels_ = channels;
+        limiter_ = std::make_unique<PeakLimiter>(kCeiling, kRelease, rate);
+        Mix_SetPostMix(&MixerAudioDevice::limit, this);
+    }
+}
+
+void MixerAudioDevice::limit(void* self, std::uint8_t* stream, int bytes) {
+    auto* device = static_cast<MixerAudioDevice*>(self);
+    const int frames = bytes / static_cast<int>(sizeof(float)) / device->outputChannels_;
+    device->limiter_->process(reinterpret_cast<float*>(stream), frames, device->outputChannels_);
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
@@ -145,6 +178,7 @@ void MixerAudioDevice::shutdown() {
         if (c) Mix_FreeChunk(c);
     chunks_.clear();
     playing_.clear();
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     open_ = false;

@@ -1,8 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/PeakLimiter.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -13,7 +16,9 @@ namespace kite {
 // on its sample channels. Files that are missing or cannot be decoded play
 // nothing. Without an audio device (none on the machine) it keeps the state
 // that the player's questions need, like the silent device. The device owns
-// every chunk and track it loaded.
+// every chunk and track it loaded. The mix is made in floating point and
+// goes through a peak limiter before the device, so music and effects
+// together never clip.
 class MixerAudioDevice final : public AudioDevice {
 public:
     MixerAudioDevice();
@@ -46,9 +51,12 @@ private:
     };
     Mix_Chunk* chunk(const std::string& path);
     void releaseMusic();
+    static void limit(void* self, std::uint8_t* stream, int bytes);
 
     bool open_ = false;
     bool startedAudio_ = false;
+    int outputChannels_ = 2;
+    std::unique_ptr<PeakLimiter> limiter_;
     SilentAudioDevice fallback_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<unsigned, Playing> playing_;

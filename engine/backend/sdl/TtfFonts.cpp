@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/Runtime.h"
+#include "engine/log/Log.h"
 
 namespace kite {
 
@@ -43,7 +44,7 @@ int textWidth(TTF_Font* f, const std::string& s) {
 }  // namespace
 
 TtfFonts::TtfFonts() {
-    if (!TTF_WasInit()) TTF_Init();
+    if (!TTF_WasInit() && TTF_Init() != 0) warn(std::string("fonts: cannot start the font engine: ") + TTF_GetError());
 }
 
 TtfFonts::~TtfFonts() {
@@ -64,6 +65,9 @@ std::string TtfFonts::resolve(const std::string& font) const {
     } else if (!font.empty()) {
         path = fontconfigMatch(font);
     }
+    if (path.empty() && !font.empty())
+        warn("font '" + font + "' " + (looksLikeFile(font) ? "is not in the asset folder" : "matches no installed font") +
+             "; its labels draw nothing");
     paths_[font] = path;
     return path;
 }
@@ -75,6 +79,7 @@ TTF_Font* TtfFonts::open(const std::string& font, int pixelSize) const {
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!f) warn("font '" + path + "' cannot be opened: " + TTF_GetError() + "; its labels draw nothing");
     fonts_[key] = f;
     return f;
 }
@@ -121,14 +126,40 @@ Vec2 TtfFonts::measure(const std::string& text, const std::string& font, float s
     return {static_cast<float>(widest), static_cast<float>(TTF_FontLineSkip(f) * static_cast<int>(lines.size()))};
 }
 
+int TtfFonts::fittedPixelSize(const Label& label, float pixelsPerUnit, int width) const {
+    const int wanted = std::max(1, static_cast<int>(std::lround(label.fontSize() * pixelsPerUnit)));
+    const bool boxed = label.box().x > 0 && label.box().y > 0;
+    std::size_t lines = 0;
+    if (boxed) {
+        TTF_Font* design = open(label.font(), std::max(1, static_cast<int>(std::lround(label.fontSize()))));
+        if (!design) return wanted;
+        lines = layout(design, label.text(), static_cast<int>(std::ceil(label.box().x))).size();
+    }
+    // A few sizes down at most: a text far too long for its box stays legible
+    // and is cut, as on the device.
+    const int smallest = std::max(1, wanted * 4 / 5);
+    for (int px = wanted; px > smallest; --px) {
+        TTF_Font* f = open(label.font(), px);
+        if (!f) return wanted;
+        const auto laid = layout(f, label.text(), boxed ? width : 0);
+        if (boxed && laid.size() > lines) continue;
+        if (std::all_of(laid.begin(), laid.end(), [&](const std::string& l) { return textWidth(f, l) <= width; }))
+            return px;
+    }
+    return smallest;
+}
+
 bool TtfFonts::rasterize(const Label& label, float pixelsPerUnit, Image& out) const {
     out = {};
     const Vec2 box = label.contentSize();
     if (label.text().empty() || box.x <= 0 || box.y <= 0 || pixelsPerUnit <= 0) return false;
-    TTF_Font* f = open(label.font(), static_cast<int>(std::lround(label.fontSize() * pixelsPerUnit)));
+    const int width = std::max(1, static_cast<int>(std::ceil(box.x * pixelsPerUnit)));
+    const int pixelSize = fittedPixelSize(label, pixelsPerUnit, width);
+    TTF_Font* f = open(label.font(), pixelSize);
     if (!f) return false;
-    out.width = std::max(1, static_cast<int>(std::ceil(box.x * pixelsPerUnit)));
+    out.width = width;
     out.height = std::max(1, static_cast<int>(std::ceil(box.y * pixelsPerUnit)));
+    out.pixelSize = pixelSize;
     out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
     for (std::size_t i = 0; i < out.rgba.size(); i += 4) out.rgba[i] = out.rgba[i + 1] = out.rgba[i + 2] = 255;
 

@@ -25,6 +25,8 @@ public:
         int width = 0;
         int height = 0;
         std::vector<std::uint8_t> rgba;
+        // The font's size in pixels that the text was drawn at.
+        int pixelSize = 0;
     };
 
     TtfFonts();
@@ -36,7 +38,11 @@ public:
 
     // Draws `label`'s text laid out in its content rectangle (its box, aligned,
     // words wrapped at the box's width), `pixelsPerUnit` pixels to a design
-    // unit. False when there is nothing to draw.
+    // unit. The text fits its rectangle at every scale: hinted glyphs do not
+    // grow in proportion to the size, so where the label's size at this scale
+    // would make a line wider than the rectangle (or, in a box, wrap onto more
+    // lines than at the design size), it is drawn a pixel size or a few
+    // smaller. False when there is nothing to draw.
     bool rasterize(const Label& label, float pixelsPerUnit, Image& out) const;
 
     // The file a font name stands for, or "" when there is none.
@@ -45,6 +51,9 @@ public:
 private:
     TTF_Font* open(const std::string& font, int pixelSize) const;
     std::vector<std::string> layout(TTF_Font* f, const std::string& text, int wrapWidth) const;
+    // The largest pixel size, up to the label's at this scale, whose layout
+    // fits `width` pixels as rasterize() describes.
+    int fittedPixelSize(const Label& label, float pixelsPerUnit, int width) const;
 
     mutable std::map<std::string, std::string> paths_;
     mutable std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

@@ -1,0 +1,68 @@
+#include "games/GameScreen.h"
+
+#include "games/GameConventions.h"
+
+namespace games {
+
+namespace {
+
+constexpr GameRow kGames[] = {
+    // game, title, result shows, menu fade, to the result, seconds, sound on leaving for it
+    {1, "sfx/title_bermain_stiker", kShowsRating, 1.0, kite::TransitionKind::TilesTopRight, 1.0, "sfx/timering"},
+    {2, "sfx/title_bermain_tebak_kata", kShowsScore, 1.0, kite::TransitionKind::TilesBottomLeft, 1.0, "sfx/timering"},
+    {3, "sfx/title_bermain_puzzle", kShowsRating, 0.5, kite::TransitionKind::TilesBottomLeft, 0.5, nullptr},
+    {4, "sfx/title_bermain_menangkap_ikan", kShowsScore, 0.5, kite::TransitionKind::StripsUp, 0.5, nullptr},
+};
+
+}  // namespace
+
+GameScreen::GameScreen(int game) : row_(kGames[game - 1]) {}
+
+void GameScreen::addHome(kite::Vec2 at, int z) {
+    buttonHome = addHomeButton(*this, at, z, [this](kite::Button* sender) { defaultButtonCallback(sender); });
+    menu = static_cast<kite::ButtonGroup*>(buttonHome->parent());
+}
+
+void GameScreen::finishBuild() {
+    setTouchEnabled(true);
+    setBackKeyEnabled(true);
+    playOpening();
+}
+
+void GameScreen::playTitle() {
+    if (ctx().sounds.isMusicEnable()) ctx().sounds.playBackgroundMusic("sfx/theme_play", true);
+    ctx().sounds.playEffect(row_.titleSound);
+}
+
+void GameScreen::backPressed() { defaultButtonCallback(buttonHome); }
+
+void GameScreen::writeResult(int stars, int score) {
+    BookState& book = ctx().book;
+    book.resultsGame = row_.game;
+    book.resultsStar = stars;
+    book.resultsScore = score;
+    book.resultsType = row_.resultType;
+}
+
+void GameScreen::afterClosing() {
+    // Every effect and the music (kept loaded) stop, and so do the layer's
+    // actions and its scheduled callbacks (the clock), which would otherwise
+    // go on during the transition.
+    ctx().audio.stopAllEffects();
+    ctx().audio.stopMusic(false);
+    stopAllActions();
+    unscheduleAll();
+    // A press animation still running (home pressed twice, or pressed just
+    // as the game ended) would call this again and leave a second time.
+    buttonHome->stopAllActions();
+
+    if (closingTarget == kToMenu) {
+        ctx().navigator.go(ScreenId::Menu, Transition::fade(row_.menuFade));
+    } else if (closingTarget == kToResult) {
+        if (row_.resultSound) ctx().sounds.playEffect(row_.resultSound);
+        recordResult();
+        ctx().navigator.go(ScreenId::Result, Transition::of(row_.toResult, row_.resultSeconds));
+    }
+}
+
+}  // namespace games
