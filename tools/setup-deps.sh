@@ -14,6 +14,8 @@ PACKAGES=(
   espeak-ng festival festvox-us-slt-hts sox libsox-fmt-mp3 lame
   # the window's test runs it under a real X server
   xvfb
+  # the frame-time benchmark's peer (bench/run_bench.py)
+  love
   # the browser build (tools/web.sh) and its test in headless Chromium:
   # Emscripten and its optimiser's JS parser, stb's PNG decoder and TrueType
   # rasteriser

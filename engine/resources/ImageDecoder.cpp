@@ -41,7 +41,9 @@ bool readImageSize(const std::string& path, int& width, int& height, std::string
 DecodedImage decodeImageFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     if (!assetSource().read(path, bytes)) return {};
-    return imageDecoder().decode(bytes.data(), bytes.size());
+    DecodedImage image = imageDecoder().decode(bytes.data(), bytes.size());
+    if (image.ok) image.measure();
+    return image;
 }
 
 }  // namespace kite

@@ -44,7 +44,7 @@ bool pictureSizeAllowed(std::uint64_t width, std::uint64_t height, std::string* 
 
 // A picture file read through the asset source and the decoder: its size
 // (false when missing or refused; `why` as for readSize, empty for a missing
-// file), and its pixels (`error` empty for a missing file).
+// file), and its pixels, measured (`error` empty for a missing file).
 bool readImageSize(const std::string& path, int& width, int& height, std::string* why = nullptr);
 DecodedImage decodeImageFile(const std::string& path);
 
