@@ -58,8 +58,6 @@ std::string letterFile(int index) {
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneGame02::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame02>(context, scenes::kLayerTag); }
-
 SceneGame02::SceneGame02() : GameScreen(2) {}
 
 bool SceneGame02::build() {

@@ -24,7 +24,6 @@ public:
     static constexpr int kPictureTag = 9;
     static constexpr int kFirstTileTag = 212;
 
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     SceneGame02();
     bool build() override;

@@ -44,8 +44,6 @@ Rect catchZone(const Rect& basket) {
 
 using scenes::addSprite;
 
-std::unique_ptr<Scene> SceneGame04::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame04>(context, kite::Node::kNoTag); }
-
 SceneGame04::SceneGame04() : GameScreen(4) {}
 
 // --- Build -------------------------------------------------------------------

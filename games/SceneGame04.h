@@ -24,7 +24,6 @@ public:
     static constexpr int kWalkLeftAction = 1;
     static constexpr int kWalkRightAction = 2;
 
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     SceneGame04();
     bool build() override;

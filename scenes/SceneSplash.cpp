@@ -10,8 +10,6 @@ constexpr const char* kStarFile = "gfx/SplashStar.png";
 constexpr Vec2 kLuloRest{334, 477};
 }  // namespace
 
-std::unique_ptr<Scene> SceneSplash::scene(const ScreenContext& context) { return scenes::makeScene<SceneSplash>(context, scenes::kLayerTag); }
-
 SceneSplash::~SceneSplash() = default;
 
 bool SceneSplash::build() {

@@ -10,7 +10,6 @@
 // hands over to the main menu. Touches and the back key do nothing.
 class SceneSplash : public BookScreen {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     ~SceneSplash() override;
     bool build() override;

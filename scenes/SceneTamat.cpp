@@ -22,8 +22,6 @@ std::vector<SpriteFrame> strip(const std::string& file, float w, float h, std::i
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneTamat::scene(const ScreenContext& context) { return scenes::makeScene<SceneTamat>(context, scenes::kLayerTag); }
-
 void SceneTamat::registerTouch() { useTargetedTouch(0, true); }
 
 bool SceneTamat::build() {

@@ -10,7 +10,6 @@
 // after the song in automatic reading).
 class SceneTamat : public BookScreen {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
 
     bool build() override;
     void registerTouch() override;
