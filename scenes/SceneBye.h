@@ -9,7 +9,6 @@
 // do nothing; if the host never closes the app, the screen simply stays.
 class SceneBye : public BookScreen {
 public:
-
     bool build() override;
     void playOpening();
     void exitApp();

@@ -20,7 +20,6 @@
 // Every sprite below is owned by the scene graph; the members only observe.
 class SceneMenu : public BookScreen, public VolumeListener {
 public:
-
     ~SceneMenu() override;
     bool build() override;
     void registerTouch() override;

@@ -31,12 +31,8 @@ bool SceneTamat::build() {
 
     auto background = Sprite::fromFile("gfx/BackgroundNotif.png");
     background->setPosition(512, 384);
-    auto panel = Sprite::fromFile("gfx/PanelTamat.png");
-    panel->setPosition(512, 384);
-    auto teks = Sprite::fromFile("gfx/Tamat.png");
-    teks->setPosition(512, 700);
-    panelTamat = background->add(std::move(panel));
-    teksTamat = background->add(std::move(teks));
+    scenes::addSprite(*background, "gfx/PanelTamat.png", {512, 384});
+    scenes::addSprite(*background, "gfx/Tamat.png", {512, 700});
     auto close = Sprite::fromFile("gfx/ButtonClose.png");
     close->setPosition(970, 714);
 

@@ -10,7 +10,6 @@
 // after the song in automatic reading).
 class SceneTamat : public BookScreen {
 public:
-
     bool build() override;
     void registerTouch() override;
     bool touchBegan(const kite::Touch& touch) override;
@@ -26,8 +25,6 @@ public:
 
 private:
     kite::Sprite* backgroundTamat = nullptr;
-    kite::Sprite* panelTamat = nullptr;
-    kite::Sprite* teksTamat = nullptr;
     kite::Label* labelMoralTitle = nullptr;
     kite::Label* labelMoral = nullptr;
     kite::Sprite* tamatLulo = nullptr;
