@@ -64,8 +64,6 @@ private:
 
     kite::Sprite* backgroundSticker = nullptr;
     kite::Sprite* tebakPanelHuruf = nullptr;
-    kite::Sprite* panelTimer = nullptr;
-    kite::Sprite* panelScore = nullptr;
     kite::Sprite* tebakKataPanelGambar = nullptr;
     int wordLength = 0;
     int dragIndex = 0;

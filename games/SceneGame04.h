@@ -65,8 +65,6 @@ private:
     float halfBasketWidth() const;
 
     kite::Sprite* background = nullptr;
-    kite::Sprite* panelScore = nullptr;
-    kite::Sprite* panelTimer = nullptr;
     kite::Sprite* keranjang = nullptr;
     kite::Label* labelTime = nullptr;
     kite::Label* labelScore = nullptr;
