@@ -16,7 +16,6 @@ namespace games {
 inline constexpr const char* kHomeButtonFile = "gfx/ButtonHome.png";
 inline constexpr const char* kPanelFont = "fonts/MarkerFelt.ttf";
 
-
 // Adds to `layer` a menu at (0, 0) holding the home button at `at`; pressing
 // it calls `onPress` with the button. The menu belongs to the layer; the
 // returned button is an observer.

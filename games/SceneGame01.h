@@ -26,7 +26,6 @@ public:
     // Tags the move that takes a wrongly dropped sticker back to its slot.
     static constexpr int kReturnAction = 1;
 
-
     SceneGame01();
     bool build() override;
     void touchesBegan(const kite::TouchSet& touches) override;

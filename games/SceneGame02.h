@@ -24,7 +24,6 @@ public:
     static constexpr int kPictureTag = 9;
     static constexpr int kFirstTileTag = 212;
 
-
     SceneGame02();
     bool build() override;
     void playOpening() override;

@@ -45,7 +45,6 @@ public:
     // Writes the finished puzzle's stars (no score) for the result screen.
     void recordResult() override;
 
-
     SceneGame03();
     bool build() override;
     void playOpening() override;

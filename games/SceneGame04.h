@@ -24,7 +24,6 @@ public:
     static constexpr int kWalkLeftAction = 1;
     static constexpr int kWalkRightAction = 2;
 
-
     SceneGame04();
     bool build() override;
     void playOpening() override;

@@ -16,7 +16,6 @@ public:
     static constexpr int kGameCount = 4;
     static constexpr int kStarCount = 5;
 
-
     ~SceneResult() override;
     bool build() override;
     void backPressed() override;

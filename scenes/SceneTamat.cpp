@@ -108,25 +108,18 @@ void SceneTamat::backPressed() {
     buttonCloseTamat->runAction(sequence(scenes::pressAnimation(), wait(0.5), call([this] { closeScene(); })));
 }
 
-void SceneTamat::playAnimCeri() {
+void SceneTamat::playAnimCeri() { speak(tamatLulo, luloReady, "sfx/tamat_bye"); }
+
+void SceneTamat::playAnimNenek() { speak(tamatNenek, nenekReady, "sfx/tamat_nenek"); }
+
+void SceneTamat::speak(Sprite* character, bool& ready, const char* effect) {
     // Once the screen leaves, its characters keep moving through the fade but
     // say nothing over the menu.
-    if (!luloReady || closing) return;
-    ctx().sounds.playEffect("sfx/tamat_bye");
-    luloReady = false;
-    tamatLulo->runAction(sequence(wait(1.2), call([this] { bCeriFinish(); })));
+    if (!ready || closing) return;
+    ctx().sounds.playEffect(effect);
+    ready = false;
+    character->runAction(sequence(wait(1.2), call([&ready] { ready = true; })));
 }
-
-void SceneTamat::bCeriFinish() { luloReady = true; }
-
-void SceneTamat::playAnimNenek() {
-    if (!nenekReady || closing) return;
-    ctx().sounds.playEffect("sfx/tamat_nenek");
-    nenekReady = false;
-    tamatNenek->runAction(sequence(wait(1.2), call([this] { bNenekFinish(); })));
-}
-
-void SceneTamat::bNenekFinish() { nenekReady = true; }
 
 void SceneTamat::closeScene() {
     if (closing) return;

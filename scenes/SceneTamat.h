@@ -19,11 +19,13 @@ public:
     void afterOpening();
     void closeScene();
     void playAnimCeri();
-    void bCeriFinish();
     void playAnimNenek();
-    void bNenekFinish();
 
 private:
+    // A character says its line unless it is still speaking (1.2 s) or the
+    // screen is leaving.
+    void speak(kite::Sprite* character, bool& ready, const char* effect);
+
     kite::Sprite* backgroundTamat = nullptr;
     kite::Label* labelMoralTitle = nullptr;
     kite::Label* labelMoral = nullptr;
