@@ -143,6 +143,8 @@ int runSplash(const std::string& assets, const std::string& label) {
     kite::Runtime& rt = kite::Runtime::get();
     rt.setAssetRoot(assets);
     kite::GlesRenderer renderer;
+    // The offscreen surface keeps its pixels, as in the offscreen player.
+    renderer.setPreservedScreen(true);
     rt.stage().setRenderer(&renderer);
     native::init(1024, 768);
     // All frames of the splash's 6 s, and apart from them the frames that drew.
@@ -229,6 +231,7 @@ int main(int argc, char** argv) {
     // Every frame of the workload moves every sprite; drawing all of them
     // keeps the comparison fair even if a frame happened to repeat.
     renderer.setSkipUnchanged(false);
+    renderer.setPreservedScreen(true);
     stage.setRenderer(&renderer);
     // Decode and upload every picture before the clock starts, as the floor does.
     for (const auto& [name, tex] : rt.textures().all()) tex->pixels();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/NativeEntry.h"
+#include "desktop/FrameStatsLog.h"
 #include "engine/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/trace/SceneDump.h"
@@ -41,10 +42,23 @@ void reportProgress(const std::string& screen, double t) {
 
 int runScripted(const Options& options, const std::vector<ScriptLine>& script, kite::Renderer* renderer,
                 const std::function<void()>& loseContext) {
+    FrameStatsLog stats;
+    if (renderer && !options.frameStats.empty()) {
+        std::string error;
+        if (!stats.open(options.frameStats, error)) {
+            std::fprintf(stderr, "picturebook: %s\n", error.c_str());
+            return 2;
+        }
+    }
     kite::Runtime& rt = kite::Runtime::get();
     kite::Stage& stage = rt.stage();
     stage.setRenderer(renderer);
     native::init(options.width, options.height);
+
+    using Clock = std::chrono::steady_clock;
+    auto msSince = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
 
     const double dt = 1.0 / options.fps;
     double until = 30.0;
@@ -101,7 +115,16 @@ int runScripted(const Options& options, const std::vector<ScriptLine>& script, k
                 after.push_back(&l);
             }
         }
+        const auto frameStart = Clock::now();
         stage.runFrame();
+        if (renderer) {
+            const double frameMs = msSince(frameStart);
+            // Every frame ends as a present would end it: frames never pile
+            // up inside the GL, and the wait is the GPU's share of the frame.
+            const auto gpuStart = Clock::now();
+            renderer->finishFrame();
+            stats.write(stage, *renderer, kite::Runtime::get().textures(), frameMs, msSince(gpuStart));
+        }
         if (options.progress) {
             const std::string screen = runningScreen(stage);
             if (!screen.empty() && screen != shown) reportProgress(screen, now);
@@ -134,5 +157,9 @@ int runScripted(const Options& options, const std::vector<ScriptLine>& script, k
     std::fprintf(stderr, "picturebook: %.2f s simulated in %.3f s (%.0f x real time)%s\n", stage.runTime(), wall,
                  wall > 0 ? stage.runTime() / wall : 0.0, stage.ended() ? ", app closed" : "");
     stage.setRenderer(nullptr);
+    if (!stats.close()) {
+        std::fprintf(stderr, "picturebook: cannot finish frame statistics '%s'\n", options.frameStats.c_str());
+        status = 1;
+    }
     return status;
 }

@@ -32,7 +32,7 @@ const char* usageText() {
     return "usage: picturebook [--headless | --offscreen] [--assets DIR] [--settings FILE]\n"
            "                   [--start SCENECLASS] [--fps N] [--until SECONDS] [--script FILE]\n"
            "                   [--trace FILE] [--host-volume V | --host-no-volume] [--size WxH]\n"
-           "                   [--progress] [--stretch]\n";
+           "                   [--progress] [--stretch] [--frame-stats FILE] [--full-redraw] [--show-damage]\n";
 }
 
 const char* helpText() {
@@ -60,10 +60,13 @@ const char* helpText() {
            "                      largest 4:3 size up to that which fits the desktop)\n"
            "  --stretch           a window's picture fills it in both directions, as the device does\n"
            "                      (default: the book keeps its 4:3 shape, centred, with bars)\n"
+           "  --frame-stats FILE  write one JSON line of statistics per frame (--offscreen or a window)\n"
+           "  --full-redraw       draw every frame in full instead of only what changed\n"
+           "  --show-damage       tint the regions drawn again (not with --full-redraw)\n"
            "  --help, -h          this text\n"
            "\n"
            "In a window: F11 or Alt+Enter toggles fullscreen; Escape or Backspace is the back key.\n"
-           "README.md describes the script commands, the trace and the dumps.\n";
+           "README.md describes the script commands, the trace, the dumps and the frame statistics.\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -88,6 +91,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.stretch = true;
         } else if (arg == "--progress") {
             o.progress = true;
+        } else if (arg == "--full-redraw") {
+            o.fullRedraw = true;
+        } else if (arg == "--show-damage") {
+            o.showDamage = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--host-no-volume") {
@@ -101,6 +108,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.script)) return std::nullopt;
         } else if (arg == "--trace") {
             if (!value(o.trace)) return std::nullopt;
+        } else if (arg == "--frame-stats") {
+            if (!value(o.frameStats)) return std::nullopt;
         } else if (arg == "--start") {
             if (!value(o.start)) return std::nullopt;
             // Only the name is checked here: building the screen now would load
@@ -152,6 +161,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
     if (o.headless && o.offscreen) {
         error = "options --headless and --offscreen exclude each other";
+        return std::nullopt;
+    }
+    if (o.fullRedraw && o.showDamage) {
+        error = "options --full-redraw and --show-damage exclude each other (a full redraw tints the whole frame)";
+        return std::nullopt;
+    }
+    if (o.headless && !o.frameStats.empty()) {
+        error = "option --frame-stats needs drawn frames (--offscreen or a window); --headless draws none";
         return std::nullopt;
     }
     return o;

@@ -13,6 +13,12 @@ struct Options {
     std::optional<double> until;
     std::string script;
     std::string trace;
+    // Per-frame statistics file (drawn runs: --offscreen or a window).
+    std::string frameStats;
+    // Draw every frame in full instead of only what changed.
+    bool fullRedraw = false;
+    // Tint the regions drawn again.
+    bool showDamage = false;
     std::optional<float> hostVolume = 1.0f;
     // --host-volume or --host-no-volume was given: the volume kept from the
     // last window run is not used.

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "app/NativeEntry.h"
+#include "desktop/FrameStatsLog.h"
+#include "desktop/PictureMemory.h"
 #include "desktop/WindowGeometry.h"
 #include "desktop/WindowInput.h"
 #include "engine/Runtime.h"
@@ -135,13 +137,21 @@ int runWindow(const Options& options) {
     fitToDesktop(options, surface.window());
     setIcon(surface.window());
 
+    FrameStatsLog stats;
+    if (!options.frameStats.empty() && !stats.open(options.frameStats, error)) {
+        std::fprintf(stderr, "picturebook: %s\n", error.c_str());
+        return 2;
+    }
     kite::Runtime& rt = kite::Runtime::get();
     kite::Stage& stage = rt.stage();
     rt.setFontMetrics(std::make_unique<kite::TtfFonts>());
     rt.textures().setBackgroundDecoding(true);
+    returnPictureMemoryWhenFreed();
     rt.audio().setDevice(std::make_unique<kite::MixerAudioDevice>());
     rt.audio().setMasterVolume(options.hostVolume.value_or(1.0f));
     kite::GlesRenderer renderer;
+    renderer.setTracking(!options.fullRedraw);
+    renderer.setShowDamage(options.showDamage);
     stage.setRenderer(&renderer);
     // The app starts on the frame the book gets in the window; from then on
     // the input keeps the frame in step with the window.
@@ -165,7 +175,17 @@ int runWindow(const Options& options) {
         const double dt = std::min(kMaxStep, static_cast<double>(now - last) / frequency);
         last = now;
         if (options.until && static_cast<double>(now - start) / frequency >= *options.until) native::closeApp();
+        const Uint64 tickStart = SDL_GetPerformanceCounter();
         stage.tick(dt);
+        const double frameMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - tickStart) / frequency;
+        double gpuMs = 0;
+        if (stats.isOpen() && renderer.drewLastFrame()) {
+            // Measured only when asked for: the present would wait as long.
+            const Uint64 finishStart = SDL_GetPerformanceCounter();
+            renderer.finishFrame();
+            gpuMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - finishStart) / frequency;
+        }
+        stats.write(stage, renderer, rt.textures(), frameMs, gpuMs);
         if (renderer.drewLastFrame()) {
             surface.present();
         } else {
@@ -176,5 +196,9 @@ int runWindow(const Options& options) {
     stage.tick(0);
     stage.setRenderer(nullptr);
     rt.audio().shutdown();
+    if (!stats.close()) {
+        std::fprintf(stderr, "picturebook: cannot finish frame statistics '%s'\n", options.frameStats.c_str());
+        return 1;
+    }
     return 0;
 }

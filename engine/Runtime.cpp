@@ -15,6 +15,8 @@ Runtime::Runtime() : fonts_(std::make_unique<FontMetrics>()) {
     stage_->setTrace(&trace_);
     log_.setTrace(&trace_);
     settings_.setLog(&log_);
+    // A screen that has left takes its pictures with it.
+    stage_->setSettledListener([this] { textures_.screenSettled(); });
     audio_.setTrace(&trace_);
     settings_.setTrace(&trace_);
     notices_.setTrace(&trace_);

@@ -83,8 +83,9 @@ void StoryPage::buildReader(int page, const NarrationLayout& layout, const char*
     setBackKeyEnabled(true);
     closingTarget = kToMenu;
     // The next page's pictures are decoded while this one is read, so the
-    // page turn does not wait for them (only when frames are drawn).
-    if (page_ < kPageCount) ctx().textures.prefetchFolder(numberedName("gfx/SceneRead%d/", page_ + 1));
+    // page turn does not wait for them (only when frames are drawn); they
+    // start once this page's own turn has ended.
+    if (page_ < kPageCount) ctx().textures.prefetchFolderLater(numberedName("gfx/SceneRead%d/", page_ + 1));
 }
 
 void StoryPage::buildButtons() {

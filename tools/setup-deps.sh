@@ -14,6 +14,8 @@ PACKAGES=(
   espeak-ng festival festvox-us-slt-hts sox libsox-fmt-mp3 lame
   # the window's test runs it under a real X server
   xvfb
+  # the frame-time benchmark's peer (bench/run_bench.py)
+  love
 )
 # Sourced (by tools/check-deps.sh) it only defines the list.
 [[ "${BASH_SOURCE[0]}" != "$0" ]] && return 0

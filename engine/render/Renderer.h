@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/render/FrameStats.h"
+
 namespace kite {
 
 class Stage;
@@ -17,13 +19,18 @@ public:
     virtual void reloadShaders() {}
     virtual void resetPrimitives() {}
     virtual void applyDefaults(const Stage&) {}
-
     // The next frame is drawn in full even if nothing in the scene changed:
     // the window's picture was lost (uncovered, restored, resized).
     virtual void redrawAll() {}
 
     // Writes the last frame as a PNG; false when there is no picture.
     virtual bool screenshot(const std::string&) { return false; }
+
+    // What the last drawFrame did.
+    virtual FrameStats frameStats() const { return {}; }
+    // Waits until the GPU has finished every command given so far, as a
+    // present would; runs without a present call it after each frame.
+    virtual void finishFrame() {}
 };
 
 }  // namespace kite

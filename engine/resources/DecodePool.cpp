@@ -27,6 +27,7 @@ std::future<DecodedImage> DecodePool::submit(const std::string& path) {
     std::packaged_task<DecodedImage()> job([path] {
         DecodedImage image;
         image.ok = decodePng(path, image.width, image.height, image.rgba, &image.error);
+        if (image.ok) image.measure();
         return image;
     });
     std::future<DecodedImage> result = job.get_future();

@@ -9,18 +9,11 @@
 
 namespace kite {
 
-namespace {
-// True when some pixel of RGBA data is not fully opaque.
-bool anyTranslucent(const std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 3; i < rgba.size(); i += 4)
-        if (rgba[i] != 255) return true;
-    return false;
-}
-}  // namespace
 
 Texture::Texture(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {
     readHeader();
 }
+
 
 void Texture::readHeader() {
     int w = 0, h = 0;
@@ -32,6 +25,7 @@ void Texture::readHeader() {
         width_ = height_ = 0;
         if (!why.empty()) warn("picture '" + name_ + "' is not drawn: " + why);
     }
+    visible_ = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
 }
 
 const std::vector<std::uint8_t>& Texture::pixels() {
@@ -47,6 +41,7 @@ const std::vector<std::uint8_t>& Texture::pixels() {
             }
         } else if (valid()) {
             image.ok = decodePng(path_, image.width, image.height, image.rgba, &image.error);
+            if (image.ok) image.measure();
         }
         takeDecoded(image);
     }
@@ -56,7 +51,9 @@ const std::vector<std::uint8_t>& Texture::pixels() {
 void Texture::takeDecoded(DecodedImage& image) {
     if (image.ok && valid() && image.width == width_ && image.height == height_) {
         pixels_ = std::move(image.rgba);
-        translucent_ = anyTranslucent(pixels_);
+        translucent_ = image.translucent;
+        translucencyKnown_ = true;
+        visible_ = image.visible;
     } else {
         // A file that lied in its header or broke half way draws nothing.
         if (valid()) {
@@ -82,8 +79,22 @@ void Texture::setPendingPixels(std::future<DecodedImage> pending) {
 }
 
 bool Texture::hasTranslucency() {
-    pixels();
+    if (!translucencyKnown_) pixels();
     return translucent_;
+}
+
+void Texture::releasePixels() {
+    if (inMemory_ || !decoded_) return;
+    decoded_ = false;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+}
+
+std::size_t Texture::heldPixelBytes() const {
+    if (!pixels_.empty()) return pixels_.capacity();
+    if (!decoded_ && pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return static_cast<std::size_t>(width_) * height_ * 4;
+    return 0;
 }
 
 void Texture::reload() {
@@ -91,8 +102,10 @@ void Texture::reload() {
     deviceHandle = 0;
     if (inMemory_) return;
     decoded_ = false;
+    translucencyKnown_ = false;
     pending_ = {};
     pixels_.clear();
+    pixels_.shrink_to_fit();
     readHeader();
 }
 
@@ -103,9 +116,16 @@ std::shared_ptr<Texture> Texture::fromPixels(std::string name, int w, int h, std
     if (w > 0 && h > 0 && rgba.size() >= static_cast<std::size_t>(w) * h * 4) {
         t->width_ = w;
         t->height_ = h;
-        t->pixels_ = std::move(rgba);
-        t->translucent_ = anyTranslucent(t->pixels_);
+        DecodedImage image;
+        image.width = w;
+        image.height = h;
+        image.rgba = std::move(rgba);
+        image.measure();
+        t->pixels_ = std::move(image.rgba);
+        t->translucent_ = image.translucent;
+        t->visible_ = image.visible;
     }
+    t->translucencyKnown_ = true;
     return t;
 }
 

@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Rect.h"
 #include "engine/resources/DecodedImage.h"
 
 namespace kite {
 
 // A decoded image as the texture store knows it: its file, its size in pixels
 // and, once somebody asked for them, its RGBA pixels. A texture whose file is
-// missing or not a readable PNG has size 0 x 0 and draws nothing.
+// missing or not a readable PNG has size 0 x 0 and draws nothing. A renderer
+// that has its own copy of the picture releases the pixels; asking for them
+// again decodes the file again.
 class Texture {
 public:
     Texture(std::string name, std::string path);
@@ -23,12 +26,25 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool valid() const { return width_ > 0 && height_ > 0; }
-    // True when some pixel is not fully opaque (known once pixels are decoded).
+    // True when some pixel is not fully opaque. Decodes the pixels if that is
+    // not known yet; known for good once they were decoded.
     bool hasTranslucency();
+
+    // The smallest rectangle of image pixels (from the top left) outside
+    // which every pixel is fully transparent; the whole image until the
+    // pixels were decoded, and kept after they are released.
+    const Rect& visibleRect() const { return visible_; }
 
     // The RGBA pixels, rows top to bottom; decoded on first use. Empty when
     // the file cannot be decoded.
     const std::vector<std::uint8_t>& pixels();
+    // Frees the decoded pixels of a texture read from a file (a renderer
+    // copied them); a texture made from pixels in memory keeps them, as it
+    // has nowhere to read them from again.
+    void releasePixels();
+    // Bytes of decoded pixels this texture holds in memory now, including a
+    // finished background decode not yet taken.
+    std::size_t heldPixelBytes() const;
     // Forgets decoded pixels and reads the file's header again.
     void reload();
     // Pixels being decoded elsewhere; pixels() waits for them instead of
@@ -53,8 +69,12 @@ private:
     std::string path_;
     int width_ = 0;
     int height_ = 0;
+    // Pixels were decoded and are held in pixels_ (or the file was broken).
     bool decoded_ = false;
+    // translucent_ answers from an earlier decode even after a release.
+    bool translucencyKnown_ = false;
     bool translucent_ = true;
+    Rect visible_;
     bool inMemory_ = false;
     std::vector<std::uint8_t> pixels_;
     std::future<DecodedImage> pending_;

@@ -28,7 +28,11 @@ std::shared_ptr<Texture> TextureStore::find(const std::string& name) const {
 
 void TextureStore::remove(const std::string& name) { textures_.erase(name); }
 
-void TextureStore::removeAll() { textures_.clear(); }
+void TextureStore::removeAll() {
+    textures_.clear();
+    prefetched_.clear();
+    laterFolder_.clear();
+}
 
 void TextureStore::reloadAll() {
     for (auto& [name, texture] : textures_) {
@@ -42,8 +46,7 @@ void TextureStore::setBackgroundDecoding(bool on) {
     if (!on) pool_.reset();
 }
 
-void TextureStore::prefetchFolder(const std::string& name) {
-    if (!pool_) return;
+std::vector<std::string> TextureStore::folderPictures(const std::string& name) const {
     // Names of the folder's files as the screens write them: "folder/file.png".
     std::string folder = name;
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
@@ -53,7 +56,48 @@ void TextureStore::prefetchFolder(const std::string& name) {
         if (entry.path().extension() == ".png") names.push_back(folder + "/" + entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    for (const auto& name : names) add(name);
+    return names;
+}
+
+void TextureStore::prefetchFolder(const std::string& name) {
+    if (!pool_) return;
+    const std::vector<std::string> names = folderPictures(name);
+    prefetched_ = std::set<std::string>(names.begin(), names.end());
+    for (const auto& n : names) add(n);
+}
+
+void TextureStore::prefetchFolderLater(const std::string& folder) {
+    if (pool_) laterFolder_ = folder;
+}
+
+void TextureStore::screenSettled() {
+    std::set<std::string> keep = prefetched_;
+    std::vector<std::string> later;
+    if (!laterFolder_.empty()) {
+        later = folderPictures(laterFolder_);
+        keep.insert(later.begin(), later.end());
+    }
+    releaseUnusedExcept(keep);
+    // The pictures prefetched for the screen that has just come are its own
+    // now (or dropped with it); only the new request stays held.
+    laterFolder_.clear();
+    prefetched_ = std::set<std::string>(later.begin(), later.end());
+    for (const auto& n : later) add(n);
+}
+
+void TextureStore::releaseUnused() { releaseUnusedExcept(prefetched_); }
+
+void TextureStore::releaseUnusedExcept(const std::set<std::string>& keep) {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.use_count() == 1 && !keep.count(it->first)) it = textures_.erase(it);
+        else ++it;
+    }
+}
+
+std::size_t TextureStore::heldPixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, texture] : textures_) bytes += texture->heldPixelBytes();
+    return bytes;
 }
 
 void TextureStore::decodeAhead(Texture& texture) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/resources/DecodePool.h"
@@ -10,7 +11,9 @@ namespace kite {
 
 // The texture cache: one texture per file name. The store and every sprite
 // that uses a texture share it, so removing a name from the store does not
-// take a picture away from a sprite that shows it.
+// take a picture away from a sprite that shows it. When a screen has left,
+// the textures only the store still holds are dropped, except the prefetched
+// pictures of the screen that comes next.
 class TextureStore {
 public:
     // Folder that file names are relative to.
@@ -38,14 +41,35 @@ public:
     // next story page's, gfx/SceneRead2/)
     // so that a screen that comes next finds its pictures decoded; otherwise
     // does nothing.
+    // The folder's pictures are held until the screen after next has come
+    // (see screenSettled): the prefetch holds one folder at a time.
     void prefetchFolder(const std::string& folder);
+    // Like prefetchFolder, but started only once the screen being built now
+    // runs on its own (its transition has ended), so that decoding and
+    // uploading the pictures of the screen after next never compete with a
+    // transition. A later request replaces an earlier one.
+    void prefetchFolderLater(const std::string& folder);
+    // A screen has become the only one running (the one before it is
+    // released): drops every texture nothing else holds, except the ones of
+    // the current and the requested prefetch, then starts the requested one.
+    void screenSettled();
+    // Drops the textures that only the store holds, except prefetched ones.
+    void releaseUnused();
+    // Bytes of decoded pixels held by the store's textures.
+    std::size_t heldPixelBytes() const;
     const std::map<std::string, std::shared_ptr<Texture>>& all() const { return textures_; }
 
 private:
-    std::string root_ = ".";
+    std::vector<std::string> folderPictures(const std::string& folder) const;
     void decodeAhead(Texture& texture);
+    void releaseUnusedExcept(const std::set<std::string>& keep);
+
+    std::string root_ = ".";
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::unique_ptr<DecodePool> pool_;
+    // Names of the pictures the last prefetch added, kept while unused.
+    std::set<std::string> prefetched_;
+    std::string laterFolder_;
 };
 
 }  // namespace kite

@@ -76,6 +76,7 @@ void Stage::runWithScene(std::unique_ptr<Scene> scene) {
                                {"transition", std::string("none")},
                                {"duration", 0.0}});
     running_ = std::move(scene);
+    settledPending_ = true;
 }
 
 void Stage::replaceScene(std::unique_ptr<Scene> scene, TransitionStyle style) {
@@ -105,6 +106,7 @@ void Stage::applyPendingScene() {
     if (!hasPending_ || transition()) return;
     hasPending_ = false;
     std::unique_ptr<Scene> next = std::move(pending_);
+    if (pendingStyle_.kind == TransitionKind::None || !running_) settledPending_ = true;
     if (!running_) {
         running_ = std::move(next);
         return;
@@ -179,12 +181,17 @@ void Stage::runFrame() {
             std::unique_ptr<Scene> incoming = tr->takeTo();
             releaseScene(std::move(running_));
             running_ = std::move(incoming);
+            settledPending_ = true;
         }
     } else if (running_) {
         advanceTree(*running_, dt);
     }
     applyPendingScene();
     Node::releaseRemoved();
+    if (settledPending_) {
+        settledPending_ = false;
+        if (settled_) settled_();
+    }
     if (renderer_) renderer_->drawFrame(*this);
 }
 

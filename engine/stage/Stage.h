@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -91,6 +92,11 @@ public:
     double runTime() const { return runTime_; }
     std::uint64_t frames() const { return frames_; }
 
+    // Called at the end of a frame in which a screen became the only one
+    // running (the first scene, a replacement without a transition, the end
+    // of a transition), after the screen before it was released.
+    void setSettledListener(std::function<void()> listener) { settled_ = std::move(listener); }
+
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     void setTrace(Trace* trace) { trace_ = trace; }
     Renderer* renderer() const { return renderer_; }
@@ -150,6 +156,8 @@ private:
     std::uint64_t frames_ = 0;
     Renderer* renderer_ = nullptr;
     Trace* trace_ = nullptr;
+    std::function<void()> settled_;
+    bool settledPending_ = false;
 };
 
 }  // namespace kite

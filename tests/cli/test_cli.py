@@ -246,6 +246,51 @@ class Window(unittest.TestCase):
         self.assertIn("--offscreen", proc.stderr)
 
 
+class FrameStatistics(unittest.TestCase):
+    FIELDS = {"t": float, "frame": int, "running": str, "skipped": bool, "update_ms": float, "draw_ms": float,
+              "gpu_ms": float, "draws": int, "pixels": int, "uploads": int, "upload_bytes": int,
+              "texture_bytes": int, "cpu_pixel_bytes": int}
+
+    def offscreen(self, tmp, *args):
+        # In the sanitizer build the leak checker would report what the GL
+        # driver keeps until exit; ASan itself still watches the run.
+        env = dict(os.environ)
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
+        return subprocess.run([PROGRAM, "--offscreen", "--settings", os.path.join(tmp, "s.txt")] + list(args),
+                              capture_output=True, text=True, timeout=120, env=env)
+
+    def test_one_line_a_frame_with_every_field(self):
+        # The splash, then its fade to the menu at 6 s (one second).
+        with tempfile.TemporaryDirectory() as tmp:
+            stats = os.path.join(tmp, "f.jsonl")
+            proc = self.offscreen(tmp, "--until", "8", "--frame-stats", stats)
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            with open(stats) as f:
+                frames = [json.loads(line) for line in f]
+        self.assertEqual([f["frame"] for f in frames], list(range(1, 481)))
+        for f in frames:
+            for key, kind in self.FIELDS.items():
+                self.assertIsInstance(f[key], (int, float) if kind is float else kind, key)
+            self.assertGreaterEqual(min(f["update_ms"], f["draw_ms"], f["gpu_ms"]), 0)
+            if f["skipped"]:
+                self.assertEqual((f["draws"], f["pixels"]), (0, 0))
+        self.assertAlmostEqual(frames[-1]["t"], 8.0, places=6)
+        self.assertGreater(frames[0]["uploads"], 0)
+        self.assertGreater(frames[0]["texture_bytes"], 0)
+        fade = [f for f in frames if f["running"] == "transition"]
+        self.assertEqual(len(fade), 60)
+        self.assertEqual(sum(f["uploads"] for f in fade[1:]), 0, "a transition frame uploaded")
+        self.assertTrue(any(f["skipped"] for f in frames) and any(not f["skipped"] for f in frames))
+        self.assertEqual(frames[-1]["running"], "SceneMenu")
+
+    def test_an_unwritable_file_is_named(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            proc = self.offscreen(tmp, "--until", "1", "--frame-stats", os.path.join(tmp, "no", "f.jsonl"))
+        self.assertEqual(proc.returncode, 2)
+        self.assertIn("f.jsonl", proc.stderr)
+
+
 class Errors(unittest.TestCase):
     CASES = [
         (["--fps", "zero"], None, "--fps"),
@@ -273,6 +318,7 @@ class Errors(unittest.TestCase):
         (["--host-volume", "inf"], None, "--host-volume"),
         (["--host-volume", "-inf"], None, "--host-volume"),
         (["--fps", "inf"], None, "--fps"),
+        (["--frame-stats", "$TMP/f.jsonl"], None, "--frame-stats"),
     ]
 
     def test_bad_input_gets_a_message_naming_it_and_exit_code_2(self):

@@ -10,6 +10,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/stage/Stage.h"
 #include "engine/resources/PngImage.h"
 
 using namespace kite;
@@ -180,4 +181,65 @@ TEST_F(TextureStoreTest, BackgroundDecodingGivesTheSamePixelsAndPrefetchesAFolde
     store().reloadAll();
     store().setBackgroundDecoding(false);
     EXPECT_EQ(pattern->pixels(), px);
+}
+
+TEST_F(TextureStoreTest, AScreenThatHasLeftTakesItsTexturesButLeavesTheNewScreensAndTheNextPrefetch) {
+    std::vector<std::uint8_t> px(8 * 8 * 4, 255);
+    fs::create_directories(dir / "gfx/next");
+    for (const char* name : {"gfx/old.png", "gfx/new.png", "gfx/shared.png", "gfx/next/a.png", "gfx/next/b.png"})
+        ASSERT_TRUE(writePng((dir / name).string(), 8, 8, px));
+    store().setBackgroundDecoding(true);
+    Stage& stage = Runtime::get().stage();
+    auto screen = [](std::initializer_list<const char*> files) {
+        auto scene = Scene::create();
+        for (const char* f : files) scene->add(Sprite::fromFile(f));
+        return scene;
+    };
+    stage.runWithScene(screen({"gfx/old.png", "gfx/shared.png"}));
+    stage.tick(1.0 / 60);
+    auto next = screen({"gfx/new.png", "gfx/shared.png"});
+    store().prefetchFolderLater("gfx/next");  // as the new screen asks while it is built
+    stage.replaceScene(std::move(next), {TransitionKind::Fade, 0.5});
+    stage.tick(1.0 / 60);
+    EXPECT_TRUE(store().contains("gfx/old.png")) << "released while the transition runs";
+    EXPECT_FALSE(store().contains("gfx/next/a.png")) << "the page after next started during the transition";
+    for (int i = 0; i < 40; ++i) stage.tick(1.0 / 60);
+    ASSERT_FALSE(stage.transition());
+    EXPECT_FALSE(store().contains("gfx/old.png"));
+    for (const char* kept : {"gfx/new.png", "gfx/shared.png", "gfx/next/a.png", "gfx/next/b.png"})
+        EXPECT_TRUE(store().contains(kept)) << kept;
+
+    // The prefetch was for the screen that comes next: it keeps all of it
+    // (pictures it shows later), the one after drops what is left. A
+    // texture that something else still holds stays.
+    auto held = store().add("gfx/old.png");
+    stage.replaceScene(screen({"gfx/next/a.png"}));
+    stage.tick(1.0 / 60);
+    EXPECT_TRUE(store().contains("gfx/next/b.png"));
+    EXPECT_FALSE(store().contains("gfx/shared.png"));
+    stage.replaceScene(screen({"gfx/new.png"}));
+    stage.tick(1.0 / 60);
+    EXPECT_FALSE(store().contains("gfx/next/a.png"));
+    EXPECT_FALSE(store().contains("gfx/next/b.png"));
+    EXPECT_TRUE(store().contains("gfx/old.png"));
+    EXPECT_TRUE(store().contains("gfx/new.png"));
+}
+
+TEST_F(TextureStoreTest, ReleasedPixelsKeepTheirTranslucencyAndDecodeAgainWhenAskedFor) {
+    std::vector<std::uint8_t> px(4 * 4 * 4, 255);
+    px[3] = 10;
+    ASSERT_TRUE(writePng((dir / "gfx/clear.png").string(), 4, 4, px));
+    store().setBackgroundDecoding(true);
+    auto clear = store().add("gfx/clear.png");
+    EXPECT_EQ(clear->pixels(), px);
+    EXPECT_EQ(store().heldPixelBytes(), px.size());
+    clear->releasePixels();
+    EXPECT_EQ(store().heldPixelBytes(), 0u);
+    EXPECT_TRUE(clear->hasTranslucency());
+    EXPECT_EQ(store().heldPixelBytes(), 0u) << "asking for translucency decoded the file again";
+    EXPECT_EQ(clear->pixels(), px);
+    // Pixels made in memory cannot be read again: they stay.
+    auto made = Texture::fromPixels("made", 4, 4, px);
+    made->releasePixels();
+    EXPECT_EQ(made->pixels(), px);
 }

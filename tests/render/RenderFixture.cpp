@@ -58,6 +58,9 @@ void RenderFixture::SetUp() {
     // As the player draws: pictures decoded on workers and uploaded ahead.
     rt().textures().setBackgroundDecoding(true);
     renderer = std::make_unique<kite::GlesRenderer>();
+    // As the offscreen player draws: the pbuffer is never swapped and keeps
+    // the picture from one frame to the next.
+    renderer->setPreservedScreen(true);
     stage().setRenderer(renderer.get());
 }
 

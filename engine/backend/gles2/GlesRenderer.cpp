@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -165,6 +166,11 @@ void GlesRenderer::invalidateState() {
     uploaded_.clear();
     vertices_.clear();
     commands_.clear();
+    areas_.clear();
+    frameVertices_.clear();
+    frameCommands_.clear();
+    textureSerials_.clear();
+    damage_.forget();
     hasPicture_ = false;
     force_ = true;
 }
@@ -182,7 +188,7 @@ void GlesRenderer::applyDefaults(const Stage&) {
     glDisable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glClearColor(0, 0, 0, 1);
-    force_ = true;
+    force_ = redrawAll_ = true;
 }
 
 bool GlesRenderer::prepareTarget(Target& t, int width, int height) {
@@ -222,20 +228,33 @@ std::uint32_t GlesRenderer::textureFor(const std::shared_ptr<Texture>& t) {
     const bool oursButStale = t->deviceHandle && epochOf(t->deviceGeneration) == epoch_;
     const auto& px = t->pixels();
     if (px.empty()) return 0;
-    GLuint handle = makeTexture(t->width(), t->height(), px.data());
+    GLuint handle = upload(t->width(), t->height(), px.data());
+    const std::size_t bytes = static_cast<std::size_t>(t->width()) * t->height() * 4;
     if (oursButStale) {
         // The file was read again in this context: replace the old picture.
         for (Uploaded& u : uploaded_)
             if (u.handle == t->deviceHandle) {
                 glDeleteTextures(1, &u.handle);
                 u.handle = handle;
+                u.bytes = bytes;
             }
     } else {
-        uploaded_.push_back({t, handle});
+        uploaded_.push_back({t, handle, bytes});
     }
     t->deviceHandle = handle;
     t->deviceGeneration = key;
+    // GL has its own copy now; a lost context decodes the file again.
+    t->releasePixels();
     return handle;
+}
+
+std::uint32_t GlesRenderer::upload(int width, int height, const void* rgba) {
+    ++stats_.uploads;
+    stats_.uploadBytes += static_cast<std::size_t>(width) * height * 4;
+    const GLuint t = makeTexture(width, height, rgba);
+    // GL hands a deleted name out again: the serial tells the pictures apart.
+    textureSerials_[t] = ++uploadSerial_;
+    return t;
 }
 
 std::uint32_t GlesRenderer::labelTexture(const Label& label) {
@@ -256,7 +275,11 @@ std::uint32_t GlesRenderer::labelTexture(const Label& label) {
     e.w = size.x;
     e.h = size.y;
     TtfFonts::Image image;
-    if (fonts_.rasterize(label, textScale_, image)) e.texture = makeTexture(image.width, image.height, image.rgba.data());
+    e.bytes = 0;
+    if (fonts_.rasterize(label, textScale_, image)) {
+        e.texture = upload(image.width, image.height, image.rgba.data());
+        e.bytes = static_cast<std::size_t>(image.width) * image.height * 4;
+    }
     return e.texture;
 }
 
@@ -284,28 +307,98 @@ void GlesRenderer::sweep() {
 void GlesRenderer::quad(std::uint32_t texture, Blend blend, const Vec2 (&pos)[4], const float (&uv)[8], Color3 c,
                         std::uint8_t alpha, const float (&z)[4]) {
     if (!texture) return;
-    if (vertices_.size() / 4 >= kMaxQuads) flush();
-    if (commands_.empty() || commands_.back().texture != texture || commands_.back().blend != blend) {
-        commands_.push_back({texture, blend, static_cast<std::uint32_t>(vertices_.size() / 4), 0});
+    if (vertices_.size() / 4 >= kMaxQuads) {
+        if (collecting_ && !overflow_) {
+            // More quads than one list holds: this frame is drawn in full as
+            // it goes, and the next one too.
+            overflow_ = true;
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        flush();
     }
+    const std::size_t first = vertices_.size();
     for (int i = 0; i < 4; ++i)
         vertices_.push_back({pos[i].x, pos[i].y, z[i], uv[2 * i], uv[2 * i + 1], c.r, c.g, c.b, alpha});
-    ++commands_.back().quads;
+    const QuadArea qa = measure(pos);
+    areas_.push_back(qa);
+    if (commands_.empty() || commands_.back().texture != texture || commands_.back().blend != blend) {
+        commands_.push_back({texture, blend, static_cast<std::uint32_t>(first / 4), 0, qa.box});
+    }
+    Command& cmd = commands_.back();
+    ++cmd.quads;
+    cmd.box = {std::min(cmd.box.x0, qa.box.x0), std::min(cmd.box.y0, qa.box.y0), std::max(cmd.box.x1, qa.box.x1),
+               std::max(cmd.box.y1, qa.box.y1)};
+    if (collecting_ && !overflow_) {
+        // Everything that decides the quad's pixels: its vertices, its
+        // texture's contents and its blending.
+        std::uint64_t look = 1469598103934665603ull;
+        auto mix = [&look](const void* data, std::size_t n) {
+            const auto* b = static_cast<const std::uint8_t*>(data);
+            for (std::size_t i = 0; i < n; ++i) look = (look ^ b[i]) * 1099511628211ull;
+        };
+        mix(&vertices_[first], 4 * sizeof(Vertex));
+        const auto serial = textureSerials_.find(texture);
+        const std::uint64_t contents = serial == textureSerials_.end() ? texture : serial->second;
+        mix(&contents, sizeof contents);
+        mix(&blend, sizeof blend);
+        damage_.add({quadSource_, quadIndex_++, look, qa.box});
+    }
+}
+
+GlesRenderer::QuadArea GlesRenderer::measure(const Vec2 (&pos)[4]) const {
+    // The quad's area in frame pixels, and a box of whole pixels around it
+    // with a pixel to spare for rounding.
+    const float sx = frame_.x / design_.x, sy = frame_.y / design_.y;
+    float area = 0;
+    float x0 = pos[0].x, x1 = x0, y0 = pos[0].y, y1 = y0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2& a = pos[i];
+        const Vec2& b = pos[(i + 1) % 4];
+        area += a.x * b.y - b.x * a.y;
+        x0 = std::min(x0, a.x); x1 = std::max(x1, a.x);
+        y0 = std::min(y0, a.y); y1 = std::max(y1, a.y);
+    }
+    auto below = [](float v) { return static_cast<int>(std::max(-1e6f, std::floor(v))) - 1; };
+    auto above = [](float v) { return static_cast<int>(std::min(1e6f, std::ceil(v))) + 1; };
+    return {std::abs(area) / 2 * sx * sy, {below(x0 * sx), below(y0 * sy), above(x1 * sx), above(y1 * sy)}};
+}
+
+double GlesRenderer::pixelsWithin(const PixelBox& clip) const {
+    // Each quad's area times the part of its box inside the clip: exact for
+    // the axis-aligned quads that make up most frames.
+    double pixels = 0;
+    for (const QuadArea& q : areas_) {
+        const PixelBox in{std::max(q.box.x0, clip.x0), std::max(q.box.y0, clip.y0), std::min(q.box.x1, clip.x1),
+                          std::min(q.box.y1, clip.y1)};
+        if (in.empty() || q.box.empty()) continue;
+        pixels += q.pixels * static_cast<double>(in.area()) / static_cast<double>(q.box.area());
+    }
+    return pixels;
 }
 
 void GlesRenderer::flush() {
-    if (commands_.empty() || !program_) {
-        vertices_.clear();
-        commands_.clear();
-        return;
+    if (!commands_.empty() && program_) {
+        sendVertices(vertices_);
+        issue(commands_, nullptr);
+        stats_.pixels += pixelsWithin(frameBox());
     }
+    vertices_.clear();
+    commands_.clear();
+    areas_.clear();
+}
+
+PixelBox GlesRenderer::frameBox() const {
+    return {0, 0, static_cast<int>(frame_.x), static_cast<int>(frame_.y)};
+}
+
+void GlesRenderer::sendVertices(const std::vector<Vertex>& vertices) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const std::size_t bytes = vertices_.size() * sizeof(Vertex);
+    const std::size_t bytes = vertices.size() * sizeof(Vertex);
     if (bytes > vertexCapacity_) {
         vertexCapacity_ = std::max(bytes, vertexCapacity_ * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
@@ -313,9 +406,15 @@ void GlesRenderer::flush() {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
+}
+
+void GlesRenderer::issue(const std::vector<Command>& commands, const PixelBox* clip) {
     GLuint bound = 0;
     int blend = -1;
-    for (const Command& c : commands_) {
+    for (const Command& c : commands) {
+        if (clip && (std::min(c.box.x1, clip->x1) <= std::max(c.box.x0, clip->x0) ||
+                     std::min(c.box.y1, clip->y1) <= std::max(c.box.y0, clip->y0)))
+            continue;
         if (static_cast<int>(c.blend) != blend) {
             blend = static_cast<int>(c.blend);
             if (c.blend == Blend::Opaque) {
@@ -334,30 +433,74 @@ void GlesRenderer::flush() {
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(c.firstQuad) * 6 * sizeof(std::uint16_t)));
         ++drawCalls_;
     }
-    vertices_.clear();
-    commands_.clear();
 }
 
 // ---------------------------------------------------------------------------
 // The frame
 
 void GlesRenderer::uploadAhead() {
-    // About a megapixel a frame: a page's pictures are ready within a second.
-    constexpr long kPixelBudget = 1 << 20;
-    long budget = kPixelBudget;
+    // At most 4 MiB or 2 ms a frame, whichever comes first: a page's
+    // pictures are ready within a few frames and no frame grows much.
+    constexpr std::size_t kByteBudget = 4u << 20;
+    constexpr auto kTimeBudget = std::chrono::milliseconds(2);
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t bytes = 0;
     for (const auto& [name, texture] : Runtime::get().textures().all()) {
-        if (budget <= 0) break;
+        if (bytes >= kByteBudget || std::chrono::steady_clock::now() - start >= kTimeBudget) break;
         if (!texture->valid() || texture->deviceHandle || !texture->pixelsReady()) continue;
         textureFor(texture);
-        budget -= static_cast<long>(texture->width()) * texture->height();
+        bytes += static_cast<std::size_t>(texture->width()) * texture->height() * 4;
     }
 }
 
+void GlesRenderer::prepareScene(const Node& node) {
+    if (const auto* s = dynamic_cast<const Sprite*>(&node)) {
+        textureFor(s->frame().texture);
+    } else if (const auto* p = dynamic_cast<const ProgressBar*>(&node)) {
+        if (const Sprite* bar = p->sprite()) textureFor(bar->frame().texture);
+    } else if (const auto* b = dynamic_cast<const FlowerBurst*>(&node)) {
+        textureFor(b->textureRef());
+    }
+    for (const auto& child : node.children()) prepareScene(*child);
+}
+
+FrameStats GlesRenderer::frameStats() const {
+    FrameStats s = stats_;
+    s.textureBytes = 4;  // the white pixel
+    for (const Uploaded& u : uploaded_) s.textureBytes += u.bytes;
+    for (const auto& [label, entry] : labels_) s.textureBytes += entry.bytes;
+    for (const Target& t : targets_) s.textureBytes += static_cast<std::size_t>(t.width) * t.height * 4;
+    return s;
+}
+
+void GlesRenderer::finishFrame() {
+    if (program_) glFinish();
+}
+
 void GlesRenderer::drawFrame(Stage& stage) {
+    const auto start = std::chrono::steady_clock::now();
+    stats_ = {};
+    renderFrame(stage);
+    stats_.drawn = drew_;
+    stats_.draws = drawCalls_;
+    stats_.drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void GlesRenderer::renderFrame(Stage& stage) {
+    const TransitionScene* tr = stage.transition();
     if (Runtime::get().textures().backgroundDecoding()) {
         ensureResources();
-        if (program_) uploadAhead();
+        // A transition's frames upload nothing: its new scene was made
+        // ready in the frame it began, and the pictures of screens after it
+        // wait for its end.
+        if (program_ && !tr) uploadAhead();
     }
+    if (tr && tr->to() != prepared_ && program_) {
+        prepared_ = tr->to();
+        if (prepared_) prepareScene(*prepared_);
+    }
+    if (!tr) prepared_ = nullptr;
+    drawCalls_ = 0;
     const std::uint64_t change = Node::changeCounter();
     const bool same = skipUnchanged_ && !force_ && change == lastChange_ && stage.frameSize() == lastFrame_ &&
                       stage.depthTest() == lastDepth_;
@@ -371,7 +514,6 @@ void GlesRenderer::drawFrame(Stage& stage) {
     ensureResources();
     if (!program_) return;
     ++frameSerial_;
-    drawCalls_ = 0;
     design_ = stage.designSize();
     frame_ = stage.frameSize();
     depth_ = stage.depthTest();
@@ -385,17 +527,115 @@ void GlesRenderer::drawFrame(Stage& stage) {
 
     if (const TransitionScene* tr = stage.transition()) {
         drawTransition(*tr);
-    } else {
-        // Only the page curl has depth; a flat frame never pays for a depth
-        // buffer, even while the stage's depth test is on.
-        beginPass(0, false);
-        drawScene(stage.runningScene());
-        flush();
+        damage_.forget();
+    } else if (!drawTracked(stage)) {
+        return;
     }
     glDisable(GL_DEPTH_TEST);
     sweep();
     drew_ = true;
     hasPicture_ = true;
+}
+
+bool GlesRenderer::drawTracked(Stage& stage) {
+    // The picture is kept between frames in a target of our own (then
+    // copied to the screen), or in the screen's own buffer where it keeps
+    // its pixels. Showing the damage tints the copy, never the kept picture.
+    const bool canvas = !preservedScreen_ || showDamage_;
+    GLuint target = 0;
+    if (canvas) {
+        if (!prepareTarget(canvas_, static_cast<int>(frame_.x), static_cast<int>(frame_.y))) return false;
+        target = canvas_.framebuffer;
+    }
+    if (canvas != lastCanvas_) damage_.forget();
+    lastCanvas_ = canvas;
+    // Only the page curl has depth; a flat frame never pays for a depth
+    // buffer, even while the stage's depth test is on.
+    // A letterboxed window's frame lies at an offset in its drawable.
+    const int ox = target ? 0 : offsetX_, oy = target ? 0 : offsetY_;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(ox, oy, static_cast<GLsizei>(frame_.x), static_cast<GLsizei>(frame_.y));
+    glClearColor(0, 0, 0, 1);
+    glDisable(GL_DEPTH_TEST);
+    vertices_.clear();
+    commands_.clear();
+    areas_.clear();
+    damage_.begin(static_cast<int>(frame_.x), static_cast<int>(frame_.y));
+    collecting_ = true;
+    overflow_ = false;
+    drawScene(stage.runningScene());
+    collecting_ = false;
+    regions_.clear();
+    if (overflow_) {
+        flush();
+        damage_.forget();
+        regions_.push_back(frameBox());
+    } else {
+        const bool full = !tracking_ || redrawAll_;
+        regions_ = damage_.finish(full);
+        if (regions_.empty()) {
+            // Something was touched but every quad looks as it did.
+            frameVertices_.swap(vertices_);
+            frameCommands_.swap(commands_);
+            vertices_.clear();
+            commands_.clear();
+            areas_.clear();
+            return false;
+        }
+        sendVertices(vertices_);
+        const bool whole = regions_.size() == 1 && regions_.front() == frameBox();
+        if (!whole) glEnable(GL_SCISSOR_TEST);
+        for (const PixelBox& r : regions_) {
+            if (!whole) glScissor(r.x0 + ox, r.y0 + oy, r.x1 - r.x0, r.y1 - r.y0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            issue(commands_, whole ? nullptr : &r);
+            stats_.pixels += pixelsWithin(r);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        // Kept for a full replay of the same frame.
+        frameVertices_.swap(vertices_);
+        frameCommands_.swap(commands_);
+        vertices_.clear();
+        commands_.clear();
+        areas_.clear();
+    }
+    redrawAll_ = false;
+    if (canvas) {
+        beginPass(0, false);  // the bars of a letterboxed window are cleared with it
+        drawTargetRect(canvas_, {0, 0, design_.x, design_.y}, {1, 1}, 255);
+        if (showDamage_) {
+            const float sx = design_.x / frame_.x, sy = design_.y / frame_.y;
+            const float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+            for (const PixelBox& r : regions_) {
+                const Vec2 pos[4] = {{r.x0 * sx, r.y0 * sy}, {r.x1 * sx, r.y0 * sy}, {r.x1 * sx, r.y1 * sy},
+                                     {r.x0 * sx, r.y1 * sy}};
+                quad(white_, Blend::Alpha, pos, uv, {255, 0, 160}, 80);
+            }
+        }
+        flush();
+    }
+    return true;
+}
+
+bool GlesRenderer::redrawInFull(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    if (!hasPicture_ || frameCommands_.empty() || !program_) return false;
+    width = static_cast<int>(frame_.x);
+    height = static_cast<int>(frame_.y);
+    // Into the buffer that keeps the picture: the same kind of surface
+    // rasterises the same way.
+    const int ox = lastCanvas_ ? 0 : offsetX_, oy = lastCanvas_ ? 0 : offsetY_;
+    glBindFramebuffer(GL_FRAMEBUFFER, lastCanvas_ ? canvas_.framebuffer : 0);
+    glViewport(ox, oy, width, height);
+    glUseProgram(program_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    sendVertices(frameVertices_);
+    const int calls = drawCalls_;
+    issue(frameCommands_, nullptr);
+    drawCalls_ = calls;
+    readBound(rgba, ox, oy, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
 }
 
 void GlesRenderer::beginPass(std::uint32_t framebuffer, bool clearDepth) {
@@ -432,6 +672,8 @@ void GlesRenderer::drawNode(const Node& node, const Affine& parent) {
 
 void GlesRenderer::drawSelf(const Node& node, const Affine& world) {
     if (node.opacity() == 0) return;
+    quadSource_ = &node;
+    quadIndex_ = 0;
     if (const auto* s = dynamic_cast<const Sprite*>(&node)) {
         const Vec2 size = s->contentSize();
         drawImage(world, s->frame(), s->flipX(), s->flipY(), size, {0, 0, size.x, size.y}, s->color(), s->opacity());
@@ -448,27 +690,52 @@ void GlesRenderer::drawSelf(const Node& node, const Affine& world) {
     }
 }
 
+bool GlesRenderer::trimToVisible(const Texture& t, const Rect& r, bool flipX, bool flipY, Vec2 content, Rect& part) {
+    // Outside the image's visible pixels, with one pixel to spare for the
+    // linear filter, every sample is fully transparent and blending leaves
+    // the picture as it was: the quad need not cover it.
+    const Rect& v = t.visibleRect();
+    if (v.width <= 0 || v.height <= 0) return false;
+    const float tx0 = std::max(r.minX(), v.minX() - 1), tx1 = std::min(r.maxX(), v.maxX() + 1);
+    const float ty0 = std::max(r.minY(), v.minY() - 1), ty1 = std::min(r.maxY(), v.maxY() + 1);
+    if (tx1 <= tx0 || ty1 <= ty0 || r.width <= 0 || r.height <= 0) return false;
+    // Image pixels to content units (x to the right, y upward).
+    auto cx = [&](float x) { return (flipX ? r.maxX() - x : x - r.minX()) / r.width * content.x; };
+    auto cy = [&](float y) { return (flipY ? y - r.minY() : r.maxY() - y) / r.height * content.y; };
+    const float x0 = std::max(part.minX(), std::min(cx(tx0), cx(tx1)));
+    const float x1 = std::min(part.maxX(), std::max(cx(tx0), cx(tx1)));
+    const float y0 = std::max(part.minY(), std::min(cy(ty0), cy(ty1)));
+    const float y1 = std::min(part.maxY(), std::max(cy(ty0), cy(ty1)));
+    if (x1 <= x0 || y1 <= y0) return false;
+    // Only where it saves a good share: a tight picture keeps its quad.
+    if ((x1 - x0) * (y1 - y0) < 0.9f * part.width * part.height) part = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 void GlesRenderer::drawImage(const Affine& world, const SpriteFrame& frame, bool flipX, bool flipY, Vec2 content,
                              Rect part, Color3 color, std::uint8_t opacity) {
     Texture* t = frame.texture.get();
     if (!t || !t->valid() || part.width <= 0 || part.height <= 0 || content.x <= 0 || content.y <= 0) return;
-    const Vec2 pos[4] = {world.apply({part.minX(), part.minY()}), world.apply({part.maxX(), part.minY()}),
+    const Vec2 whole[4] = {world.apply({part.minX(), part.minY()}), world.apply({part.maxX(), part.minY()}),
                          world.apply({part.maxX(), part.maxY()}), world.apply({part.minX(), part.maxY()})};
     // Wholly outside the design area: nothing to pay for.
-    float x0 = pos[0].x, x1 = x0, y0 = pos[0].y, y1 = y0;
-    for (const Vec2& p : pos) {
+    float x0 = whole[0].x, x1 = x0, y0 = whole[0].y, y1 = y0;
+    for (const Vec2& p : whole) {
         x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
         y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
     }
     if (x1 <= 0 || y1 <= 0 || x0 >= design_.x || y0 >= design_.y) return;
     const GLuint tex = textureFor(frame.texture);
     if (!tex) return;
+    const Rect& r = frame.rect;
+    if (!trimToVisible(*t, r, flipX, flipY, content, part)) return;
+    const Vec2 pos[4] = {world.apply({part.minX(), part.minY()}), world.apply({part.maxX(), part.minY()}),
+                         world.apply({part.maxX(), part.maxY()}), world.apply({part.minX(), part.maxY()})};
 
     // The frame's rectangle is in image pixels from the top left; content y
     // runs upward. `part` (a progress bar's shown piece) takes the same
     // fraction of the image as of the content rectangle.
     const float tw = static_cast<float>(t->width()), th = static_cast<float>(t->height());
-    const Rect& r = frame.rect;
     float u0 = r.x / tw, u1 = (r.x + r.width) / tw;
     float vTop = r.y / th, vBottom = (r.y + r.height) / th;
     if (flipX) std::swap(u0, u1);
@@ -656,10 +923,15 @@ bool GlesRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& 
     width = static_cast<int>(frame_.x);
     height = static_cast<int>(frame_.y);
     if (width <= 0 || height <= 0) return false;
-    std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    readBound(rgba, offsetX_, offsetY_, width, height);
+    return true;
+}
+
+void GlesRenderer::readBound(std::vector<std::uint8_t>& rgba, int left, int bottom, int width, int height) {
+    std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(offsetX_, offsetY_, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glReadPixels(left, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     // GL rows start at the bottom; images start at the top. The picture is
     // what a person sees: fully opaque.
     rgba.resize(raw.size());
@@ -667,7 +939,6 @@ bool GlesRenderer::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& 
     for (int y = 0; y < height; ++y)
         std::copy_n(&raw[(height - 1 - y) * row], row, &rgba[y * row]);
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-    return true;
 }
 
 bool GlesRenderer::screenshot(const std::string& file) {
