@@ -16,10 +16,24 @@ kite::ImageButton* addHomeButton(kite::Node& layer, kite::Vec2 at, int z, kite::
     return raw;
 }
 
-std::unique_ptr<kite::Label> makePanelLabel(const std::string& text, kite::HAlign align) {
+namespace {
+
+std::unique_ptr<kite::Label> makePanelLabel(const std::string& text, kite::HAlign align, kite::Vec2 at) {
     auto label = kite::Label::create(text, kPanelFont, 40, {120, 96}, align, kite::VAlign::Center);
     label->setColor({0, 0, 0});
+    label->setPosition(at);
     return label;
+}
+
+}  // namespace
+
+PanelLabels addClockAndScore(kite::Node& layer, int clockTag, int scoreTag) {
+    kite::Sprite* clockPanel = scenes::addSprite(layer, "gfx/PanelTimer.png", {524, 719});
+    kite::Sprite* scorePanel = scenes::addSprite(layer, "gfx/PanelScore.png", {856, 719});
+    PanelLabels labels{};
+    labels.score = scorePanel->add(makePanelLabel("0000", kite::HAlign::Right, {115, 30}), 0, scoreTag);
+    labels.clock = clockPanel->add(makePanelLabel("01:00", kite::HAlign::Left, {135, 30}), 0, clockTag);
+    return labels;
 }
 
 std::string scoreText(int score) {

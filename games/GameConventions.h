@@ -1,6 +1,6 @@
 #pragma once
 // The mini-games' helpers: the home button in its menu, and the clock and
-// score labels and texts of their panels.
+// score panels with their labels and texts.
 #include <memory>
 #include <string>
 
@@ -16,15 +16,24 @@ namespace games {
 inline constexpr const char* kHomeButtonFile = "gfx/ButtonHome.png";
 inline constexpr const char* kPanelFont = "fonts/MarkerFelt.ttf";
 
-
 // Adds to `layer` a menu at (0, 0) holding the home button at `at`; pressing
 // it calls `onPress` with the button. The menu belongs to the layer; the
 // returned button is an observer.
 kite::ImageButton* addHomeButton(kite::Node& layer, kite::Vec2 at, int z, kite::Button::Callback onPress);
 
-// A black label for the timer or score panel: size 40 in a 120 x 96 box,
-// vertically centred, aligned as asked.
-std::unique_ptr<kite::Label> makePanelLabel(const std::string& text, kite::HAlign align);
+// The labels of a timed game's two panels.
+struct PanelLabels {
+    kite::Label* clock;
+    kite::Label* score;
+};
+
+// Adds to `layer` the clock panel at (524, 719) and the score panel at
+// (856, 719), in that order, each with its black label (size 40 in a 120 x 96
+// box, vertically centred): the clock "01:00" left-aligned at (135, 30), the
+// score "0000" right-aligned at (115, 30), tagged as asked. The panels and
+// labels belong to the layer; the returned labels are observers.
+PanelLabels addClockAndScore(kite::Node& layer, int clockTag = kite::Node::kNoTag,
+                             int scoreTag = kite::Node::kNoTag);
 
 // The score with at least four digits: 7 -> "0007", 1234 -> "1234".
 std::string scoreText(int score);

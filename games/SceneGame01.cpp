@@ -41,8 +41,6 @@ constexpr int kScore = 100;
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneGame01::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame01>(context, scenes::kLayerTag); }
-
 SceneGame01::SceneGame01() : GameScreen(1) {}
 
 bool SceneGame01::build() {

@@ -26,8 +26,6 @@ public:
     // Tags the move that takes a wrongly dropped sticker back to its slot.
     static constexpr int kReturnAction = 1;
 
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-
     SceneGame01();
     bool build() override;
     void touchesBegan(const kite::TouchSet& touches) override;

@@ -58,8 +58,6 @@ std::string letterFile(int index) {
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneGame02::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame02>(context, scenes::kLayerTag); }
-
 SceneGame02::SceneGame02() : GameScreen(2) {}
 
 bool SceneGame02::build() {
@@ -74,16 +72,10 @@ bool SceneGame02::build() {
 
     backgroundSticker = addSprite(*this, "gfx/SceneGame01/BackgroundSticker.png", {512, 384});
     tebakPanelHuruf = addSprite(*this, "gfx/SceneGame02/TebakPanelHuruf.png", {512, 185});
-    panelTimer = addSprite(*this, "gfx/PanelTimer.png", {524, 719});
-    panelScore = addSprite(*this, "gfx/PanelScore.png", {856, 719});
+    const games::PanelLabels panels = games::addClockAndScore(*this);
+    labelTime = panels.clock;
+    labelScore = panels.score;
     tebakKataPanelGambar = addSprite(*this, "gfx/SceneGame02/TebakKataPanelGambar.png", kPicturePosition);
-
-    auto scoreLabel = games::makePanelLabel("0000", HAlign::Right);
-    scoreLabel->setPosition(115, 30);
-    labelScore = panelScore->add(std::move(scoreLabel));
-    auto timeLabel = games::makePanelLabel("01:00", HAlign::Left);
-    timeLabel->setPosition(135, 30);
-    labelTime = panelTimer->add(std::move(timeLabel));
 
     for (int i = 0; i < kSlotCount; ++i) {
         const char* file = i % 2 == 0 ? "gfx/SceneGame02/TebakKataBarHuruf01.png" : "gfx/SceneGame02/TebakKataBarHuruf02.png";

@@ -24,8 +24,6 @@ public:
     static constexpr int kPictureTag = 9;
     static constexpr int kFirstTileTag = 212;
 
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-
     SceneGame02();
     bool build() override;
     void playOpening() override;
@@ -65,8 +63,6 @@ private:
 
     kite::Sprite* backgroundSticker = nullptr;
     kite::Sprite* tebakPanelHuruf = nullptr;
-    kite::Sprite* panelTimer = nullptr;
-    kite::Sprite* panelScore = nullptr;
     kite::Sprite* tebakKataPanelGambar = nullptr;
     int wordLength = 0;
     int dragIndex = 0;

@@ -82,8 +82,6 @@ ImageButton* addButton(ButtonGroup& menu, const std::string& file, Vec2 at, Butt
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneGame03::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame03>(context, kite::Node::kNoTag); }
-
 const SceneGame03::Level* SceneGame03::level(int puzzleLevel) {
     if (puzzleLevel < 1 || puzzleLevel > kLevelCount) return nullptr;
     return &kLevels[puzzleLevel - 1];

@@ -45,8 +45,6 @@ public:
     // Writes the finished puzzle's stars (no score) for the result screen.
     void recordResult() override;
 
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-
     SceneGame03();
     bool build() override;
     void playOpening() override;

@@ -44,8 +44,6 @@ Rect catchZone(const Rect& basket) {
 
 using scenes::addSprite;
 
-std::unique_ptr<Scene> SceneGame04::scene(const ScreenContext& context) { return scenes::makeScene<SceneGame04>(context, kite::Node::kNoTag); }
-
 SceneGame04::SceneGame04() : GameScreen(4) {}
 
 // --- Build -------------------------------------------------------------------
@@ -56,8 +54,10 @@ bool SceneGame04::build() {
     for (int c = 0; c < kColumnCount; ++c) dropPoints[c] = kDropPoints[c];
 
     background = addSprite(*this, "gfx/SceneGame04/Background.png", {512, 384});
-    panelTimer = addSprite(*this, "gfx/PanelTimer.png", {524, 719});
-    panelScore = addSprite(*this, "gfx/PanelScore.png", {856, 719});
+    // The score label is tagged 1 and the clock label 2, as dumps show them.
+    const games::PanelLabels panels = games::addClockAndScore(*this, 2, 1);
+    labelTime = panels.clock;
+    labelScore = panels.score;
     buttonKanan = addSprite(*this, "gfx/SceneGame04/ButtonKanan.png", {944, 184});
     buttonKiri = addSprite(*this, "gfx/SceneGame04/ButtonKiri.png", {80, 184});
 
@@ -69,13 +69,6 @@ bool SceneGame04::build() {
     apelKeranjang = addSprite(*basket, kAppleFile, {size.x / 2, size.y});
     addSprite(*basket, kBasketFile, {size.x / 2, size.y / 2});
     keranjang = add(std::move(basket));
-
-    auto scoreLabel = games::makePanelLabel("0000", HAlign::Right);
-    scoreLabel->setPosition(115, 30);
-    labelScore = panelScore->add(std::move(scoreLabel), 0, 1);
-    auto timeLabel = games::makePanelLabel("01:00", HAlign::Left);
-    timeLabel->setPosition(135, 30);
-    labelTime = panelTimer->add(std::move(timeLabel), 0, 2);
 
     addHome({70, 708}, 0);
 

@@ -24,8 +24,6 @@ public:
     static constexpr int kWalkLeftAction = 1;
     static constexpr int kWalkRightAction = 2;
 
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-
     SceneGame04();
     bool build() override;
     void playOpening() override;
@@ -66,8 +64,6 @@ private:
     float halfBasketWidth() const;
 
     kite::Sprite* background = nullptr;
-    kite::Sprite* panelScore = nullptr;
-    kite::Sprite* panelTimer = nullptr;
     kite::Sprite* keranjang = nullptr;
     kite::Label* labelTime = nullptr;
     kite::Label* labelScore = nullptr;

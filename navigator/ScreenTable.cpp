@@ -6,6 +6,7 @@
 #include "games/SceneGame03.h"
 #include "games/SceneGame04.h"
 #include "scenes/SceneBye.h"
+#include "scenes/SceneConventions.h"
 #include "scenes/SceneMenu.h"
 #include "scenes/SceneResult.h"
 #include "scenes/SceneSplash.h"
@@ -24,16 +25,27 @@ namespace navigator {
 
 namespace {
 
+// The screens whose layer is tagged kLayerTag (the menu is found by it when
+// the host's volume changes) and the others, untagged.
 constexpr ScreenRow kScreens[] = {
-    {ScreenId::Splash, "SceneSplash", &SceneSplash::scene}, {ScreenId::Menu, "SceneMenu", &SceneMenu::scene},
-    {ScreenId::Read1, "SceneRead1", &SceneRead1::scene},    {ScreenId::Read2, "SceneRead2", &SceneRead2::scene},
-    {ScreenId::Read3, "SceneRead3", &SceneRead3::scene},    {ScreenId::Read4, "SceneRead4", &SceneRead4::scene},
-    {ScreenId::Read5, "SceneRead5", &SceneRead5::scene},    {ScreenId::Read6, "SceneRead6", &SceneRead6::scene},
-    {ScreenId::Read7, "SceneRead7", &SceneRead7::scene},    {ScreenId::Read8, "SceneRead8", &SceneRead8::scene},
-    {ScreenId::Read9, "SceneRead9", &SceneRead9::scene},    {ScreenId::Game01, "SceneGame01", &SceneGame01::scene},
-    {ScreenId::Game02, "SceneGame02", &SceneGame02::scene}, {ScreenId::Game03, "SceneGame03", &SceneGame03::scene},
-    {ScreenId::Game04, "SceneGame04", &SceneGame04::scene}, {ScreenId::Result, "SceneResult", &SceneResult::scene},
-    {ScreenId::Ending, "SceneTamat", &SceneTamat::scene},   {ScreenId::Bye, "SceneBye", &SceneBye::scene},
+    {ScreenId::Splash, "SceneSplash", &scenes::sceneOf<SceneSplash, scenes::kLayerTag>},
+    {ScreenId::Menu, "SceneMenu", &scenes::sceneOf<SceneMenu, scenes::kLayerTag>},
+    {ScreenId::Read1, "SceneRead1", &scenes::sceneOf<SceneRead1>},
+    {ScreenId::Read2, "SceneRead2", &scenes::sceneOf<SceneRead2>},
+    {ScreenId::Read3, "SceneRead3", &scenes::sceneOf<SceneRead3>},
+    {ScreenId::Read4, "SceneRead4", &scenes::sceneOf<SceneRead4>},
+    {ScreenId::Read5, "SceneRead5", &scenes::sceneOf<SceneRead5>},
+    {ScreenId::Read6, "SceneRead6", &scenes::sceneOf<SceneRead6>},
+    {ScreenId::Read7, "SceneRead7", &scenes::sceneOf<SceneRead7>},
+    {ScreenId::Read8, "SceneRead8", &scenes::sceneOf<SceneRead8>},
+    {ScreenId::Read9, "SceneRead9", &scenes::sceneOf<SceneRead9>},
+    {ScreenId::Game01, "SceneGame01", &scenes::sceneOf<SceneGame01, scenes::kLayerTag>},
+    {ScreenId::Game02, "SceneGame02", &scenes::sceneOf<SceneGame02, scenes::kLayerTag>},
+    {ScreenId::Game03, "SceneGame03", &scenes::sceneOf<SceneGame03>},
+    {ScreenId::Game04, "SceneGame04", &scenes::sceneOf<SceneGame04>},
+    {ScreenId::Result, "SceneResult", &scenes::sceneOf<SceneResult, scenes::kLayerTag>},
+    {ScreenId::Ending, "SceneTamat", &scenes::sceneOf<SceneTamat, scenes::kLayerTag>},
+    {ScreenId::Bye, "SceneBye", &scenes::sceneOf<SceneBye, scenes::kLayerTag>},
 };
 
 }  // namespace

@@ -4,8 +4,6 @@
 
 using namespace kite;
 
-std::unique_ptr<Scene> SceneBye::scene(const ScreenContext& context) { return scenes::makeScene<SceneBye>(context, scenes::kLayerTag); }
-
 bool SceneBye::build() {
     if (!Screen::build()) return false;
     auto background = Sprite::fromFile("gfx/BackgroundNotif.png");

@@ -9,8 +9,6 @@
 // do nothing; if the host never closes the app, the screen simply stays.
 class SceneBye : public BookScreen {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-
     bool build() override;
     void playOpening();
     void exitApp();

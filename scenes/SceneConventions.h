@@ -1,6 +1,6 @@
 #pragma once
-// What every screen shares: the static scene constructor, the button press
-// animation, the touch helpers and the sprite helper.
+// What every screen shares: the scene constructor and the screens' factory,
+// the button press animation, the touch helpers and the sprite helper.
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +30,13 @@ std::unique_ptr<kite::Scene> makeScene(const ScreenContext& context, int tag = k
     if (!layer->build()) return scene;
     scene->addChild(std::move(layer), 0, tag);
     return scene;
+}
+
+// A screen's factory for the navigator's table: its scene around a new
+// `Layer`, the layer tagged `Tag`.
+template <class Layer, int Tag = kite::Node::kNoTag>
+std::unique_ptr<kite::Scene> sceneOf(const ScreenContext& context) {
+    return makeScene<Layer>(context, Tag);
 }
 
 // The press animation: scale to 1.3, 0.5, 1.0, 0.7, 1.0 over 0.15, 0.1, 0.1,

@@ -52,8 +52,6 @@ void playTheme(const ScreenContext& ctx) { ctx.sounds.playBackgroundMusic("sfx/t
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneMenu::scene(const ScreenContext& context) { return scenes::makeScene<SceneMenu>(context, scenes::kLayerTag); }
-
 SceneMenu::~SceneMenu() = default;
 
 // Build ---------------------------------------------------------------------

@@ -20,8 +20,6 @@
 // Every sprite below is owned by the scene graph; the members only observe.
 class SceneMenu : public BookScreen, public VolumeListener {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-
     ~SceneMenu() override;
     bool build() override;
     void registerTouch() override;

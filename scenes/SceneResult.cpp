@@ -29,8 +29,6 @@ bool pressable(const Sprite* button, Vec2 at) { return button->scale() == 1.0f &
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneResult::scene(const ScreenContext& context) { return scenes::makeScene<SceneResult>(context, scenes::kLayerTag); }
-
 SceneResult::~SceneResult() = default;
 
 bool SceneResult::build() {

@@ -16,8 +16,6 @@ public:
     static constexpr int kGameCount = 4;
     static constexpr int kStarCount = 5;
 
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-
     ~SceneResult() override;
     bool build() override;
     void backPressed() override;

@@ -10,7 +10,7 @@ constexpr const char* kStarFile = "gfx/SplashStar.png";
 constexpr Vec2 kLuloRest{334, 477};
 }  // namespace
 
-std::unique_ptr<Scene> SceneSplash::scene(const ScreenContext& context) { return scenes::makeScene<SceneSplash>(context, scenes::kLayerTag); }
+using scenes::addSprite;
 
 SceneSplash::~SceneSplash() = default;
 
@@ -23,30 +23,19 @@ bool SceneSplash::build() {
     ctx().sounds.preloadEffect("sfx/splash_lulo");
     ctx().sounds.preloadEffect("sfx/splash_star");
 
-    auto background = Sprite::fromFile("gfx/SplashBackground.png");
-    background->setPosition(512, 384);
-    auto logo = Sprite::fromFile("gfx/LogoQuelo.png");
-    logo->setPosition(968, 722);
-    auto title = Sprite::fromFile("gfx/SplashTitle.png");
-    title->setPosition(624, 471);
-    auto lulo = Sprite::fromFile("gfx/SplashLulo.png");
-    lulo->setPosition(kLuloRest);
-    auto bar = Sprite::fromFile("gfx/SplashBar.png");
-    bar->setPosition(512, 159);
+    addSprite(*this, "gfx/SplashBackground.png", {512, 384});
+    addSprite(*this, "gfx/LogoQuelo.png", {968, 722});
+    splashTitle = addSprite(*this, "gfx/SplashTitle.png", {624, 471});
+    splashLulo = addSprite(*this, "gfx/SplashLulo.png", kLuloRest);
+    addSprite(*this, "gfx/SplashBar.png", {512, 159});
     auto barFull = ProgressBar::create(Sprite::fromFile("gfx/SplashBarFull.png"));
     barFull->setMidpoint({0, 0});
     barFull->setChangeRate({1, 0});
     barFull->setPercentage(0);
     barFull->setPosition(512, 224);
+    splashBarFull = add(std::move(barFull));
     auto star = Sprite::fromTexture(starTexture);
     star->setPosition(741, 230);
-
-    splashBackground = add(std::move(background));
-    logoQuelo = add(std::move(logo));
-    splashTitle = add(std::move(title));
-    splashLulo = add(std::move(lulo));
-    splashBar = add(std::move(bar));
-    splashBarFull = add(std::move(barFull));
     splashStar = add(std::move(star));
 
     setTouchEnabled(true);

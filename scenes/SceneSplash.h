@@ -10,8 +10,6 @@
 // hands over to the main menu. Touches and the back key do nothing.
 class SceneSplash : public BookScreen {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-
     ~SceneSplash() override;
     bool build() override;
 
@@ -22,11 +20,9 @@ public:
     void sStar();
 
 private:
-    kite::Sprite* splashBackground = nullptr;
-    kite::Sprite* logoQuelo = nullptr;
+    // Only what the opening moves; the background, logo and bar stay put.
     kite::Sprite* splashTitle = nullptr;
     kite::Sprite* splashLulo = nullptr;
-    kite::Sprite* splashBar = nullptr;
     kite::ProgressBar* splashBarFull = nullptr;
     kite::Sprite* splashStar = nullptr;
     std::shared_ptr<kite::Texture> starTexture;

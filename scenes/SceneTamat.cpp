@@ -22,8 +22,6 @@ std::vector<SpriteFrame> strip(const std::string& file, float w, float h, std::i
 
 }  // namespace
 
-std::unique_ptr<Scene> SceneTamat::scene(const ScreenContext& context) { return scenes::makeScene<SceneTamat>(context, scenes::kLayerTag); }
-
 void SceneTamat::registerTouch() { useTargetedTouch(0, true); }
 
 bool SceneTamat::build() {
@@ -33,12 +31,8 @@ bool SceneTamat::build() {
 
     auto background = Sprite::fromFile("gfx/BackgroundNotif.png");
     background->setPosition(512, 384);
-    auto panel = Sprite::fromFile("gfx/PanelTamat.png");
-    panel->setPosition(512, 384);
-    auto teks = Sprite::fromFile("gfx/Tamat.png");
-    teks->setPosition(512, 700);
-    panelTamat = background->add(std::move(panel));
-    teksTamat = background->add(std::move(teks));
+    scenes::addSprite(*background, "gfx/PanelTamat.png", {512, 384});
+    scenes::addSprite(*background, "gfx/Tamat.png", {512, 700});
     auto close = Sprite::fromFile("gfx/ButtonClose.png");
     close->setPosition(970, 714);
 
@@ -114,25 +108,18 @@ void SceneTamat::backPressed() {
     buttonCloseTamat->runAction(sequence(scenes::pressAnimation(), wait(0.5), call([this] { closeScene(); })));
 }
 
-void SceneTamat::playAnimCeri() {
+void SceneTamat::playAnimCeri() { speak(tamatLulo, luloReady, "sfx/tamat_bye"); }
+
+void SceneTamat::playAnimNenek() { speak(tamatNenek, nenekReady, "sfx/tamat_nenek"); }
+
+void SceneTamat::speak(Sprite* character, bool& ready, const char* effect) {
     // Once the screen leaves, its characters keep moving through the fade but
     // say nothing over the menu.
-    if (!luloReady || closing) return;
-    ctx().sounds.playEffect("sfx/tamat_bye");
-    luloReady = false;
-    tamatLulo->runAction(sequence(wait(1.2), call([this] { bCeriFinish(); })));
+    if (!ready || closing) return;
+    ctx().sounds.playEffect(effect);
+    ready = false;
+    character->runAction(sequence(wait(1.2), call([&ready] { ready = true; })));
 }
-
-void SceneTamat::bCeriFinish() { luloReady = true; }
-
-void SceneTamat::playAnimNenek() {
-    if (!nenekReady || closing) return;
-    ctx().sounds.playEffect("sfx/tamat_nenek");
-    nenekReady = false;
-    tamatNenek->runAction(sequence(wait(1.2), call([this] { bNenekFinish(); })));
-}
-
-void SceneTamat::bNenekFinish() { nenekReady = true; }
 
 void SceneTamat::closeScene() {
     if (closing) return;

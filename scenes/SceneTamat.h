@@ -10,8 +10,6 @@
 // after the song in automatic reading).
 class SceneTamat : public BookScreen {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-
     bool build() override;
     void registerTouch() override;
     bool touchBegan(const kite::Touch& touch) override;
@@ -21,14 +19,14 @@ public:
     void afterOpening();
     void closeScene();
     void playAnimCeri();
-    void bCeriFinish();
     void playAnimNenek();
-    void bNenekFinish();
 
 private:
+    // A character says its line unless it is still speaking (1.2 s) or the
+    // screen is leaving.
+    void speak(kite::Sprite* character, bool& ready, const char* effect);
+
     kite::Sprite* backgroundTamat = nullptr;
-    kite::Sprite* panelTamat = nullptr;
-    kite::Sprite* teksTamat = nullptr;
     kite::Label* labelMoralTitle = nullptr;
     kite::Label* labelMoral = nullptr;
     kite::Sprite* tamatLulo = nullptr;

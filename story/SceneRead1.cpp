@@ -1,7 +1,6 @@
 #include "story/SceneRead1.h"
 
 #include "engine/actions/Tweens.h"
-#include "scenes/SceneConventions.h"
 
 using namespace kite;
 using story::kCentre;
@@ -55,14 +54,10 @@ constexpr story::VoiceCue kVoices[] = {
 };
 static_assert(story::timesAgree(kVoices));
 
-std::unique_ptr<Scene> SceneRead1::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead1>(context, Node::kNoTag); }
-
-bool SceneRead1::build() {
-    if (!buildPage<P>(this, {1, story::kFourLines, "sfx/bsAirTerjun", kPicture, kTouchables, kVoices, Gajah}))
-        return false;
-    playOpening();
-    return true;
-}
+// The page: its number, narration layout, ambience, tables and the first
+// object of the automatic chain.
+const story::PageContent<P> SceneRead1::kContent{1, story::kFourLines, "sfx/bsAirTerjun",
+                                                 kPicture, kTouchables, kVoices, Gajah};
 
 // Animations -----------------------------------------------------------------
 

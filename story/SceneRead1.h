@@ -1,15 +1,12 @@
 #pragma once
-#include <memory>
-
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
 // Page 1: the riverside where Paruk fishes, with his hat, an elephant, a fish
 // by a stone, a durian, a dry leaf, a two-frame creature and the grass.
-class SceneRead1 : public story::StoryPage {
+class SceneRead1 : public story::PageOf<SceneRead1> {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-    bool build() override;
+    static const story::PageContent<SceneRead1> kContent;
 
 private:
     // The touchable objects; each names its ready flag and its row.

@@ -1,7 +1,6 @@
 #include "story/SceneRead2.h"
 
 #include "engine/actions/Tweens.h"
-#include "scenes/SceneConventions.h"
 
 using namespace kite;
 using P = SceneRead2;
@@ -55,15 +54,10 @@ constexpr story::VoiceCue kVoices[] = {
 };
 static_assert(story::timesAgree(kVoices));
 
-std::unique_ptr<Scene> SceneRead2::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead2>(context, Node::kNoTag); }
-
-bool SceneRead2::build() {
-    const story::PageContent<P> content{2, story::kFourLines, "sfx/bsAirTerjun", kPicture, kTouchables, kVoices,
-                                        Bejana};
-    if (!buildPage<P>(this, content)) return false;
-    playOpening();
-    return true;
-}
+// The page: its number, narration layout, ambience, tables and the first
+// object of the automatic chain.
+const story::PageContent<P> SceneRead2::kContent{2, story::kFourLines, "sfx/bsAirTerjun",
+                                                 kPicture, kTouchables, kVoices, Bejana};
 
 // Animations -----------------------------------------------------------------
 

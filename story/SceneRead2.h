@@ -1,15 +1,12 @@
 #pragma once
-#include <memory>
-
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
 // Page 2: the river bank in the evening, where Paruk pulls up a big fish, with
 // a goat, an otter, a beetle and a lidded vessel beside him.
-class SceneRead2 : public story::StoryPage {
+class SceneRead2 : public story::PageOf<SceneRead2> {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-    bool build() override;
+    static const story::PageContent<SceneRead2> kContent;
 
 private:
     // The touchable objects; each names its ready flag and its row.

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/actions/Tweens.h"
-#include "scenes/SceneConventions.h"
 
 using namespace kite;
 using story::kCentre;
@@ -107,15 +106,14 @@ constexpr story::VoiceCue kVoices[] = {
 };
 static_assert(story::timesAgree(kVoices));
 
-std::unique_ptr<Scene> SceneRead3::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead3>(context, Node::kNoTag); }
+// The page: its number, narration layout, ambience, tables and the first
+// object of the automatic chain.
+const story::PageContent<P> SceneRead3::kContent{3, story::kFiveLines, "sfx/bsRuimah",
+                                                 kPicture, kTouchables, kVoices, VasBunga};
 
-bool SceneRead3::build() {
-    const story::PageContent<P> content{3, story::kFiveLines, "sfx/bsRuimah", kPicture, kTouchables, kVoices,
-                                        VasBunga};
-    if (!buildPage<P>(this, content)) return false;
+void SceneRead3::startPage() {
     lightFlames();
     playOpening();
-    return true;
 }
 
 void SceneRead3::lightFlames() {

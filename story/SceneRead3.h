@@ -1,18 +1,17 @@
 #pragma once
-#include <memory>
-
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
 // Page 3: inside Paruk's house, with two flickering torches, two potted
 // bonsai, a vase, the vessel full of gold coins, the woman who was the fish
 // and Paruk. The only page with five narration lines.
-class SceneRead3 : public story::StoryPage {
+class SceneRead3 : public story::PageOf<SceneRead3> {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-    bool build() override;
+    static const story::PageContent<SceneRead3> kContent;
 
 private:
+    void startPage() override;
+
     // The touchable objects; each names its ready flag and its row.
     enum Object { LilinKanan, LilinKiri, BonsaiBunga, BonsaiDaun, VasBunga, CewekIkan, BejanaKoin, Paruk };
 

@@ -1,7 +1,6 @@
 #include "story/SceneRead4.h"
 
 #include "engine/actions/Tweens.h"
-#include "scenes/SceneConventions.h"
 
 using namespace kite;
 using P = SceneRead4;
@@ -90,15 +89,10 @@ constexpr story::VoiceCue kVoices[] = {
 };
 static_assert(story::timesAgree(kVoices));
 
-std::unique_ptr<Scene> SceneRead4::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead4>(context, Node::kNoTag); }
-
-bool SceneRead4::build() {
-    if (!buildPage<P>(this,
-                      {4, story::kFourLines, "sfx/BacksoundRead", kPicture, kTouchables, kVoices, Burung}))
-        return false;
-    playOpening();
-    return true;
-}
+// The page: its number, narration layout, ambience, tables and the first
+// object of the automatic chain.
+const story::PageContent<P> SceneRead4::kContent{4, story::kFourLines, "sfx/BacksoundRead",
+                                                 kPicture, kTouchables, kVoices, Burung};
 
 // Animations -----------------------------------------------------------------
 

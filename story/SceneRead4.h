@@ -1,16 +1,13 @@
 #pragma once
-#include <memory>
-
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
 // Page 4: the family outdoors. Paruk and his wife, Samosir with his
 // headband, a crying child with a bump, a tree with a bird on its nest, and
 // seven clouds of which six sway when touched.
-class SceneRead4 : public story::StoryPage {
+class SceneRead4 : public story::PageOf<SceneRead4> {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-    bool build() override;
+    static const story::PageContent<SceneRead4> kContent;
 
 private:
     // The touchable objects; each names its ready flag and its row.

@@ -1,7 +1,6 @@
 #include "story/SceneRead5.h"
 
 #include "engine/actions/Tweens.h"
-#include "scenes/SceneConventions.h"
 
 using namespace kite;
 using story::kCentre;
@@ -65,14 +64,10 @@ constexpr story::VoiceCue kVoices[] = {
 };
 static_assert(story::timesAgree(kVoices));
 
-std::unique_ptr<Scene> SceneRead5::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead5>(context, Node::kNoTag); }
-
-bool SceneRead5::build() {
-    if (!buildPage<P>(this, {5, story::kFourLines, "sfx/bsDesa", kPicture, kTouchables, kVoices, Bunga}))
-        return false;
-    playOpening();
-    return true;
-}
+// The page: its number, narration layout, ambience, tables and the first
+// object of the automatic chain.
+const story::PageContent<P> SceneRead5::kContent{5, story::kFourLines, "sfx/bsDesa",
+                                                 kPicture, kTouchables, kVoices, Bunga};
 
 // Animations -----------------------------------------------------------------
 

@@ -1,16 +1,13 @@
 #pragma once
-#include <memory>
-
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
 // Page 5: the village yard where the mother sends Samosir off with rice, with
 // a banana tree and its heart, a monkey, a two-frame chicken, a snail and a
 // flower.
-class SceneRead5 : public story::StoryPage {
+class SceneRead5 : public story::PageOf<SceneRead5> {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-    bool build() override;
+    static const story::PageContent<SceneRead5> kContent;
 
 private:
     // The touchable objects; each names its ready flag and its row.

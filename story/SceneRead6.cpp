@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "engine/actions/Tweens.h"
-#include "scenes/SceneConventions.h"
 
 using namespace kite;
 using P = SceneRead6;
@@ -72,14 +71,10 @@ constexpr story::VoiceCue kVoices[] = {
 };
 static_assert(story::timesAgree(kVoices));
 
-std::unique_ptr<Scene> SceneRead6::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead6>(context, Node::kNoTag); }
-
-bool SceneRead6::build() {
-    if (!buildPage<P>(this, {6, story::kFourLines, "sfx/bsAirMengalir", kPicture, kTouchables, kVoices, Itik}))
-        return false;
-    playOpening();
-    return true;
-}
+// The page: its number, narration layout, ambience, tables and the first
+// object of the automatic chain.
+const story::PageContent<P> SceneRead6::kContent{6, story::kFourLines, "sfx/bsAirMengalir",
+                                                 kPicture, kTouchables, kVoices, Itik};
 
 // Animations -----------------------------------------------------------------
 

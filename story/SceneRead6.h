@@ -1,16 +1,13 @@
 #pragma once
-#include <memory>
-
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
 // Page 6: the flooded rice field where Samosir eats his father's lunch, with
 // a fish under the water, a duck, a frog, an apple and a bone with their
 // shadows, and a little boat of orange peel.
-class SceneRead6 : public story::StoryPage {
+class SceneRead6 : public story::PageOf<SceneRead6> {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-    bool build() override;
+    static const story::PageContent<SceneRead6> kContent;
 
 private:
     // The touchable objects; each names its ready flag and its row.

@@ -1,7 +1,6 @@
 #include "story/SceneRead7.h"
 
 #include "engine/actions/Tweens.h"
-#include "scenes/SceneConventions.h"
 
 using namespace kite;
 using story::kCentre;
@@ -89,14 +88,14 @@ constexpr story::VoiceCue kVoices[] = {
 };
 static_assert(story::timesAgree(kVoices));
 
-std::unique_ptr<Scene> SceneRead7::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead7>(context, Node::kNoTag); }
+// The page: its number, narration layout, ambience, tables and the first
+// object of the automatic chain.
+const story::PageContent<P> SceneRead7::kContent{7, story::kFourLines, "sfx/bsDesa",
+                                                 kPicture, kTouchables, kVoices, Sapi};
 
-bool SceneRead7::build() {
-    if (!buildPage<P>(this, {7, story::kFourLines, "sfx/bsDesa", kPicture, kTouchables, kVoices, Sapi}))
-        return false;
+void SceneRead7::startPage() {
     playIdle();
     playOpening();
-    return true;
 }
 
 // Each bird beats to its other frame first, so neighbours flap in opposite

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "engine/nodes/Sprite.h"
@@ -8,12 +7,13 @@
 // Page 7: the field by the hut where Paruk finds his lunch box empty and
 // strikes Samosir, with a cow, a pinwheel, the lunch box, a beetle and a
 // flock of ten birds that never stop beating their wings.
-class SceneRead7 : public story::StoryPage {
+class SceneRead7 : public story::PageOf<SceneRead7> {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-    bool build() override;
+    static const story::PageContent<SceneRead7> kContent;
 
 private:
+    void startPage() override;
+
     // The touchable objects; each names its ready flag and its row.
     enum Object { Burung, Rantang, Kumbang, Kincir, Sapi, Paruk, Samosir };
 

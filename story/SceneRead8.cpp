@@ -1,7 +1,6 @@
 #include "story/SceneRead8.h"
 
 #include "engine/actions/Tweens.h"
-#include "scenes/SceneConventions.h"
 
 using namespace kite;
 using P = SceneRead8;
@@ -76,15 +75,14 @@ constexpr story::VoiceCue kVoices[] = {
 };
 static_assert(story::timesAgree(kVoices));
 
-std::unique_ptr<Scene> SceneRead8::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead8>(context, Node::kNoTag); }
+// The page: its number, narration layout, ambience, tables and the first
+// object of the automatic chain.
+const story::PageContent<P> SceneRead8::kContent{8, story::kFourLines, "sfx/bsMencekam",
+                                                 kPicture, kTouchables, kVoices, Serigala};
 
-bool SceneRead8::build() {
-    if (!buildPage<P>(this, {8, story::kFourLines, "sfx/bsMencekam", kPicture, kTouchables, kVoices,
-                             Serigala}))
-        return false;
+void SceneRead8::startPage() {
     startBuzzing();
     playOpening();
-    return true;
 }
 
 // Animations -----------------------------------------------------------------

@@ -1,18 +1,17 @@
 #pragma once
-#include <memory>
-
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
 // Page 8: the yard of the house under nine clouds, where Samosir tells his
 // mother everything: the mother holding Samosir, a swing, four buzzing flies,
 // a hibiscus with six grains of pollen and a wolf.
-class SceneRead8 : public story::StoryPage {
+class SceneRead8 : public story::PageOf<SceneRead8> {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-    bool build() override;
+    static const story::PageContent<SceneRead8> kContent;
 
 private:
+    void startPage() override;
+
     // The touchable objects; each names its ready flag and its row.
     enum Object { Lalat, Bunga, Ayunan, Ibu, Serigala };
 

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "engine/actions/Tweens.h"
-#include "scenes/SceneConventions.h"
 
 using namespace kite;
 using P = SceneRead9;
@@ -94,16 +93,16 @@ constexpr story::VoiceCue kVoices[] = {
 };
 static_assert(story::timesAgree(kVoices));
 
-std::unique_ptr<Scene> SceneRead9::scene(const ScreenContext& context) { return scenes::makeScene<SceneRead9>(context, Node::kNoTag); }
+// The page: its number, narration layout, ambience and tables; its opening
+// starts the automatic chain.
+const story::PageContent<P> SceneRead9::kContent{9, story::kFourLines, "sfx/bsAirNaik", kPicture, kTouchables,
+                                                 kVoices};
 
 // The opening of the water, not playOpening, starts the automatic chain.
-bool SceneRead9::build() {
-    if (!buildPage<P>(this, {9, story::kFourLines, "sfx/bsAirNaik", kPicture, kTouchables, kVoices}))
-        return false;
+void SceneRead9::startPage() {
     playRise();
     playOpening();
     playRocking();
-    return true;
 }
 
 // Opening ----------------------------------------------------------------------

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "engine/nodes/Sprite.h"
@@ -10,12 +9,13 @@
 // swim in, a lotus floats in the corner, and twenty birds fly under five
 // clouds. Seven sentences scroll through the four lines while the voice
 // reads, and the next button leads to the ending.
-class SceneRead9 : public story::StoryPage {
+class SceneRead9 : public story::PageOf<SceneRead9> {
 public:
-    static std::unique_ptr<kite::Scene> scene(const ScreenContext& context);
-    bool build() override;
+    static const story::PageContent<SceneRead9> kContent;
 
 private:
+    void startPage() override;
+
     // The touchable objects; each names its ready flag and its row.
     enum Object { Ikan, Belut, Bunga, AwanBurung };
 

@@ -2,9 +2,9 @@
 // The story reader's page machinery, written once for the nine pages: the
 // narration panel and its lines, the voice-over that reads them, the five
 // buttons, the touch test of the page's objects and their ready flags, the
-// automatic chain and the page turn. A page derives from StoryPage and is
-// only its content: its tables (picture, touchable objects with their chain,
-// voice cues) and its animation methods.
+// automatic chain and the page turn. A page derives from PageOf<itself> and
+// is only its content: its tables (picture, touchable objects with their
+// chain, voice cues) and its animation methods.
 //
 // Like every screen, a page's pointers are observers into the scene graph,
 // which owns every sprite, label and button.
@@ -146,8 +146,6 @@ public:
 
     // Ambience, voice-over and, in automatic mode, the first animation.
     void playOpening();
-    void afterOpening() {}
-    void playClosing() {}
     // Stops sound and actions and moves on by closingTarget.
     void afterClosing();
 
@@ -165,10 +163,13 @@ public:
 
 protected:
     // The common build: picture, panel, labels, buttons and menu, touch and
-    // the back key. The page then adds what it runs from the build (idle
-    // animations, an opening) and calls playOpening.
+    // the back key.
     template <class Page>
     bool buildPage(Page* self, const PageContent<Page>& content);
+    // What runs once the page is built: its opening. A page with idle
+    // animations or an opening of its own starts them here, around
+    // playOpening.
+    virtual void startPage() { playOpening(); }
 
     // A voice step: unless the voice-over is off, shows the sentence window
     // beginning at `firstSentence` (0 keeps it), turns `line` red and the
@@ -274,5 +275,18 @@ bool StoryPage::buildPage(Page* self, const PageContent<Page>& content) {
     buildReader(content.page, content.layout, content.ambience);
     return true;
 }
+
+// The base of a page class: `class SceneReadN : public PageOf<SceneReadN>`
+// with `static const PageContent<SceneReadN> kContent`, its tables. The build
+// is the machinery's, from those tables, then the page's start.
+template <class Page>
+class PageOf : public StoryPage {
+public:
+    bool build() final {
+        if (!buildPage<Page>(static_cast<Page*>(this), Page::kContent)) return false;
+        startPage();
+        return true;
+    }
+};
 
 }  // namespace story
