@@ -10,7 +10,9 @@ namespace kite {
 // through the asset source once and hands them to the page, which decodes
 // them (MP3 included) and keeps the sound by its path; the page plays one
 // music track and effects by id (web/library_book.js). Decoding takes a
-// moment, so a sound asked for before it is ready starts when it is.
+// moment, so a sound asked for before it is ready starts when it is. Until
+// the page's first touch or key the browser keeps sound back: effects asked
+// for then are dropped, the music starts at that touch.
 // A file that is missing or does not decode plays nothing.
 class WebAudioDevice final : public AudioDevice {
 public:

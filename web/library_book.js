@@ -109,6 +109,10 @@ mergeInto(LibraryManager.library, {
   pb_audio_music_ended: function() { return BookAudio.music && BookAudio.music.ended ? 1 : 0; },
   pb_audio_play_effect__deps: ['$BookAudio'],
   pb_audio_play_effect: function(id, keyPtr, loop) {
+    // Before the first touch the browser holds the sound back: an effect
+    // asked for then is dropped, or every one of them would sound at once
+    // on that touch. The music waits and starts then.
+    if (BookAudio.ctx && BookAudio.ctx.state === 'suspended') return;
     var rec = {key: UTF8ToString(keyPtr), loop: !!loop, offset: 0, paused: false};
     BookAudio.effects[id] = rec;
     BookAudio.play(rec, function() { if (BookAudio.effects[id] === rec) delete BookAudio.effects[id]; });
