@@ -132,8 +132,12 @@ def p1_background1(c):
     ground_strip(c, 330, GRASS, seed=1)
     water_band(c, 170, 310, seed=2)
     ground_strip(c, 175, GRASS_DARK, seed=3, wave=6)
-    c.rect(-200, -200, 560, 380, GRASS)          # the bank where Paruk sits
-    c.ellipse(380, 170, 160, 40, GRASS)
+    # the bank where Paruk sits: level under him, its shoulder rounding down
+    # into the darker meadow on the right
+    bank = [(x, 292 + 5 * math.sin(x / 60)) for x in range(-200, 300, 20)]
+    bank += [(300 + 460 * t, 292 - 310 * (1 - math.cos(math.pi * t)) / 2) for t in (i / 24 for i in range(1, 25))]
+    c.poly([(-200, -200)] + bank + [(760, -200)], GRASS)
+    c.line(bank[:-3], darker(GRASS, 0.9), 4)
     # the durian tree above Paruk
     c.rrect(225, 330, 36, 330, 14, WOOD)
     for dx, dy, r in ((-90, 630, 90), (60, 640, 100), (-20, 700, 95), (130, 590, 70), (-160, 580, 60)):
