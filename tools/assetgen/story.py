@@ -256,7 +256,10 @@ def p2_clouds(c):
 def p2_foreground2(c):
     # the near bank under Paruk and the grassy bank where the goat stands
     c.poly([(-10, -10), (-10, 250), (200, 240), (380, 215), (700, 200), (1034, 215), (1034, -10)], GRASS)
-    c.poly([(700, 370), (780, 382), (1034, 386), (1034, 340), (760, 340)], (150, 190, 110))
+    # the goat's bank runs out into the river in a rounded spit
+    spit = [(1034, 400)] + [(x, 376 + 24 * (x - 700) / 334) for x in range(1000, 700, -50)]
+    spit += [(700 - 80 * math.sin(math.radians(a)), 358 + 18 * math.cos(math.radians(a))) for a in range(0, 181, 15)]
+    c.poly(spit + [(1034, 340)], (150, 190, 110))
     c.flowers(20, 700, 20, 190, seed=5, n=14)
 
 
@@ -283,33 +286,41 @@ def p2_beetle_frames():
 def p2_paruk_body(c):
     cast.legs(c, PARUK, 584, 130, 110, 20, width=24)
     cast.shirt(c, PARUK, 532, 230, 104, 170, r=34)
-    cast.bust(c, PARUK, 570, 400, 444, 32, mood="happy", look=-1)
+    cast.bust(c, PARUK, 566, 400, 444, 32, mood="happy", look=-1)
+
+
+# The catch hangs from the rod's tip by the line in its mouth, which is the
+# point the fish swings about; Paruk lifts the rod high in his left hand and
+# steadies the fish with his right.
+P2_ROD_TIP = (500, 644)
+P2_MOUTH = (500, 566)
 
 
 def p2_rod(c):
-    c.line([(600, 250), (490, 642)], WOOD, 7)
+    c.line([(607, 566), P2_ROD_TIP], WOOD, 7)
+    c.line([P2_ROD_TIP, P2_MOUTH], (100, 100, 100), 2)
 
 
 def p2_hand_right(c):
-    cast.arm(c, PARUK, (546, 382), (436, 468), width=24)
+    cast.arm(c, PARUK, (546, 382), (462, 436), width=24)
 
 
 def p2_hand_left(c):
-    cast.arm(c, PARUK, (616, 390), (608, 588), width=22)
-    c.line([(490, 642), (604, 598)], (100, 100, 100), 2)
+    cast.arm(c, PARUK, (607, 394), (603, 574), width=22)
 
 
 def p2_fish_body(c):
-    # held up by the line in its mouth, tail down
-    cast.fish(c, 494, 470, 200, angle=-90, flip=True)
+    cast.fish(c, P2_MOUTH[0], P2_MOUTH[1] - 85, 170, angle=-90, flip=True)
 
 
 def p2_fin(dx):
+    # the two small fins towards the tail, on the fish's right edge and on its body
     def d(c):
-        x = 538 if dx == 0 else 464
-        s = 1 if dx == 0 else -1
-        c.poly([(x, 468), (x + s * 22, 496), (x + s * 26, 456)], cast.FISH_FIN, outline=cast.outline(cast.FISH_FIN),
-               width=2)
+        if dx == 0:
+            pts = [(536, 466), (560, 474), (556, 452)]
+        else:
+            pts = [(510, 462), (496, 474), (498, 448)]
+        c.poly(pts, cast.FISH_FIN, outline=cast.outline(cast.FISH_FIN), width=2)
     return d
 
 
