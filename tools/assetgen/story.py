@@ -362,7 +362,10 @@ def p3_inner_wall(c):
         c.line([(x, -30), (x, 800)], (215, 175, 125), 4)
     # a window showing the evening outside
     c.rrect(380, 470, 240, 190, 16, (250, 190, 150), outline=WOOD_DARK, width=10)
-    c.hill(500, 540, 260, HILL)
+    # a hill seen through the panes, ending at the sill
+    sill = 476
+    hill = [(x, max(sill, 90 + 450 * math.sqrt(max(0.0, 1 - ((x - 500) / 130) ** 2)))) for x in range(386, 615, 4)]
+    c.poly([(386, sill)] + hill + [(614, sill)], HILL)
     c.line([(500, 470), (500, 660)], WOOD_DARK, 8)
 
 
