@@ -799,7 +799,10 @@ def p6_background(c):
 def p6_water(c):
     x, y, rx, ry = POND6
     c.ellipse(x, y, rx, ry, (120, 180, 230, 150))
-    c.line(c.arc_path(x, y, rx - 10, 20, 160, 30), (200, 230, 250, 180), 4)
+    # a glint along the far rim, following the pond's own curve
+    rim = [(x + (rx - 14) * math.cos(math.radians(a)), y + (ry - 10) * math.sin(math.radians(a)))
+           for a in range(25, 156, 5)]
+    c.line(rim, (200, 230, 250, 180), 4)
 
 
 def p6_duck_body(c):
@@ -817,8 +820,8 @@ def p6_duck_head(c):
 
 def p6_samosir_body(c):
     s = SAMOSIR
-    cast.lap(c, s, 502, 170, 124, 30)
-    cast.shirt(c, s, 452, 180, 100, 190, r=34)
+    cast.lap(c, s, 500, 200, 124, 32)
+    cast.shirt(c, s, 452, 210, 100, 160, r=34)
     cast.arm(c, s, (466, 350), (420, 389), width=20, with_hand=False)   # the upper arm; the forearm moves
     cast.bust(c, s, 486, 370, 442, 42, mood="happy", mouth=False, look=-1)
 
