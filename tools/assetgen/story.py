@@ -375,6 +375,11 @@ def p3_outer_wall(c):
     c.rect(0, 728, 1024, 40, WOOD_DARK)
     c.poly([(40, 728), (140, 728), (40, 660)], WOOD)
     c.poly([(984, 728), (884, 728), (984, 660)], WOOD)
+    # a low wooden step along the wall, where the woman stands above the floor
+    c.rect(590, 226, 160, 30, WOOD_DARK)
+    c.rect(584, 254, 172, 14, WOOD, outline=WOOD_DARK, width=2)
+    for x in (620, 670, 720):
+        c.line([(x, 230), (x, 252)], darker(WOOD_DARK, 0.85), 2)
 
 
 def p3_floor(c):
@@ -561,6 +566,8 @@ def p4_mother_arm(a, b):
 
 def p4_samosir_body(c):
     cast.legs(c, SAMOSIR, 647, 142, 95, 22, width=26)
+    # the raised arm's sleeve from the shoulder up to where the arm turns
+    cast.arm(c, SAMOSIR, (698, 408), (722, 447), width=26, sleeve=1, with_hand=False)
     cast.shirt(c, SAMOSIR, 585, 230, 125, 196, r=40)
     cast.bust(c, SAMOSIR, 647, 426, 456, 44, mood="happy")
 
@@ -579,7 +586,7 @@ def p4_samosir_arm_r(c):
 
 
 def p4_samosir_arm_l(c):
-    cast.arm(c, SAMOSIR, (704, 414), (686, 540), width=24)
+    cast.arm(c, SAMOSIR, (722, 447), (700, 560), width=24, sleeve=0.22)
 
 
 def p4_foreground(c):
@@ -614,8 +621,9 @@ def p4_snot(c):
 
 
 def p4_bump(c):
-    c.circle(836, 303, 16, (240, 150, 120), outline=(210, 110, 90), width=2)
-    c.circle(832, 308, 5, (255, 200, 180))
+    # a lump rising out of the hair; its lower half is behind the head
+    c.circle(839, 295, 16, (240, 150, 120), outline=(210, 110, 90), width=2)
+    c.circle(835, 302, 5, (255, 200, 180))
 
 
 @page(4, rects=[(759, 598, 100, 100), (769, 31, 230, 300), (758, 405, 122, 78), (236, 453, 159, 72),
