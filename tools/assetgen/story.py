@@ -788,7 +788,7 @@ def page5():
 
 # ---------------------------------------------------------------- page 6: the flooded rice field
 
-POND6 = (346, 288, 300, 110)     # the flooded corner of the field: centre and radii
+POND6 = (255, 288, 205, 130)     # the flooded corner of the field beside Samosir: centre and radii
 
 
 def p6_background(c):
@@ -829,9 +829,9 @@ def p6_duck_head(c):
 def p6_samosir_body(c):
     s = SAMOSIR
     cast.lap(c, s, 500, 200, 124, 32)
-    cast.shirt(c, s, 452, 210, 100, 160, r=34)
-    cast.arm(c, s, (466, 350), (420, 389), width=20, with_hand=False)   # the upper arm; the forearm moves
-    cast.bust(c, s, 486, 370, 442, 42, mood="happy", mouth=False, look=-1)
+    cast.shirt(c, s, 452, 210, 100, 182, r=34)
+    cast.arm(c, s, (466, 366), (420, 389), width=20, with_hand=False)   # the upper arm; the forearm moves
+    cast.bust(c, s, 486, 392, 442, 42, mood="happy", mouth=False, look=-1)
 
 
 def p6_mouth(c):
