@@ -1025,7 +1025,7 @@ def p8_mother_and_son(c):
 
 
 def p8_mother_hand(c):
-    cast.arm(c, WIFE, (312, 344), (352, 380), width=18)
+    cast.arm(c, WIFE, (312, 344), (368, 380), width=18)     # her hand on Samosir's head
 
 
 def p8_samosir_hand(c):
@@ -1107,7 +1107,7 @@ def p9_background2(c):
     cast.bust(c, SAMOSIR, 512, 528, 536, 9, mood="sad")
     c.hill(100, 330, 600, HILL)
     c.hill(930, 320, 600, HILL)
-    c.rect(-10, -10, 1044, 240, (150, 190, 120))
+    ground_strip(c, 226, (150, 190, 120), seed=1, wave=9)      # the valley floor, meeting the hills along a swell
 
 
 CLOUDS9 = {1: (145, 506, 180), 2: (477, 581, 220), 3: (802, 594, 200), 4: (712, 450, 170), 6: (280, 410, 170)}
