@@ -73,10 +73,10 @@ def background_sticker(name):
     c.hill(500, 440, 1300, HILL)
     c.poly([(-10, -10)] + [(x, 366 + 8 * math.sin(x / 110 + 1)) for x in range(-10, 1045, 25)] + [(1044, -10)],
            GRASS)
+    c.flowers(0, 1024, 20, 330, seed=3, n=30)                                     # under the pond, not on it
     c.ellipse(640, 290, 150, 60, WATER, outline=lighter(WATER, 0.4), width=6)     # the pond for fish and frog
     c.tree(377, 300, 320, seed=4)                                                 # orangutan's tree
     c.tree(936, 360, 300, seed=5)                                                 # bird's tree
-    c.flowers(0, 1024, 20, 330, seed=3, n=30)
     # No band for the sticker slots and no marks where the animals belong: the
     # word game shows this picture too, with its own panels.
     return out(c, 1024, 768, opaque=True)

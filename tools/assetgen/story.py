@@ -375,6 +375,11 @@ def p3_outer_wall(c):
     c.rect(0, 728, 1024, 40, WOOD_DARK)
     c.poly([(40, 728), (140, 728), (40, 660)], WOOD)
     c.poly([(984, 728), (884, 728), (984, 660)], WOOD)
+    # a low wooden step along the wall, where the woman stands above the floor
+    c.rect(590, 226, 160, 30, WOOD_DARK)
+    c.rect(584, 254, 172, 14, WOOD, outline=WOOD_DARK, width=2)
+    for x in (620, 670, 720):
+        c.line([(x, 230), (x, 252)], darker(WOOD_DARK, 0.85), 2)
 
 
 def p3_floor(c):
@@ -561,6 +566,8 @@ def p4_mother_arm(a, b):
 
 def p4_samosir_body(c):
     cast.legs(c, SAMOSIR, 647, 142, 95, 22, width=26)
+    # the raised arm's sleeve from the shoulder up to where the arm turns
+    cast.arm(c, SAMOSIR, (698, 408), (722, 447), width=26, sleeve=1, with_hand=False)
     cast.shirt(c, SAMOSIR, 585, 230, 125, 196, r=40)
     cast.bust(c, SAMOSIR, 647, 426, 456, 44, mood="happy")
 
@@ -579,7 +586,7 @@ def p4_samosir_arm_r(c):
 
 
 def p4_samosir_arm_l(c):
-    cast.arm(c, SAMOSIR, (704, 414), (686, 540), width=24)
+    cast.arm(c, SAMOSIR, (722, 447), (700, 560), width=24, sleeve=0.22)
 
 
 def p4_foreground(c):
@@ -614,8 +621,9 @@ def p4_snot(c):
 
 
 def p4_bump(c):
-    c.circle(836, 303, 16, (240, 150, 120), outline=(210, 110, 90), width=2)
-    c.circle(832, 308, 5, (255, 200, 180))
+    # a lump rising out of the hair; its lower half is behind the head
+    c.circle(839, 295, 16, (240, 150, 120), outline=(210, 110, 90), width=2)
+    c.circle(835, 302, 5, (255, 200, 180))
 
 
 @page(4, rects=[(759, 598, 100, 100), (769, 31, 230, 300), (758, 405, 122, 78), (236, 453, 159, 72),
@@ -780,7 +788,7 @@ def page5():
 
 # ---------------------------------------------------------------- page 6: the flooded rice field
 
-POND6 = (346, 288, 300, 110)     # the flooded corner of the field: centre and radii
+POND6 = (255, 288, 205, 130)     # the flooded corner of the field beside Samosir: centre and radii
 
 
 def p6_background(c):
@@ -821,9 +829,9 @@ def p6_duck_head(c):
 def p6_samosir_body(c):
     s = SAMOSIR
     cast.lap(c, s, 500, 200, 124, 32)
-    cast.shirt(c, s, 452, 210, 100, 160, r=34)
-    cast.arm(c, s, (466, 350), (420, 389), width=20, with_hand=False)   # the upper arm; the forearm moves
-    cast.bust(c, s, 486, 370, 442, 42, mood="happy", mouth=False, look=-1)
+    cast.shirt(c, s, 452, 210, 100, 182, r=34)
+    cast.arm(c, s, (466, 366), (420, 389), width=20, with_hand=False)   # the upper arm; the forearm moves
+    cast.bust(c, s, 486, 392, 442, 42, mood="happy", mouth=False, look=-1)
 
 
 def p6_mouth(c):
@@ -1017,7 +1025,7 @@ def p8_mother_and_son(c):
 
 
 def p8_mother_hand(c):
-    cast.arm(c, WIFE, (312, 344), (352, 380), width=18)
+    cast.arm(c, WIFE, (312, 344), (368, 380), width=18)     # her hand on Samosir's head
 
 
 def p8_samosir_hand(c):
@@ -1099,7 +1107,7 @@ def p9_background2(c):
     cast.bust(c, SAMOSIR, 512, 528, 536, 9, mood="sad")
     c.hill(100, 330, 600, HILL)
     c.hill(930, 320, 600, HILL)
-    c.rect(-10, -10, 1044, 240, (150, 190, 120))
+    ground_strip(c, 226, (150, 190, 120), seed=1, wave=9)      # the valley floor, meeting the hills along a swell
 
 
 CLOUDS9 = {1: (145, 506, 180), 2: (477, 581, 220), 3: (802, 594, 200), 4: (712, 450, 170), 6: (280, 410, 170)}

@@ -16,6 +16,9 @@ TITLE_BLUE = (40, 110, 190)
 def splash_background(name):
     c = Canvas(0, 0, 1024, 768)
     kit.meadow(c, seed=3, horizon=260, sun_at=(900, 660))
+    # a grassy knoll rising out of the meadow, where the narrator lands and stands
+    knoll = [(334 + 420 * math.cos(math.radians(a)), 24 + 300 * math.sin(math.radians(a))) for a in range(30, 151, 3)]
+    c.poly(knoll, GRASS)
     kit.river(c, 120, 60, seed=2)
     return out(c, 1024, 768, opaque=True)
 
