@@ -16,6 +16,10 @@ PACKAGES=(
   xvfb
   # the frame-time benchmark's peer (bench/run_bench.py)
   love
+  # the browser build (tools/web.sh) and its test in headless Chromium:
+  # Emscripten and its optimiser's JS parser, stb's PNG decoder and TrueType
+  # rasteriser
+  emscripten node-acorn libstb-dev chromium
 )
 # Sourced (by tools/check-deps.sh) it only defines the list.
 [[ "${BASH_SOURCE[0]}" != "$0" ]] && return 0

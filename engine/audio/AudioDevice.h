@@ -3,8 +3,9 @@
 
 namespace kite {
 
-// What actually makes sound. Paths are files on disk. A device that cannot
-// open or decode a file plays nothing and reports nothing.
+// What actually makes sound. Paths are as the player resolves them, and a
+// device reads their bytes through the asset source (engine/io). A device that
+// cannot read or decode a file plays nothing and reports nothing.
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/resources/PngImage.h"
+#include "engine/resources/ImageDecoder.h"
 
 namespace kite {
 
@@ -24,12 +24,7 @@ DecodePool::~DecodePool() {
 }
 
 std::future<DecodedImage> DecodePool::submit(const std::string& path) {
-    std::packaged_task<DecodedImage()> job([path] {
-        DecodedImage image;
-        image.ok = decodePng(path, image.width, image.height, image.rgba, &image.error);
-        if (image.ok) image.measure();
-        return image;
-    });
+    std::packaged_task<DecodedImage()> job([path] { return decodeImageFile(path); });
     std::future<DecodedImage> result = job.get_future();
     {
         std::lock_guard<std::mutex> lock(mutex_);

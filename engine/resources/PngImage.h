@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/ImageDecoder.h"
+
 namespace kite {
 
-// The largest picture decoded: a side of at most kMaxPictureSide pixels and
-// at most kMaxPictureBytes of RGBA. A header that claims more is refused
-// before anything is allocated.
-inline constexpr int kMaxPictureSide = 8192;
-inline constexpr std::uint64_t kMaxPictureBytes = 64ull << 20;
+// PNG files named by path, through libpng, for the desktop's tools and
+// window (the app's pictures go through the asset source and the decoder of
+// engine/resources/ImageDecoder.h, with the same limits).
 
 // Reads the size from a PNG file's header; false when the file is missing,
-// not a PNG, or larger than the limits above. For a file that exists but is
+// not a PNG, or larger than the limits of ImageDecoder.h. For a file that exists but is
 // refused, `why` (when given) says why; for a missing file it stays empty.
 bool readPngSize(const std::string& path, int& width, int& height, std::string* why = nullptr);
 // Decodes a whole PNG file to RGBA, rows top to bottom; false (and nothing

@@ -5,7 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/DecodePool.h"
-#include "engine/resources/PngImage.h"
+#include "engine/resources/ImageDecoder.h"
 
 namespace kite {
 
@@ -18,7 +18,7 @@ Texture::Texture(std::string name, std::string path) : name_(std::move(name)), p
 void Texture::readHeader() {
     int w = 0, h = 0;
     std::string why;
-    if (readPngSize(path_, w, h, &why)) {
+    if (readImageSize(path_, w, h, &why)) {
         width_ = w;
         height_ = h;
     } else {
@@ -40,8 +40,7 @@ const std::vector<std::uint8_t>& Texture::pixels() {
                 image.error = std::string("decoding failed (") + e.what() + ")";
             }
         } else if (valid()) {
-            image.ok = decodePng(path_, image.width, image.height, image.rgba, &image.error);
-            if (image.ok) image.measure();
+            image = decodeImageFile(path_);
         }
         takeDecoded(image);
     }

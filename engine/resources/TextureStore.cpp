@@ -1,9 +1,6 @@
 #include "engine/resources/TextureStore.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
-#include <vector>
+#include "engine/io/AssetSource.h"
 
 namespace kite {
 
@@ -50,12 +47,9 @@ std::vector<std::string> TextureStore::folderPictures(const std::string& name) c
     // Names of the folder's files as the screens write them: "folder/file.png".
     std::string folder = name;
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    std::error_code error;
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(resolve(folder), error)) {
-        if (entry.path().extension() == ".png") names.push_back(folder + "/" + entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
+    for (const auto& file : assetSource().list(resolve(folder)))
+        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) names.push_back(folder + "/" + file);
     return names;
 }
 

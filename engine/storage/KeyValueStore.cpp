@@ -102,6 +102,7 @@ std::string KeyValueStore::format(const std::map<std::string, bool>& values) {
 
 void KeyValueStore::open(const std::string& path) {
     path_ = path;
+    save_ = nullptr;
     values_.clear();
     if (path_.empty()) return;
     // Only a regular file is read, and only a settings file's size of it: a
@@ -114,6 +115,14 @@ void KeyValueStore::open(const std::string& path) {
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > kLargestFile) return;
+    std::map<std::string, bool> parsed;
+    if (parse(text, parsed)) values_ = std::move(parsed);
+}
+
+void KeyValueStore::openText(const std::string& text, std::function<bool(const std::string&)> save) {
+    path_.clear();
+    save_ = std::move(save);
+    values_.clear();
     std::map<std::string, bool> parsed;
     if (parse(text, parsed)) values_ = std::move(parsed);
 }
@@ -141,6 +150,7 @@ bool KeyValueStore::fail(const std::string& why) {
 }
 
 bool KeyValueStore::write() {
+    if (save_) return save_(format(values_));
     if (path_.empty()) return true;
     std::string why;
     const std::string target = writeTarget(path_, why);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -22,6 +23,11 @@ class KeyValueStore {
 public:
     // Reads `path`; an empty path keeps the values in memory only.
     void open(const std::string& path);
+    // Keeps the values somewhere other than a file (a browser's local
+    // storage): reads them from `text` (its current contents, "" when none)
+    // and hands the whole text to `save` after every set. `save` answers
+    // whether it was kept.
+    void openText(const std::string& text, std::function<bool(const std::string&)> save);
     const std::string& path() const { return path_; }
     void setTrace(Trace* trace) { trace_ = trace; }
     // Where a failed write is reported (stderr when none is set).
@@ -40,6 +46,7 @@ private:
     bool write();
     bool fail(const std::string& why);
     std::string path_;
+    std::function<bool(const std::string&)> save_;
     std::map<std::string, bool> values_;
     Trace* trace_ = nullptr;
     Log* log_ = nullptr;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/NativeEntry.h"
+#include "engine/backend/sdl/TtfFonts.h"
 #include "engine/nodes/FlowerBurst.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressBar.h"

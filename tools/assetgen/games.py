@@ -71,7 +71,8 @@ def background_sticker(name):
     c.hill(200, 500, 900, HILL_FAR)
     c.hill(800, 520, 900, HILL_FAR)
     c.hill(500, 440, 1300, HILL)
-    c.rect(-10, -10, 1044, 380, GRASS)
+    c.poly([(-10, -10)] + [(x, 366 + 8 * math.sin(x / 110 + 1)) for x in range(-10, 1045, 25)] + [(1044, -10)],
+           GRASS)
     c.ellipse(640, 290, 150, 60, WATER, outline=lighter(WATER, 0.4), width=6)     # the pond for fish and frog
     c.tree(377, 300, 320, seed=4)                                                 # orangutan's tree
     c.tree(936, 360, 300, seed=5)                                                 # bird's tree
@@ -342,12 +343,14 @@ def help_hand(name):
 @asset("gfx/SceneGame04/Background.png")
 def background_catch(name):
     c = Canvas(0, 0, 1024, 768)
-    kit.meadow(c, seed=11, horizon=300, clouds=True, sun_at=(80, 680))
+    kit.meadow(c, seed=11, horizon=300, clouds=True, sun_at=(80, 680), flowers_from=120)
     for x in (172, 342, 512, 682, 852):          # apple trees above the five drop points
         c.circle(x, 690, 95, darker(GREEN, 0.9))
         c.circle(x - 60, 650, 60, GREEN)
         c.circle(x + 60, 650, 60, GREEN)
-    c.rect(-10, -10, 1044, 90, (150, 200, 100))
+    # the strip the basket runs along, worn into the grass with soft edges
+    path = [(x, 86 + 6 * math.sin(x / 80)) for x in range(-20, 1045, 20)]
+    c.poly([(-20, -10)] + path + [(1044, -10)], (150, 200, 100))
     return out(c, 1024, 768, opaque=True)
 
 

@@ -93,7 +93,7 @@ def sun(c, x, y, r=46):
     c.circle(x, y, r - 8, (255, 228, 120))
 
 
-def meadow(c, seed=0, horizon=300, far=True, clouds=True, sun_at=None):
+def meadow(c, seed=0, horizon=300, far=True, clouds=True, sun_at=None, flowers_from=20):
     """A soft landscape: sky, far hills, near grass, a few clouds."""
     sky(c)
     rnd = random.Random(seed)
@@ -108,8 +108,10 @@ def meadow(c, seed=0, horizon=300, far=True, clouds=True, sun_at=None):
         c.hill(820, horizon + 150, 800, HILL_FAR)
     c.hill(300, horizon + 40, 1100, HILL)
     c.hill(850, horizon + 20, 900, lighter(HILL, 0.1))
-    c.rect(-200, -200, 1500, horizon - 30 + 200, GRASS)
-    c.flowers(0, 1024, 20, horizon - 60, seed=seed, n=26)
+    # the near grass meets the hills along a gentle swell, not a ruled line
+    edge = [(x, horizon - 30 + 8 * math.sin(x / 110 + seed)) for x in range(-200, 1301, 25)]
+    c.poly([(-200, -200)] + edge + [(1300, -200)], GRASS)
+    c.flowers(0, 1024, flowers_from, horizon - 60, seed=seed, n=26)
 
 
 def river(c, y_mid, h, seed=0):

@@ -132,8 +132,12 @@ def p1_background1(c):
     ground_strip(c, 330, GRASS, seed=1)
     water_band(c, 170, 310, seed=2)
     ground_strip(c, 175, GRASS_DARK, seed=3, wave=6)
-    c.rect(-200, -200, 560, 380, GRASS)          # the bank where Paruk sits
-    c.ellipse(380, 170, 160, 40, GRASS)
+    # the bank where Paruk sits: level under him, its shoulder rounding down
+    # into the darker meadow on the right
+    bank = [(x, 292 + 5 * math.sin(x / 60)) for x in range(-200, 300, 20)]
+    bank += [(300 + 460 * t, 292 - 310 * (1 - math.cos(math.pi * t)) / 2) for t in (i / 24 for i in range(1, 25))]
+    c.poly([(-200, -200)] + bank + [(760, -200)], GRASS)
+    c.line(bank[:-3], darker(GRASS, 0.9), 4)
     # the durian tree above Paruk
     c.rrect(225, 330, 36, 330, 14, WOOD)
     for dx, dy, r in ((-90, 630, 90), (60, 640, 100), (-20, 700, 95), (130, 590, 70), (-160, 580, 60)):
@@ -252,7 +256,10 @@ def p2_clouds(c):
 def p2_foreground2(c):
     # the near bank under Paruk and the grassy bank where the goat stands
     c.poly([(-10, -10), (-10, 250), (200, 240), (380, 215), (700, 200), (1034, 215), (1034, -10)], GRASS)
-    c.poly([(700, 370), (780, 382), (1034, 386), (1034, 340), (760, 340)], (150, 190, 110))
+    # the goat's bank runs out into the river in a rounded spit
+    spit = [(1034, 400)] + [(x, 376 + 24 * (x - 700) / 334) for x in range(1000, 700, -50)]
+    spit += [(700 - 80 * math.sin(math.radians(a)), 358 + 18 * math.cos(math.radians(a))) for a in range(0, 181, 15)]
+    c.poly(spit + [(1034, 340)], (150, 190, 110))
     c.flowers(20, 700, 20, 190, seed=5, n=14)
 
 
@@ -279,33 +286,41 @@ def p2_beetle_frames():
 def p2_paruk_body(c):
     cast.legs(c, PARUK, 584, 130, 110, 20, width=24)
     cast.shirt(c, PARUK, 532, 230, 104, 170, r=34)
-    cast.bust(c, PARUK, 570, 400, 444, 32, mood="happy", look=-1)
+    cast.bust(c, PARUK, 566, 400, 444, 32, mood="happy", look=-1)
+
+
+# The catch hangs from the rod's tip by the line in its mouth, which is the
+# point the fish swings about; Paruk lifts the rod high in his left hand and
+# steadies the fish with his right.
+P2_ROD_TIP = (500, 644)
+P2_MOUTH = (500, 566)
 
 
 def p2_rod(c):
-    c.line([(600, 250), (490, 642)], WOOD, 7)
+    c.line([(607, 566), P2_ROD_TIP], WOOD, 7)
+    c.line([P2_ROD_TIP, P2_MOUTH], (100, 100, 100), 2)
 
 
 def p2_hand_right(c):
-    cast.arm(c, PARUK, (546, 382), (436, 468), width=24)
+    cast.arm(c, PARUK, (546, 382), (462, 436), width=24)
 
 
 def p2_hand_left(c):
-    cast.arm(c, PARUK, (616, 390), (608, 588), width=22)
-    c.line([(490, 642), (604, 598)], (100, 100, 100), 2)
+    cast.arm(c, PARUK, (607, 394), (603, 574), width=22)
 
 
 def p2_fish_body(c):
-    # held up by the line in its mouth, tail down
-    cast.fish(c, 494, 470, 200, angle=-90, flip=True)
+    cast.fish(c, P2_MOUTH[0], P2_MOUTH[1] - 85, 170, angle=-90, flip=True)
 
 
 def p2_fin(dx):
+    # the two small fins towards the tail, on the fish's right edge and on its body
     def d(c):
-        x = 538 if dx == 0 else 464
-        s = 1 if dx == 0 else -1
-        c.poly([(x, 468), (x + s * 22, 496), (x + s * 26, 456)], cast.FISH_FIN, outline=cast.outline(cast.FISH_FIN),
-               width=2)
+        if dx == 0:
+            pts = [(536, 466), (560, 474), (556, 452)]
+        else:
+            pts = [(510, 462), (496, 474), (498, 448)]
+        c.poly(pts, cast.FISH_FIN, outline=cast.outline(cast.FISH_FIN), width=2)
     return d
 
 
@@ -347,7 +362,10 @@ def p3_inner_wall(c):
         c.line([(x, -30), (x, 800)], (215, 175, 125), 4)
     # a window showing the evening outside
     c.rrect(380, 470, 240, 190, 16, (250, 190, 150), outline=WOOD_DARK, width=10)
-    c.hill(500, 540, 260, HILL)
+    # a hill seen through the panes, ending at the sill
+    sill = 476
+    hill = [(x, max(sill, 90 + 450 * math.sqrt(max(0.0, 1 - ((x - 500) / 130) ** 2)))) for x in range(386, 615, 4)]
+    c.poly([(386, sill)] + hill + [(614, sill)], HILL)
     c.line([(500, 470), (500, 660)], WOOD_DARK, 8)
 
 
@@ -781,7 +799,10 @@ def p6_background(c):
 def p6_water(c):
     x, y, rx, ry = POND6
     c.ellipse(x, y, rx, ry, (120, 180, 230, 150))
-    c.line(c.arc_path(x, y, rx - 10, 20, 160, 30), (200, 230, 250, 180), 4)
+    # a glint along the far rim, following the pond's own curve
+    rim = [(x + (rx - 14) * math.cos(math.radians(a)), y + (ry - 10) * math.sin(math.radians(a)))
+           for a in range(25, 156, 5)]
+    c.line(rim, (200, 230, 250, 180), 4)
 
 
 def p6_duck_body(c):
@@ -799,8 +820,8 @@ def p6_duck_head(c):
 
 def p6_samosir_body(c):
     s = SAMOSIR
-    cast.lap(c, s, 502, 170, 124, 30)
-    cast.shirt(c, s, 452, 180, 100, 190, r=34)
+    cast.lap(c, s, 500, 200, 124, 32)
+    cast.shirt(c, s, 452, 210, 100, 160, r=34)
     cast.arm(c, s, (466, 350), (420, 389), width=20, with_hand=False)   # the upper arm; the forearm moves
     cast.bust(c, s, 486, 370, 442, 42, mood="happy", mouth=False, look=-1)
 

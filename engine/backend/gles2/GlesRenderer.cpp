@@ -92,7 +92,7 @@ std::uint8_t scaleAlpha(std::uint8_t a, float f) {
 
 }  // namespace
 
-GlesRenderer::GlesRenderer() : epoch_(++gEpochs) {
+GlesRenderer::GlesRenderer(std::unique_ptr<TextRasterizer> text) : text_(std::move(text)), epoch_(++gEpochs) {
     vertices_.reserve(4 * 1024);
     commands_.reserve(256);
 }
@@ -274,9 +274,9 @@ std::uint32_t GlesRenderer::labelTexture(const Label& label) {
     e.scale = textScale_;
     e.w = size.x;
     e.h = size.y;
-    TtfFonts::Image image;
+    TextImage image;
     e.bytes = 0;
-    if (fonts_.rasterize(label, textScale_, image)) {
+    if (text_ && text_->rasterize(label, textScale_, image)) {
         e.texture = upload(image.width, image.height, image.rgba.data());
         e.bytes = static_cast<std::size_t>(image.width) * image.height * 4;
     }

@@ -5,11 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/backend/sdl/TtfFonts.h"
 #include "engine/math/Affine.h"
 #include "engine/math/Color.h"
 #include "engine/render/DamageTracker.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRasterizer.h"
 
 namespace kite {
 
@@ -37,7 +37,10 @@ struct SpriteFrame;
 // only keeps their GL names in them.
 class GlesRenderer final : public Renderer {
 public:
+    // Label text through SDL_ttf (the desktop's rasteriser).
     GlesRenderer();
+    // Label text through `text`, which the renderer owns.
+    explicit GlesRenderer(std::unique_ptr<TextRasterizer> text);
     ~GlesRenderer() override;
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
@@ -177,7 +180,7 @@ private:
 
     static constexpr float kFlat[4] = {0, 0, 0, 0};
 
-    TtfFonts fonts_;
+    std::unique_ptr<TextRasterizer> text_;
     std::uint64_t epoch_ = 0;
     std::uint32_t program_ = 0;
     int uProjection_ = -1, uTexture_ = -1;

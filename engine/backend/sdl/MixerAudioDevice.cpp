@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/io/AssetSource.h"
 #include "engine/log/Log.h"
 
 namespace kite {
@@ -16,6 +17,11 @@ constexpr int kRate = 44100;
 // -1 dBFS: the generator makes every sound alone peak at -3 dBFS or below.
 constexpr float kCeiling = 0.891f;
 constexpr float kRelease = 0.25f;
+
+// A read-only SDL stream over bytes the caller keeps alive; null when empty.
+SDL_RWops* memoryStream(const std::vector<std::uint8_t>& bytes) {
+    return bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 }  // namespace
 
 MixerAudioDevice::MixerAudioDevice() {
@@ -65,8 +71,12 @@ Mix_Chunk* MixerAudioDevice::chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
     // A file that does not decode is remembered as nothing, so it is not read
-    // again on every play.
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    // again on every play. A chunk is decoded whole when loaded, so the file's
+    // bytes can go after.
+    std::vector<std::uint8_t> bytes;
+    assetSource().read(path, bytes);
+    SDL_RWops* rw = memoryStream(bytes);
+    Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     chunks_[path] = c;
     return c;
 }
@@ -75,6 +85,7 @@ void MixerAudioDevice::releaseMusic() {
     if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
     musicPath_.clear();
+    musicBytes_.clear();
 }
 
 void MixerAudioDevice::playMusic(const std::string& path, bool loop) {
@@ -82,8 +93,14 @@ void MixerAudioDevice::playMusic(const std::string& path, bool loop) {
     Mix_HaltMusic();
     if (path != musicPath_ || !music_) {
         releaseMusic();
-        music_ = Mix_LoadMUS(path.c_str());
-        if (!music_) return;
+        // A track is decoded as it plays: its bytes stay until it is released.
+        assetSource().read(path, musicBytes_);
+        SDL_RWops* rw = memoryStream(musicBytes_);
+        music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+        if (!music_) {
+            musicBytes_.clear();
+            return;
+        }
         musicPath_ = path;
     }
     Mix_PlayMusic(music_, loop ? -1 : 0);

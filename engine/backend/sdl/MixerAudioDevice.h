@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/PeakLimiter.h"
@@ -12,7 +13,7 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace kite {
 
-// Sound through SDL2_mixer: the music on the mixer's music channel, effects
+// Sound through SDL2_mixer, from the bytes the asset source reads: the music on the mixer's music channel, effects
 // on its sample channels. Files that are missing or cannot be decoded play
 // nothing. Without an audio device (none on the machine) it keeps the state
 // that the player's questions need, like the silent device. The device owns
@@ -62,6 +63,7 @@ private:
     std::map<unsigned, Playing> playing_;
     Mix_Music* music_ = nullptr;
     std::string musicPath_;
+    std::vector<std::uint8_t> musicBytes_;
 };
 
 }  // namespace kite

@@ -9,7 +9,9 @@
 #include <filesystem>
 
 #include "engine/Runtime.h"
+#include "engine/io/AssetSource.h"
 #include "engine/log/Log.h"
+#include "engine/render/TextLayout.h"
 
 namespace kite {
 
@@ -78,43 +80,25 @@ TTF_Font* TtfFonts::open(const std::string& font, int pixelSize) const {
     auto key = std::make_pair(path, pixelSize);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!f) warn("font '" + path + "' cannot be opened: " + TTF_GetError() + "; its labels draw nothing");
+    // The font reads its file as it draws: its bytes stay for the object's life.
+    auto file = files_.find(path);
+    if (file == files_.end()) {
+        std::vector<std::uint8_t> bytes;
+        assetSource().read(path, bytes);
+        file = files_.emplace(path, std::move(bytes)).first;
+    }
+    SDL_RWops* rw = file->second.empty() ? nullptr
+                                         : SDL_RWFromConstMem(file->second.data(), static_cast<int>(file->second.size()));
+    TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+    if (!f)
+        warn("font '" + path + "' cannot be opened: " + (rw ? TTF_GetError() : "it cannot be read") +
+             "; its labels draw nothing");
     fonts_[key] = f;
     return f;
 }
 
 std::vector<std::string> TtfFonts::layout(TTF_Font* f, const std::string& text, int wrapWidth) const {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t nl = text.find('\n', start);
-        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (wrapWidth <= 0 || textWidth(f, para) <= wrapWidth) {
-            lines.push_back(para);
-        } else {
-            // Break between words; a single word wider than the box stays whole.
-            std::string line;
-            std::size_t i = 0;
-            while (i < para.size()) {
-                std::size_t sp = para.find(' ', i);
-                std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
-                std::string candidate = line.empty() ? word : line + " " + word;
-                if (!line.empty() && textWidth(f, candidate) > wrapWidth) {
-                    lines.push_back(line);
-                    line = word;
-                } else {
-                    line = candidate;
-                }
-                if (sp == std::string::npos) break;
-                i = sp + 1;
-            }
-            lines.push_back(line);
-        }
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    return lines;
+    return wrapText(text, wrapWidth, [f](const std::string& line) { return textWidth(f, line); });
 }
 
 Vec2 TtfFonts::measure(const std::string& text, const std::string& font, float size) const {
@@ -127,29 +111,13 @@ Vec2 TtfFonts::measure(const std::string& text, const std::string& font, float s
 }
 
 int TtfFonts::fittedPixelSize(const Label& label, float pixelsPerUnit, int width) const {
-    const int wanted = std::max(1, static_cast<int>(std::lround(label.fontSize() * pixelsPerUnit)));
-    const bool boxed = label.box().x > 0 && label.box().y > 0;
-    std::size_t lines = 0;
-    if (boxed) {
-        TTF_Font* design = open(label.font(), std::max(1, static_cast<int>(std::lround(label.fontSize()))));
-        if (!design) return wanted;
-        lines = layout(design, label.text(), static_cast<int>(std::ceil(label.box().x))).size();
-    }
-    // A few sizes down at most: a text far too long for its box stays legible
-    // and is cut, as on the device.
-    const int smallest = std::max(1, wanted * 4 / 5);
-    for (int px = wanted; px > smallest; --px) {
+    return kite::fittedPixelSize(label, pixelsPerUnit, width, [&](int px, const std::string& line) {
         TTF_Font* f = open(label.font(), px);
-        if (!f) return wanted;
-        const auto laid = layout(f, label.text(), boxed ? width : 0);
-        if (boxed && laid.size() > lines) continue;
-        if (std::all_of(laid.begin(), laid.end(), [&](const std::string& l) { return textWidth(f, l) <= width; }))
-            return px;
-    }
-    return smallest;
+        return f ? textWidth(f, line) : -1;
+    });
 }
 
-bool TtfFonts::rasterize(const Label& label, float pixelsPerUnit, Image& out) const {
+bool TtfFonts::rasterize(const Label& label, float pixelsPerUnit, TextImage& out) const {
     out = {};
     const Vec2 box = label.contentSize();
     if (label.text().empty() || box.x <= 0 || box.y <= 0 || pixelsPerUnit <= 0) return false;

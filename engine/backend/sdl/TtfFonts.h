@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/nodes/Label.h"
-#include "engine/render/FontMetrics.h"
+#include "engine/render/TextRasterizer.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -17,17 +17,9 @@ namespace kite {
 // ("Arial"), which fontconfig resolves to an installed, metric-compatible
 // font. Opened fonts are kept for the life of the object; a font that cannot
 // be found measures as nothing and draws nothing.
-class TtfFonts final : public FontMetrics {
+class TtfFonts final : public TextRasterizer {
 public:
-    // White text on a transparent ground, rows top to bottom; the colour is
-    // applied when drawing.
-    struct Image {
-        int width = 0;
-        int height = 0;
-        std::vector<std::uint8_t> rgba;
-        // The font's size in pixels that the text was drawn at.
-        int pixelSize = 0;
-    };
+    using Image = TextImage;
 
     TtfFonts();
     ~TtfFonts() override;
@@ -43,7 +35,7 @@ public:
     // would make a line wider than the rectangle (or, in a box, wrap onto more
     // lines than at the design size), it is drawn a pixel size or a few
     // smaller. False when there is nothing to draw.
-    bool rasterize(const Label& label, float pixelsPerUnit, Image& out) const;
+    bool rasterize(const Label& label, float pixelsPerUnit, TextImage& out) const override;
 
     // The file a font name stands for, or "" when there is none.
     std::string resolve(const std::string& font) const;
@@ -56,6 +48,7 @@ private:
     int fittedPixelSize(const Label& label, float pixelsPerUnit, int width) const;
 
     mutable std::map<std::string, std::string> paths_;
+    mutable std::map<std::string, std::vector<std::uint8_t>> files_;
     mutable std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
 };
 

@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kite {
+
+class Label;
+
+// A rasteriser's width of `line` in pixels with the label's font at
+// `pixelSize`; negative when the font cannot be had at that size.
+using LineWidthAt = std::function<int(int pixelSize, const std::string& line)>;
+
+// Splits text into lines at '\n' and, when `wrapWidth` is positive, between
+// words so that no line is wider than it; a single word wider than the box
+// stays whole. `width` measures a line in the rasteriser's pixels.
+std::vector<std::string> wrapText(const std::string& text, int wrapWidth,
+                                  const std::function<int(const std::string&)>& width);
+
+// The pixel size to draw `label` at, `pixelsPerUnit` pixels to a design unit,
+// in a rectangle `width` pixels wide: the label's size at this scale, or a few
+// sizes smaller where that would make a line wider than the rectangle or, in
+// a box, wrap onto more lines than at the design size (hinted glyphs do not
+// grow in proportion to the size). At most a fifth smaller: a text far too
+// long for its box stays legible and is cut, as on the device.
+int fittedPixelSize(const Label& label, float pixelsPerUnit, int width, const LineWidthAt& widthAt);
+
+// The first code point of the UTF-8 text at `i`, moving `i` past it; a broken
+// byte reads as itself.
+unsigned nextCodePoint(const std::string& text, std::size_t& i);
+
+}  // namespace kite

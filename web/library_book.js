@@ -1,0 +1,162 @@
+// The page's side of the book's sound: Web Audio. Sounds are decoded by the
+// browser from the bytes the native side hands over and kept by path; one
+// music track and any number of effects by id. The audio context starts
+// suspended until the first touch or key, as browsers ask.
+mergeInto(LibraryManager.library, {
+  $BookAudio: {
+    ctx: null,
+    master: null,
+    volume: 1,
+    sounds: {},     // path -> {buffer, waiting: [start callbacks], failed}
+    music: null,    // {key, loop, offset, startedAt, source, paused, ended}
+    effects: {},    // id -> {key, loop, offset, startedAt, source, paused}
+    context: function() {
+      if (BookAudio.ctx) return BookAudio.ctx;
+      var Ctx = window.AudioContext || window.webkitAudioContext;
+      if (!Ctx) return null;
+      BookAudio.ctx = new Ctx();
+      BookAudio.master = BookAudio.ctx.createGain();
+      BookAudio.master.gain.value = BookAudio.volume;
+      BookAudio.master.connect(BookAudio.ctx.destination);
+      var wake = function() { if (BookAudio.ctx && BookAudio.ctx.state === 'suspended') BookAudio.ctx.resume(); };
+      ['pointerdown', 'touchstart', 'keydown'].forEach(function(e) { document.addEventListener(e, wake, true); });
+      return BookAudio.ctx;
+    },
+    // Calls `then` with the decoded buffer once it is there (never when it failed).
+    whenReady: function(key, then) {
+      var s = BookAudio.sounds[key];
+      if (!s || s.failed) return;
+      if (s.buffer) then(s.buffer); else s.waiting.push(then);
+    },
+    // Starts a playing record from its offset; its `source` is the node.
+    start: function(rec, buffer, onEnd) {
+      var ctx = BookAudio.ctx;
+      var src = ctx.createBufferSource();
+      src.buffer = buffer;
+      src.loop = rec.loop;
+      src.connect(BookAudio.master);
+      var at = buffer.duration > 0 ? rec.offset % buffer.duration : 0;
+      src.onended = function() { if (rec.source === src) { rec.source = null; onEnd(); } };
+      rec.source = src;
+      rec.startedAt = ctx.currentTime - at;
+      src.start(0, at);
+    },
+    halt: function(rec, keepPlace) {
+      if (!rec) return;
+      if (keepPlace && rec.source) rec.offset = BookAudio.ctx.currentTime - rec.startedAt;
+      var src = rec.source;
+      rec.source = null;
+      if (src) { src.onended = null; try { src.stop(); } catch (e) {} }
+    },
+    play: function(rec, onEnd) {
+      BookAudio.whenReady(rec.key, function(buffer) {
+        if (!rec.paused && !rec.stopped && !rec.source) BookAudio.start(rec, buffer, onEnd);
+      });
+    }
+  },
+
+  pb_audio_load__deps: ['$BookAudio'],
+  pb_audio_load: function(keyPtr, data, size) {
+    var key = UTF8ToString(keyPtr);
+    var ctx = BookAudio.context();
+    var entry = {buffer: null, waiting: [], failed: !ctx};
+    BookAudio.sounds[key] = entry;
+    if (!ctx) return;
+    var bytes = HEAPU8.slice(data, data + size).buffer;
+    var done = function(buffer) {
+      entry.buffer = buffer;
+      var waiting = entry.waiting;
+      entry.waiting = [];
+      waiting.forEach(function(then) { then(buffer); });
+    };
+    var failed = function() { entry.failed = true; entry.waiting = []; };
+    var p = ctx.decodeAudioData(bytes, done, failed);
+    if (p && p.catch) p.catch(failed);
+  },
+  pb_audio_unload__deps: ['$BookAudio'],
+  pb_audio_unload: function(keyPtr) {
+    var key = UTF8ToString(keyPtr);
+    for (var id in BookAudio.effects) {
+      var rec = BookAudio.effects[id];
+      if (rec.key === key) { rec.stopped = true; BookAudio.halt(rec, false); delete BookAudio.effects[id]; }
+    }
+    delete BookAudio.sounds[key];
+  },
+  pb_audio_play_music__deps: ['$BookAudio'],
+  pb_audio_play_music: function(keyPtr, loop) {
+    var rec = {key: UTF8ToString(keyPtr), loop: !!loop, offset: 0, paused: false, ended: false};
+    BookAudio.music = rec;
+    BookAudio.play(rec, function() { if (!rec.loop) rec.ended = true; });
+  },
+  pb_audio_stop_music__deps: ['$BookAudio'],
+  pb_audio_stop_music: function() {
+    if (BookAudio.music) { BookAudio.music.stopped = true; BookAudio.halt(BookAudio.music, false); }
+    BookAudio.music = null;
+  },
+  pb_audio_pause_music__deps: ['$BookAudio'],
+  pb_audio_pause_music: function() {
+    var rec = BookAudio.music;
+    if (rec && !rec.paused) { rec.paused = true; BookAudio.halt(rec, true); }
+  },
+  pb_audio_resume_music__deps: ['$BookAudio'],
+  pb_audio_resume_music: function() {
+    var rec = BookAudio.music;
+    if (!rec || !rec.paused) return;
+    rec.paused = false;
+    BookAudio.play(rec, function() { if (!rec.loop) rec.ended = true; });
+  },
+  pb_audio_music_ended__deps: ['$BookAudio'],
+  pb_audio_music_ended: function() { return BookAudio.music && BookAudio.music.ended ? 1 : 0; },
+  pb_audio_play_effect__deps: ['$BookAudio'],
+  pb_audio_play_effect: function(id, keyPtr, loop) {
+    // Before the first touch the browser holds the sound back: an effect
+    // asked for then is dropped, or every one of them would sound at once
+    // on that touch. The music waits and starts then.
+    if (BookAudio.ctx && BookAudio.ctx.state === 'suspended') return;
+    var rec = {key: UTF8ToString(keyPtr), loop: !!loop, offset: 0, paused: false};
+    BookAudio.effects[id] = rec;
+    BookAudio.play(rec, function() { if (BookAudio.effects[id] === rec) delete BookAudio.effects[id]; });
+  },
+  pb_audio_stop_effect__deps: ['$BookAudio'],
+  pb_audio_stop_effect: function(id) {
+    var rec = BookAudio.effects[id];
+    if (!rec) return;
+    rec.stopped = true;
+    BookAudio.halt(rec, false);
+    delete BookAudio.effects[id];
+  },
+  pb_audio_stop_all_effects__deps: ['$BookAudio'],
+  pb_audio_stop_all_effects: function() {
+    for (var id in BookAudio.effects) { BookAudio.effects[id].stopped = true; BookAudio.halt(BookAudio.effects[id], false); }
+    BookAudio.effects = {};
+  },
+  pb_audio_pause_all_effects__deps: ['$BookAudio'],
+  pb_audio_pause_all_effects: function() {
+    for (var id in BookAudio.effects) {
+      var rec = BookAudio.effects[id];
+      if (!rec.paused) { rec.paused = true; BookAudio.halt(rec, true); }
+    }
+  },
+  pb_audio_resume_all_effects__deps: ['$BookAudio'],
+  pb_audio_resume_all_effects: function() {
+    for (var id in BookAudio.effects) {
+      (function(id, rec) {
+        if (!rec.paused) return;
+        rec.paused = false;
+        BookAudio.play(rec, function() { if (BookAudio.effects[id] === rec) delete BookAudio.effects[id]; });
+      })(id, BookAudio.effects[id]);
+    }
+  },
+  pb_audio_set_volume__deps: ['$BookAudio'],
+  pb_audio_set_volume: function(v) {
+    BookAudio.volume = v;
+    if (BookAudio.master) BookAudio.master.gain.value = v;
+  },
+  pb_audio_shutdown__deps: ['$BookAudio', 'pb_audio_stop_music', 'pb_audio_stop_all_effects'],
+  pb_audio_shutdown: function() {
+    _pb_audio_stop_music();
+    _pb_audio_stop_all_effects();
+    BookAudio.sounds = {};
+    if (BookAudio.ctx) { BookAudio.ctx.close(); BookAudio.ctx = null; BookAudio.master = null; }
+  }
+});
