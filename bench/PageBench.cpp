@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/NativeEntry.h"
+#include "navigator/ScreenTable.h"
 #include "engine/Runtime.h"
 #include "engine/backend/gles2/GlesRenderer.h"
 #include "engine/backend/sdl/GlSurface.h"
@@ -146,6 +147,7 @@ int runSplash(const std::string& assets, const std::string& label) {
     // The offscreen surface keeps its pixels, as in the offscreen player.
     renderer.setPreservedScreen(true);
     rt.stage().setRenderer(&renderer);
+    navigator::install();  // the book's screens, starting at the splash
     native::init(1024, 768);
     // All frames of the splash's 6 s, and apart from them the frames that drew.
     std::vector<double> all, drawn;

@@ -20,7 +20,10 @@ import argparse, json, os, statistics, subprocess, sys, time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
-SHARED = os.path.normpath(os.path.join(REPO, "..", "shared", "bench"))
+# Beside the repository, or beside the folder of worktrees it is one of.
+SHARED = next((d for d in (os.path.normpath(os.path.join(REPO, *[".."] * up, "shared", "bench")) for up in (1, 2))
+               if os.path.isfile(os.path.join(d, "workload.json"))),
+              os.path.normpath(os.path.join(REPO, "..", "shared", "bench")))
 WORKLOAD = os.path.join(SHARED, "workload.json")
 OFF = {"SDL_VIDEODRIVER": "offscreen"}
 
@@ -63,6 +66,8 @@ def main():
     ap.add_argument("--startup-reps", type=int, default=10)
     ap.add_argument("--splash-reps", type=int, default=3)
     a = ap.parse_args()
+    if not os.path.isfile(WORKLOAD):
+        sys.exit("run_bench: no reference page at %s (the shared bench folder beside the repository)" % WORKLOAD)
 
     build = os.path.abspath(a.build)
     page_bench = os.path.join(build, "page_bench")
