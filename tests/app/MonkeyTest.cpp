@@ -107,9 +107,10 @@ TEST_F(Monkey, NoScreenCrashesOrHangsUnderRandomInputAndTheMenuStaysReachable) {
                 const auto& e = all[i];
                 if (e.type == "scene" && e.text("to") == "SceneMenu") left = true;
                 const bool starts = (e.type == "effect" || e.type == "music") && e.text("action") == "play";
-                if (left && starts)
+                if (left && starts) {
                     EXPECT_TRUE(menuSounds.count(e.text("file")))
                         << name << " seed " << seed << ": " << e.json() << " played after its screen left";
+                }
             }
             TearDown();
         }
