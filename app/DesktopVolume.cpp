@@ -1,17 +1,23 @@
 #include "app/DesktopVolume.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+#include <vector>
+
+#include "engine/io/AtomicFile.h"
+#include "engine/io/FileAssetSource.h"
 
 namespace desktop_volume {
 
 namespace {
 constexpr const char* kHeader = "# picturebook volume v1";
-}
+// More than a volume file ever holds: anything longer is not one.
+constexpr std::size_t kLargestFile = 256;
+}  // namespace
 
 std::string pathBeside(const std::string& settingsPath) {
     std::filesystem::path p(settingsPath);
@@ -19,9 +25,12 @@ std::string pathBeside(const std::string& settingsPath) {
 }
 
 std::optional<float> read(const std::string& path) {
-    std::ifstream in(path);
+    std::vector<std::uint8_t> bytes;
+    if (!kite::FileAssetSource().read(path, bytes, kLargestFile + 1) || bytes.size() > kLargestFile)
+        return std::nullopt;
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string header, value;
-    if (!in || !std::getline(in, header) || header != kHeader || !std::getline(in, value)) return std::nullopt;
+    if (!std::getline(in, header) || header != kHeader || !std::getline(in, value)) return std::nullopt;
     char* end = nullptr;
     const float v = std::strtof(value.c_str(), &end);
     if (end == value.c_str() || *end != '\0' || !std::isfinite(v) || v < 0 || v > 1) return std::nullopt;
@@ -29,33 +38,12 @@ std::optional<float> read(const std::string& path) {
 }
 
 bool write(const std::string& path, float volume, std::string& error) {
-    std::error_code ec;
-    const std::filesystem::path file(path);
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) {
-        error = "cannot make the folder '" + file.parent_path().string() + "': " + ec.message();
-        return false;
-    }
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        char text[32];
-        std::snprintf(text, sizeof text, "%.4g", static_cast<double>(volume));
-        out << kHeader << "\n" << text << "\n";
-        out.flush();
-        if (!out) {
-            error = "cannot write '" + tmp + "': " + std::strerror(errno);
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        error = "cannot replace '" + path + "': " + ec.message();
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", static_cast<double>(volume));
+    std::string why;
+    if (kite::writeFileAtomically(path, std::string(kHeader) + "\n" + text + "\n", why)) return true;
+    error = "cannot write '" + path + "': " + why;
+    return false;
 }
 
 }  // namespace desktop_volume

@@ -10,8 +10,8 @@ namespace desktop_volume {
 std::string pathBeside(const std::string& settingsPath);
 // The kept volume, 0 to 1; nothing when the file is missing or not one.
 std::optional<float> read(const std::string& path);
-// Writes the volume (a temporary file renamed over the old one, the folder
-// made if missing); false with `error` set to what failed.
+// Writes the volume as the settings store writes its file (atomically, the
+// folder made if missing); false with `error` set to what failed.
 bool write(const std::string& path, float volume, std::string& error);
 
 }  // namespace desktop_volume
