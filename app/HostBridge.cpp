@@ -41,8 +41,7 @@ void DesktopHost::setVolume(float level) {
     kite::Runtime::get().audio().setMasterVolume(level);
     if (volumeFile_.empty()) return;
     std::string error;
-    if (!desktop_volume::write(volumeFile_, level, error) && !reportedWrite_) {
-        reportedWrite_ = true;
+    // The log says the same failure once.
+    if (!desktop_volume::write(volumeFile_, level, error))
         kite::warn("cannot keep the volume: " + error + " (it holds for this run)");
-    }
 }

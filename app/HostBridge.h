@@ -54,5 +54,4 @@ private:
     std::optional<float> volume_;
     std::string volumeFile_;
     bool opensLinks_ = false;
-    bool reportedWrite_ = false;
 };

@@ -17,8 +17,8 @@ class Trace;
 // Only a regular file (or a link to one, which is written through) or a path
 // that does not exist yet is written; the folder is made on the first write.
 // A path that is a device, a folder or a link to either is never replaced.
-// A write that fails is reported once on the log and the value is kept for
-// the run.
+// A write that fails is said on the log (which says each message once) and
+// the value is kept for the run.
 class KeyValueStore {
 public:
     // Reads `path`; an empty path keeps the values in memory only.
@@ -50,7 +50,6 @@ private:
     std::map<std::string, bool> values_;
     Trace* trace_ = nullptr;
     Log* log_ = nullptr;
-    bool reported_ = false;
 };
 
 }  // namespace kite
