@@ -7,17 +7,9 @@
 
 namespace kite {
 
-namespace {
-std::unique_ptr<ImageDecoder>& installed() {
-    static std::unique_ptr<ImageDecoder> decoder = makePlatformImageDecoder();
-    return decoder;
-}
-}  // namespace
-
-const ImageDecoder& imageDecoder() { return *installed(); }
-
-void installImageDecoder(std::unique_ptr<ImageDecoder> decoder) {
-    installed() = decoder ? std::move(decoder) : makePlatformImageDecoder();
+const ImageDecoder& imageDecoder() {
+    static const std::unique_ptr<ImageDecoder> decoder = makePlatformImageDecoder();
+    return *decoder;
 }
 
 bool pictureSizeAllowed(std::uint64_t width, std::uint64_t height, std::string* why) {

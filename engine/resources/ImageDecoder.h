@@ -30,11 +30,8 @@ public:
     virtual DecodedImage decode(const std::uint8_t* data, std::size_t size) const = 0;
 };
 
-// The process's decoder: the platform's own unless a front end installed
-// another. Install before anything loads; a null pointer goes back to the
-// platform's.
+// The process's decoder: the platform's own.
 const ImageDecoder& imageDecoder();
-void installImageDecoder(std::unique_ptr<ImageDecoder> decoder);
 // The platform's decoder; each build links exactly one definition of it.
 std::unique_ptr<ImageDecoder> makePlatformImageDecoder();
 

@@ -79,8 +79,6 @@ void TextureStore::screenSettled() {
     for (const auto& n : later) add(n);
 }
 
-void TextureStore::releaseUnused() { releaseUnusedExcept(prefetched_); }
-
 void TextureStore::releaseUnusedExcept(const std::set<std::string>& keep) {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.use_count() == 1 && !keep.count(it->first)) it = textures_.erase(it);

@@ -53,8 +53,6 @@ public:
     // released): drops every texture nothing else holds, except the ones of
     // the current and the requested prefetch, then starts the requested one.
     void screenSettled();
-    // Drops the textures that only the store holds, except prefetched ones.
-    void releaseUnused();
     // Bytes of decoded pixels held by the store's textures.
     std::size_t heldPixelBytes() const;
     const std::map<std::string, std::shared_ptr<Texture>>& all() const { return textures_; }
