@@ -20,7 +20,7 @@
 #include "engine/backend/sdl/GlSurface.h"
 #include "engine/backend/sdl/MixerAudioDevice.h"
 #include "engine/backend/sdl/TtfFonts.h"
-#include "engine/resources/PngImage.h"
+#include "engine/resources/ImageDecoder.h"
 
 namespace {
 
@@ -89,9 +89,10 @@ void fitToDesktop(const Options& options, SDL_Window* window) {
 // The book's logo as the window's icon, on a square of its own; nothing when
 // the picture is missing.
 void setIcon(SDL_Window* window) {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba;
-    if (!kite::decodePng(kite::Runtime::get().assetRoot() + "/" + kIcon, w, h, rgba)) return;
+    const kite::DecodedImage image = kite::decodeImageFile(kite::Runtime::get().assetRoot() + "/" + kIcon);
+    if (!image.ok) return;
+    const int w = image.width, h = image.height;
+    const std::vector<std::uint8_t>& rgba = image.rgba;
     const int side = std::max(w, h);
     std::vector<std::uint8_t> square(static_cast<std::size_t>(side) * side * 4, 0);
     const int x0 = (side - w) / 2, y0 = (side - h) / 2;
