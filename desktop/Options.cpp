@@ -2,22 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 #include "desktop/Script.h"
 #include "navigator/ScreenTable.h"
 
 namespace {
-
-// A finite number and nothing else.
-bool parseNumber(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
-}
 
 // A whole number of pixels from 16 to 8192: only digits, so that nothing wraps.
 bool parseSide(const std::string& text, int& out) {
@@ -129,7 +118,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.fps = static_cast<int>(n);
         } else if (arg == "--until") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, n) || n < 0 || n > kLongestRunSeconds) {
+            if (!parseRunSeconds(v, n)) {
                 error = "option --until: '" + v + "' is not a number of seconds from 0 to " +
                         std::to_string(int(kLongestRunSeconds));
                 return std::nullopt;

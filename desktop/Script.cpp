@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <sstream>
 
-namespace {
-
-bool number(const std::string& s, double& out) {
-    if (s.empty()) return false;
+bool parseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
     char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
+    out = std::strtod(text.c_str(), &end);
     return end && *end == '\0' && std::isfinite(out);
 }
 
-}  // namespace
+bool parseRunSeconds(const std::string& text, double& out) {
+    return parseNumber(text, out) && out >= 0 && out <= kLongestRunSeconds;
+}
 
 std::optional<std::vector<ScriptLine>> parseScript(const std::string& text, std::string& error) {
     std::vector<ScriptLine> lines;
@@ -36,7 +36,7 @@ std::optional<std::vector<ScriptLine>> parseScript(const std::string& text, std:
         ScriptLine line;
         line.lineNumber = lineNumber;
         double t = 0;
-        if (!number(w[0], t) || t < 0 || t > kLongestRunSeconds)
+        if (!parseRunSeconds(w[0], t))
             return fail("'" + w[0] + "' is not a time in seconds from 0 to " + std::to_string(int(kLongestRunSeconds)));
         if (w.size() < 2) return fail("a command must follow the time");
         line.time = t;
@@ -48,8 +48,8 @@ std::optional<std::vector<ScriptLine>> parseScript(const std::string& text, std:
             if (args < 2 || args > (idAllowed ? 3u : 2u))
                 return fail(c + (idAllowed ? " takes X Y [ID]" : " takes X Y"));
             double x = 0, y = 0, id = 0;
-            if (!number(w[2], x) || !number(w[3], y)) return fail(c + ": X and Y must be numbers");
-            if (args == 3 && (!number(w[4], id) || id < 0 || id != std::floor(id)))
+            if (!parseNumber(w[2], x) || !parseNumber(w[3], y)) return fail(c + ": X and Y must be numbers");
+            if (args == 3 && (!parseNumber(w[4], id) || id < 0 || id != std::floor(id)))
                 return fail(c + ": ID must be a whole number");
             line.x = static_cast<float>(x);
             line.y = static_cast<float>(y);
@@ -58,7 +58,7 @@ std::optional<std::vector<ScriptLine>> parseScript(const std::string& text, std:
             if (args != 0) return fail(c + " takes no arguments");
         } else if (c == "host-volume") {
             double v = 0;
-            if (args != 1 || !number(w[2], v)) return fail("host-volume takes one number");
+            if (args != 1 || !parseNumber(w[2], v)) return fail("host-volume takes one number");
             line.value = static_cast<float>(v);
         } else if (c == "dump" || c == "screenshot") {
             if (args != 1) return fail(c + " takes one FILE");

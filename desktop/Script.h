@@ -7,6 +7,12 @@
 // time is refused, as it would make a run that never ends.
 inline constexpr double kLongestRunSeconds = 24 * 60 * 60;
 
+// A finite number and nothing else, as the command line and scripts take
+// them ("1.5"; not "1.5s", "inf" or "nan").
+bool parseNumber(const std::string& text, double& out);
+// A moment of a run: a number of seconds from 0 to kLongestRunSeconds.
+bool parseRunSeconds(const std::string& text, double& out);
+
 // One line of a run script: "SECONDS COMMAND ARGS".
 struct ScriptLine {
     double time = 0;
