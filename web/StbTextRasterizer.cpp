@@ -6,7 +6,6 @@
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 
-#include "engine/Runtime.h"
 #include "engine/io/AssetSource.h"
 #include "engine/nodes/Label.h"
 #include "engine/render/TextLayout.h"
@@ -26,12 +25,8 @@ const StbTextRasterizer::Face* StbTextRasterizer::face(const std::string& font) 
     auto it = faces_.find(font);
     if (it != faces_.end()) return it->second->ok ? it->second.get() : nullptr;
     auto f = std::make_unique<Face>();
-    const bool isFile = font.find('/') != std::string::npos || font.find('.') != std::string::npos;
-    if (!isFile) {
-        if (!font.empty()) assetSource().read(familyFile_, f->bytes);
-    } else if (!assetSource().read(Runtime::get().assetRoot() + "/" + font, f->bytes)) {
-        assetSource().read(font, f->bytes);
-    }
+    if (namesFontFile(font)) readFontFile(font, f->bytes);
+    else if (!font.empty()) assetSource().read(familyFile_, f->bytes);
     if (!f->bytes.empty()) {
         const int offset = stbtt_GetFontOffsetForIndex(f->bytes.data(), 0);
         f->ok = offset >= 0 && stbtt_InitFont(&f->info, f->bytes.data(), offset) != 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Runtime.h"
+#include "engine/io/AssetSource.h"
 #include "engine/nodes/Label.h"
 
 namespace kite {
@@ -59,6 +61,17 @@ int fittedPixelSize(const Label& label, float pixelsPerUnit, int width, const Li
             return px;
     }
     return smallest;
+}
+
+bool namesFontFile(const std::string& font) {
+    return font.find('/') != std::string::npos || font.find('.') != std::string::npos;
+}
+
+std::string readFontFile(const std::string& font, std::vector<std::uint8_t>& bytes) {
+    const std::string inAssets = Runtime::get().assetRoot() + "/" + font;
+    if (assetSource().read(inAssets, bytes)) return inAssets;
+    if (assetSource().read(font, bytes)) return font;
+    return {};
 }
 
 unsigned nextCodePoint(const std::string& text, std::size_t& i) {

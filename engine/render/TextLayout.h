@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,14 @@ std::vector<std::string> wrapText(const std::string& text, int wrapWidth,
 // grow in proportion to the size). At most a fifth smaller: a text far too
 // long for its box stays legible and is cut, as on the device.
 int fittedPixelSize(const Label& label, float pixelsPerUnit, int width, const LineWidthAt& widthAt);
+
+// True when a label's font names a file ("fonts/MarkerFelt.ttf") rather than
+// a family ("Arial").
+bool namesFontFile(const std::string& font);
+// Reads the font file a label names through the asset source: from the asset
+// folder, else at the path as given. The path it was found at (its bytes in
+// `bytes`, empty when the file is), or "" when there is no such file.
+std::string readFontFile(const std::string& font, std::vector<std::uint8_t>& bytes);
 
 // The first code point of the UTF-8 text at `i`, moving `i` past it; a broken
 // byte reads as itself.

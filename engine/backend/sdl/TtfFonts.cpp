@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
-#include "engine/Runtime.h"
 #include "engine/io/AssetSource.h"
 #include "engine/log/Log.h"
 #include "engine/render/TextLayout.h"
@@ -16,10 +14,6 @@
 namespace kite {
 
 namespace {
-
-bool looksLikeFile(const std::string& font) {
-    return font.find('/') != std::string::npos || font.find('.') != std::string::npos;
-}
 
 std::string fontconfigMatch(const std::string& family) {
     std::string file;
@@ -59,16 +53,15 @@ std::string TtfFonts::resolve(const std::string& font) const {
     auto it = paths_.find(font);
     if (it != paths_.end()) return it->second;
     std::string path;
-    if (looksLikeFile(font)) {
-        std::filesystem::path p = std::filesystem::path(Runtime::get().assetRoot()) / font;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(p, ec)) path = p.string();
-        else if (std::filesystem::is_regular_file(font, ec)) path = font;
+    if (namesFontFile(font)) {
+        std::vector<std::uint8_t> bytes;
+        path = readFontFile(font, bytes);
+        if (!path.empty()) files_.emplace(path, std::move(bytes));
     } else if (!font.empty()) {
         path = fontconfigMatch(font);
     }
     if (path.empty() && !font.empty())
-        warn("font '" + font + "' " + (looksLikeFile(font) ? "is not in the asset folder" : "matches no installed font") +
+        warn("font '" + font + "' " + (namesFontFile(font) ? "is not in the asset folder" : "matches no installed font") +
              "; its labels draw nothing");
     paths_[font] = path;
     return path;
