@@ -9,11 +9,9 @@
 
 namespace kite {
 
-
 Texture::Texture(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {
     readHeader();
 }
-
 
 void Texture::readHeader() {
     int w = 0, h = 0;
