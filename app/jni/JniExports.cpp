@@ -6,7 +6,6 @@
 #ifdef PB_HAVE_JNI
 #include <jni.h>
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
