@@ -2,11 +2,29 @@
 # Plays the automatic reading offscreen, from the menu through the nine pages
 # to the ending, and leaves a storyboard: a PNG frame every few seconds and one
 # contact sheet of them. Needs build/picturebook and build/storyboard_sheet.
-#   tools/storyboard.sh [OUTDIR] [SECONDS_BETWEEN_FRAMES]
+#   tools/storyboard.sh [OUTDIR] [SECONDS_BETWEEN_FRAMES] [-- PLAYER_OPTIONS...]
+# Player options after `--`, and those in PB_STORYBOARD_OPTS (split on
+# spaces), are added to the player's command line, e.g.
+#   PB_STORYBOARD_OPTS="--show-damage" tools/storyboard.sh build/damage 4
+#   tools/storyboard.sh build/damage 4 -- --show-damage
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=${1:-build/storyboard}
-every=${2:-6}
+positional=()
+while (( $# > 0 )); do
+  if [[ $1 == -- ]]; then
+    shift
+    break
+  fi
+  positional+=("$1")
+  shift
+done
+extra=()
+if [[ -n ${PB_STORYBOARD_OPTS:-} ]]; then
+  read -r -a extra <<< "$PB_STORYBOARD_OPTS"
+fi
+extra+=("$@")
+out=${positional[0]:-build/storyboard}
+every=${positional[1]:-6}
 bin=${PB_BUILD:-build}
 # The run's length: splash and menu (10 s), the nine pages (about 220 s), the
 # ending's song (9 s) and a moment back on the menu.
@@ -29,7 +47,7 @@ script="$out/storyboard-script.txt"
 } > "$script"
 
 "$bin/picturebook" --offscreen --progress --until "$until" --script "$script" \
-  --trace "$out/trace.jsonl" --settings "$out/settings.txt" 2>&1 |
+  --trace "$out/trace.jsonl" --settings "$out/settings.txt" ${extra[@]+"${extra[@]}"} 2>&1 |
   grep --line-buffered -E "page [0-9] of 9|SceneTamat|SceneMenu|simulated|cannot" || true
 
 frames=("$out"/frame-*.png)
