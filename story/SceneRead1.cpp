@@ -43,21 +43,10 @@ const story::Touchable<P> SceneRead1::kTouchables[] = {
     {Pongpongan, {244, 108, 71, 75}, &P::playAnimPongpongan, Paruk},
 };
 
-// Voice table: the wait before each step and its time from the start, the
-// line it reads and its recording.
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/1_1.mp3"},   // sVoice1
-    {5.5, 6.0, 2, "voice_id/1_2.mp3"},   // sVoice2
-    {2.8, 8.8, 3, "voice_id/1_3.mp3"},   // sVoice3
-    {4.0, 12.8, 4, "voice_id/1_4.mp3"},  // sVoice4
-    {6.6, 19.4},                         // cekOtomatis
-};
-static_assert(story::timesAgree(kVoices));
-
 // The page: its number, narration layout, ambience, tables and the first
 // object of the automatic chain.
 const story::PageContent<P> SceneRead1::kContent{1, story::kFourLines, "sfx/bsAirTerjun",
-                                                 kPicture, kTouchables, kVoices, Gajah};
+                                                 kPicture, kTouchables, Gajah};
 
 // Animations -----------------------------------------------------------------
 

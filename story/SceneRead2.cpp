@@ -43,21 +43,10 @@ const story::Touchable<P> SceneRead2::kTouchables[] = {
     {Paruk, {428, 125, 184, 500}, &P::playAnimParuk, Kambing},
 };
 
-// Voice table: the wait before each step and its time from the start, the
-// line it reads and its recording.
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/2_1.mp3"},   // sVoice1
-    {3.9, 4.4, 2, "voice_id/2_2.mp3"},   // sVoice2
-    {6.3, 10.7, 3, "voice_id/2_3.mp3"},  // sVoice3
-    {5.8, 16.5, 4, "voice_id/2_4.mp3"},  // sVoice4
-    {5.0, 21.5},                         // cekOtomatis
-};
-static_assert(story::timesAgree(kVoices));
-
 // The page: its number, narration layout, ambience, tables and the first
 // object of the automatic chain.
 const story::PageContent<P> SceneRead2::kContent{2, story::kFourLines, "sfx/bsAirTerjun",
-                                                 kPicture, kTouchables, kVoices, Bejana};
+                                                 kPicture, kTouchables, Bejana};
 
 // Animations -----------------------------------------------------------------
 

@@ -49,25 +49,10 @@ const story::Touchable<P> SceneRead5::kTouchables[] = {
     {Ibu, {242, 112, 100, 300}, &P::playAnimIbu, Ayam},
 };
 
-// Voice table: the wait before each step and its time from the start, the
-// line it reads and its recording. Lines 1, 2 and 4 have two recordings
-// each; the second keeps its line red and takes over its slot.
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/5_1.mp3"},      // sVoice1
-    {2.0, 2.5, 1, "voice_id/5_1add.mp3"},   // sVoice1_add
-    {4.8, 7.3, 2, "voice_id/5_2.mp3"},      // sVoice2
-    {5.5, 12.8, 2, "voice_id/5_2add.mp3"},  // sVoice2_add
-    {2.5, 15.3, 3, "voice_id/5_3.mp3"},     // sVoice3
-    {5.9, 21.2, 4, "voice_id/5_4.mp3"},     // sVoice4
-    {1.7, 22.9, 4, "voice_id/5_4add.mp3"},  // sVoice4_add
-    {5.0, 27.9},                            // cekOtomatis
-};
-static_assert(story::timesAgree(kVoices));
-
 // The page: its number, narration layout, ambience, tables and the first
 // object of the automatic chain.
 const story::PageContent<P> SceneRead5::kContent{5, story::kFourLines, "sfx/bsDesa",
-                                                 kPicture, kTouchables, kVoices, Bunga};
+                                                 kPicture, kTouchables, Bunga};
 
 // Animations -----------------------------------------------------------------
 

@@ -75,23 +75,10 @@ const story::Touchable<P> SceneRead7::kTouchables[] = {
     {Samosir, {492, 63, 378, 300}, &P::playAnimSamosir, Burung},
 };
 
-// Voice table: the wait before each step and its time from the start, the
-// line it reads and its recording. Line 4 has two recordings; the second
-// takes over its slot.
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/7_1.mp3"},      // sVoice1
-    {4.3, 4.8, 2, "voice_id/7_2.mp3"},      // sVoice2
-    {2.6, 7.4, 3, "voice_id/7_3.mp3"},      // sVoice3
-    {4.5, 11.9, 4, "voice_id/7_4.mp3"},     // sVoice4
-    {4.1, 16.0, 4, "voice_id/7_4add.mp3"},  // sVoice4_add
-    {3.5, 19.5},                            // cekOtomatis
-};
-static_assert(story::timesAgree(kVoices));
-
 // The page: its number, narration layout, ambience, tables and the first
 // object of the automatic chain.
 const story::PageContent<P> SceneRead7::kContent{7, story::kFourLines, "sfx/bsDesa",
-                                                 kPicture, kTouchables, kVoices, Sapi};
+                                                 kPicture, kTouchables, Sapi};
 
 void SceneRead7::startPage() {
     playIdle();
