@@ -7,9 +7,7 @@ using story::kCentre;
 using P = SceneRead5;
 
 namespace {
-constexpr const char* kAyamStrip = "gfx/SceneRead5/AyamScene5.png";
-constexpr Rect kAyamLeft{0, 0, 216, 176};
-constexpr Rect kAyamRight{216, 0, 216, 176};
+constexpr story::TwoFrames kAyamStrip{"gfx/SceneRead5/AyamScene5.png", 216, 176};
 }  // namespace
 
 // The picture, back to front. The cloud layer's image is twice the screen's
@@ -31,7 +29,7 @@ const story::Picture<P> SceneRead5::kPicture[] = {
     {nullptr, "gfx/SceneRead5/ForegroundScene5.png", {512, 137}},
     {&P::bungaDaun, "gfx/SceneRead5/BungaDaunScene5.png", {92, 212}},
     {&P::bungaKelopak, "gfx/SceneRead5/BungaKelopakScene5.png", {59, 298}, {0.2f, 0.8f}},
-    {&P::ayam, kAyamStrip, {741, 237}, kCentre, 0, kAyamLeft},
+    {&P::ayam, kAyamStrip.file, {741, 237}, kCentre, 0, kAyamStrip.left()},
     {&P::siput, "gfx/SceneRead5/SiputScene5.png", {654, 145}},
 };
 
@@ -57,11 +55,10 @@ const story::PageContent<P> SceneRead5::kContent{5, story::kFourLines, "sfx/bsDe
 // Animations -----------------------------------------------------------------
 
 // The chicken flaps (right frame, left frame, five times) while it hops three
-// times on the spot, ending on the left frame (1 s). The frames are cut from
-// the cached strip on every call.
+// times on the spot, ending on the left frame (1 s).
 void SceneRead5::playAnimAyam() {
-    auto flap = animateFrames({frameOf(kAyamStrip, kAyamRight), frameOf(kAyamStrip, kAyamLeft)}, 0.1, 5);
-    ayam->runAction(sequence(sound("sfx/s05Ayam.mp3"), together(std::move(flap), jumpBy({0, 0}, 40, 3, 1.0)),
+    ayam->runAction(sequence(sound("sfx/s05Ayam.mp3"),
+                             together(story::flapping(kAyamStrip, 0.1, 5), jumpBy({0, 0}, 40, 3, 1.0)),
                              finished(Ayam)));
 }
 

@@ -13,6 +13,10 @@ using namespace kite;
 
 namespace story {
 
+kite::IntervalPtr flapping(const TwoFrames& strip, double seconds, int times) {
+    return animateFrames({frameOf(strip.file, strip.right()), frameOf(strip.file, strip.left())}, seconds, times);
+}
+
 // Four lines: the panel at its own size.
 const NarrationLayout kFourLines = {
     4,

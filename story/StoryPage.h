@@ -49,6 +49,20 @@ extern const NarrationLayout kFiveLines;
 
 inline constexpr kite::Vec2 kCentre{0.5f, 0.5f};
 
+// A strip of two frames of one size side by side (a creature's wings or
+// legs). A picture row shows one of them; `flapping` animates them.
+struct TwoFrames {
+    const char* file;
+    float width;  // of one frame, in texture pixels
+    float height;
+    constexpr kite::Rect left() const { return {0, 0, width, height}; }
+    constexpr kite::Rect right() const { return {width, 0, width, height}; }
+};
+
+// The right frame, then the left, `seconds` each, `times` times over. The
+// frames are cut from the cached strip at each call.
+kite::IntervalPtr flapping(const TwoFrames& strip, double seconds, int times = 1);
+
 // Where a picture row's sprite is kept: a member of the page, the end of a
 // list of the page's (a flock, in the order of its rows), or nowhere (null:
 // a sprite that the page's code never moves).
