@@ -212,6 +212,9 @@ int main() {
     emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_FALSE, onContextRestored);
     EM_ASM({ document.body.dataset.gl = 'ready'; });
 
+    // A page has no threads to decode on: pictures are decoded ahead a slice
+    // a frame instead, so that a page turn finds the next page's ready.
+    rt.textures().setSlicedDecoding(true);
     rt.setFontMetrics(std::make_unique<kite::StbTextRasterizer>(kFamilyFont));
     rt.audio().setDevice(std::make_unique<kite::WebAudioDevice>());
     b.renderer = std::make_unique<kite::GlesRenderer>(std::make_unique<kite::StbTextRasterizer>(kFamilyFont));

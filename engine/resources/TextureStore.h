@@ -56,10 +56,11 @@ public:
     int decodeSlice(std::chrono::microseconds budget = kDecodeSliceBudget);
     // Pictures waiting for a slice (some may be passed over when it comes).
     std::size_t queuedDecodes() const { return queue_.size(); }
-    // A slice's time: a page's largest pictures (a full-screen background)
-    // take about this long each in a browser, so a slice is about one of
-    // them or a few small ones, and a 60 Hz frame keeps room for its update
-    // and drawing.
+    // A slice's time. In a browser a full-screen background decodes in 2 to
+    // 4 ms and most of a page's pictures in well under 1 ms, so a slice is
+    // one large picture or a few dozen small ones, a page's folder is ready
+    // within a few frames, and a 60 Hz frame keeps room for its update, its
+    // drawing and the uploads that follow.
     static constexpr std::chrono::microseconds kDecodeSliceBudget{4000};
     // With either decoding ahead, adds every PNG of a folder (such as the
     // next story page's, gfx/SceneRead2/)

@@ -1,7 +1,8 @@
 """The book's web folder in headless Chromium, served from 127.0.0.1: the
-splash and the menu appear, a tap on the story button opens its panel, and a
-screen frozen at a moment draws the picture the offscreen desktop renderer
-draws at that moment.
+splash and the menu appear, a tap on the story button opens its panel, a
+page turn finds the next page's pictures decoded ahead, and a screen frozen
+at a moment draws the picture the offscreen desktop renderer draws at that
+moment.
 
     /usr/bin/python3 tests/web/test_web.py BUILD_WEB_DIR DESKTOP_PICTUREBOOK [TEST ...]
 """
@@ -95,6 +96,20 @@ class WebBookTest(unittest.TestCase):
         self.book.wait_for_book_time(1.5)  # the menu's buttons come in first
         self.book.tap(362, 270)
         wait_for("the story panel down", lambda: abs(story_panel_y() - 384) < 0.5, timeout=30)
+
+    def test_a_page_turns_first_frame_finds_the_next_pages_pictures_decoded(self):
+        self.book.open("?start=SceneRead1")
+        wait_for("page 1", lambda: self.book.dump().get("running") == "SceneRead1", timeout=60)
+        # The page's own pictures and the next page's are decoded over its
+        # first frames: wait until none is left.
+        self.book.wait_for_book_time(1.0)
+        wait_for("nothing left to decode", lambda: (self.book.frames() or [{}])[-1].get("decodes_queued") == 0,
+                 timeout=60)
+        self.book.tap(974, 50)  # next
+        wait_for("page 2", lambda: self.book.dump().get("running") == "SceneRead2", timeout=60)
+        first = [f for f in self.book.frames() if f["transition_begins"]]
+        self.assertEqual(len(first), 1)
+        self.assertEqual(first[0]["decodes_on_first_use"], 0, first[0])
 
     def test_a_frozen_moment_draws_what_the_desktop_draws(self):
         for start, at in ((None, 8.0), ("SceneRead3", 3.0)):
