@@ -1,12 +1,11 @@
 #pragma once
 #include <array>
-#include <memory>
 
-#include "games/GameScreen.h"
-#include "engine/nodes/Button.h"
-#include "engine/nodes/ButtonGroup.h"
+#include "engine/core/Node.h"
+#include "engine/math/Vec2.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "games/GameScreen.h"
 
 // The one-minute catching game: apples pop up one at a time in one of five
 // columns and fall; the child moves the basket along the bottom by holding
@@ -35,20 +34,15 @@ public:
     void cekKiri();
     void cekWaktu(float dt);
 
-    // Touches.
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
 
-    // The home button.
-    void defaultButtonCallback(kite::Button* sender) override;
-
-    void sTouch();
-    void sApelJatuh();
-    void sApelTangkap();
-    void sApelPecah();
-    void sBersiapMulai();
-    void sRing();
+    void sApelJatuh() { playEffect("sfx/IkanJatuh"); }
+    void sApelTangkap() { playEffect("sfx/IkanLompat"); }
+    void sApelPecah() { playEffect("sfx/wrong"); }
+    void sBersiapMulai() { playEffect("sfx/general_bersiap_mulai"); }
+    void sRing() { playEffect("sfx/timering"); }
 
     // Stars for the share of apples caught: the whole part of
     // caught / spawned x 5 in single precision; no apple spawned gives 0.

@@ -10,6 +10,14 @@ public:
     void attach(const ScreenContext& context) { context_ = &context; }
     const ScreenContext& ctx() const { return *context_; }
 
+protected:
+    // Every screen takes touches and the back key once it is built; what
+    // each does with them (possibly nothing) is its own.
+    void enableInput() {
+        setTouchEnabled(true);
+        setBackKeyEnabled(true);
+    }
+
 private:
     const ScreenContext* context_ = nullptr;
 };

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "engine/actions/Tweens.h"
-#include "games/GameConventions.h"
 #include "engine/resources/AssetName.h"
 #include "scenes/SceneConventions.h"
 
 using namespace kite;
-
 using scenes::addSprite;
 
 namespace {
@@ -28,8 +26,6 @@ bool inRange(int value, int count) { return value >= 1 && value <= count; }
 bool pressable(const Sprite* button, Vec2 at) { return button->scale() == 1.0f && button->boundingBox().contains(at); }
 
 }  // namespace
-
-SceneResult::~SceneResult() = default;
 
 bool SceneResult::build() {
     if (!Screen::build()) return false;
@@ -55,8 +51,7 @@ bool SceneResult::build() {
     score->setVisible(ctx().book.resultsType != 0);
     labelScore = add(std::move(score));
 
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
+    enableInput();
     closingTarget = 0;
     playOpening();
     return true;

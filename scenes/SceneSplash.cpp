@@ -12,8 +12,6 @@ constexpr Vec2 kLuloRest{334, 477};
 
 using scenes::addSprite;
 
-SceneSplash::~SceneSplash() = default;
-
 bool SceneSplash::build() {
     if (!Screen::build()) return false;
     starTexture = ctx().textures.add(kStarFile);
@@ -38,8 +36,7 @@ bool SceneSplash::build() {
     star->setPosition(741, 230);
     splashStar = add(std::move(star));
 
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
+    enableInput();
     playOpening();
     return true;
 }

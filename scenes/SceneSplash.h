@@ -10,7 +10,6 @@
 // hands over to the main menu. Touches and the back key do nothing.
 class SceneSplash : public BookScreen {
 public:
-    ~SceneSplash() override;
     bool build() override;
 
     void playOpening();
