@@ -18,6 +18,14 @@ constexpr GameRow kGames[] = {
 
 GameScreen::GameScreen(int game) : row_(kGames[game - 1]) {}
 
+bool GameScreen::build() {
+    if (!Screen::build()) return false;
+    layOut();
+    enableInput();
+    playOpening();
+    return true;
+}
+
 void GameScreen::addHome(kite::Vec2 at, int z) {
     auto group = kite::ButtonGroup::create({});
     group->setPosition(0, 0);

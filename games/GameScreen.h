@@ -42,6 +42,10 @@ public:
     // Game 1..4.
     explicit GameScreen(int game);
 
+    // The build step, the same for every game: its layout, then touch and
+    // the back key on, then its opening.
+    bool build() final;
+
     // Every press of the game's buttons lands here. By default the game has
     // only the home button: each call plays the touch sound, and the home
     // button leaves (by closingTarget as it stands).
@@ -58,6 +62,8 @@ public:
     void sTouch();
 
 protected:
+    // Adds the game's sprites and buttons, as the build step begins.
+    virtual void layOut() = 0;
     // Adds the menu at (0, 0) with the home button at `at`.
     void addHome(kite::Vec2 at, int z);
     // Adds to the menu a button showing `file` (pressed as well) at `at`,

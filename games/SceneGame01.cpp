@@ -31,6 +31,9 @@ constexpr Animal kAnimals[SceneGame01::kAnimalCount] = {
 // Slots 1..4 from the left.
 constexpr Vec2 kKolomPositions[SceneGame01::kKolomCount] = {{221, 671}, {415, 671}, {609, 671}, {803, 671}};
 
+// Tags the move that takes a wrongly dropped sticker back to its slot.
+constexpr int kReturnAction = 1;
+
 // A sticker fits its slot with this much room to spare.
 constexpr float kKolomMargin = 10;
 constexpr double kHintFade = 2.5;
@@ -39,9 +42,7 @@ constexpr double kHintFade = 2.5;
 
 SceneGame01::SceneGame01() : GameScreen(1) {}
 
-bool SceneGame01::build() {
-    if (!Screen::build()) return false;
-
+void SceneGame01::layOut() {
     backgroundSticker = addSprite(*this, "gfx/SceneGame01/BackgroundSticker.png", {512, 384});
     for (int k = 0; k < kKolomCount; ++k)
         kolomStiker[k] = addSprite(*this, "gfx/SceneGame01/KolomStiker.png", kKolomPositions[k]);
@@ -53,10 +54,6 @@ bool SceneGame01::build() {
 
     addHome({50, 718}, 1);
     buttonHelp = addMenuButton("gfx/SceneGame01/ButtonHelp.png", {956, 707});
-
-    enableInput();
-    playOpening();
-    return true;
 }
 
 // --- Opening -----------------------------------------------------------------

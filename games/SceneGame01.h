@@ -21,11 +21,8 @@ public:
     static constexpr int kAnimalCount = 9;
     static constexpr int kKolomCount = 4;
     static constexpr int kPlacedTag = -1;
-    // Tags the move that takes a wrongly dropped sticker back to its slot.
-    static constexpr int kReturnAction = 1;
 
     SceneGame01();
-    bool build() override;
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
@@ -45,6 +42,7 @@ public:
     static int starsForDrops(int stickers, int drops);
 
 private:
+    void layOut() override;
     kite::Vec2 kolomCentre(int kolom) const;
     void showInKolom(int animal, int kolom);
     // The dragged sticker glides back to the slot it came from.

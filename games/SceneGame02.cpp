@@ -58,9 +58,7 @@ std::string letterFile(int index) {
 
 SceneGame02::SceneGame02() : GameScreen(2) {}
 
-bool SceneGame02::build() {
-    if (!Screen::build()) return false;
-
+void SceneGame02::layOut() {
     for (int i = 0; i < kSlotCount; ++i) slotRects[i] = slotRect(i);
     for (int i = 0; i < static_cast<int>(hurufImages.size()); ++i) hurufImages[i] = letterFile(i);
     for (int q = 0; q < kQuestionCount; ++q) {
@@ -82,10 +80,6 @@ bool SceneGame02::build() {
     }
 
     addHome({50, 718}, 1);
-
-    enableInput();
-    playOpening();
-    return true;
 }
 
 void SceneGame02::playOpening() {

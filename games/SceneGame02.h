@@ -23,7 +23,6 @@ public:
     static constexpr int kFirstTileTag = 212;
 
     SceneGame02();
-    bool build() override;
     void playOpening() override;
     void resetSoal();
     void randomIndex();
@@ -52,6 +51,7 @@ public:
     void recordResult() override;
 
 private:
+    void layOut() override;
     kite::Sprite* tile(int j) const;
     void showFeedback(kite::Vec2 at, const char* mark, const char* points);
     void updateScoreLabel();

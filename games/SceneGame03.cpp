@@ -81,9 +81,7 @@ int SceneGame03::starsFor(int correct, int picks) { return games::starsForShare(
 
 SceneGame03::SceneGame03() : GameScreen(3) {}
 
-bool SceneGame03::build() {
-    if (!Screen::build()) return false;
-
+void SceneGame03::layOut() {
     backgroundNotif = addSprite(*this, "gfx/BackgroundNotif.png", {512, 384});
     panelButtonPuzzle = addSprite(*this, "gfx/SceneGame03/PanelButtonPuzzle.png", {954, 387}, 2);
     panelButtonPuzzle->setOpacity(0);
@@ -106,10 +104,6 @@ bool SceneGame03::build() {
         buttonPuzzle[l] =
             addMenuButton(numberedName("gfx/SceneGame03/ButtonPuzzle%02d.png", kLevels[l].pieceCount), kCountButtonHome);
     buttonPilihJumlahPuzzle = addMenuButton("gfx/SceneGame03/ButtonPilihJumlahPuzzle.png", {954, 708});
-
-    enableInput();
-    playOpening();
-    return true;
 }
 
 void SceneGame03::playOpening() {

@@ -44,7 +44,6 @@ public:
     void recordResult() override;
 
     SceneGame03();
-    bool build() override;
     void playOpening() override;
 
     void touchesBegan(const kite::TouchSet& touches) override;
@@ -67,6 +66,7 @@ public:
     void sRing() { playEffect("sfx/starall"); }
 
 private:
+    void layOut() override;
     void slideColumn(bool open);
     void chooseLevel(int puzzleLevel, kite::Button* pressed);
     kite::Sprite* piece(int p) const;

@@ -16,8 +16,11 @@ constexpr const char* kAppleFile = "gfx/SceneGame04/ApelUtuh.png";
 constexpr Vec2 kDropPoints[SceneGame04::kColumnCount] = {{172, 625}, {342, 625}, {512, 625}, {682, 625}, {852, 625}};
 constexpr Vec2 kBasketStart{512, 130};
 
-// While an arrow is held the basket steps 40 units every 0.1 s.
+// While an arrow is held the basket steps 40 units every 0.1 s, its walk
+// tagged by the arrow.
 constexpr float kStep = 40;
+constexpr int kWalkLeftAction = 1;
+constexpr int kWalkRightAction = 2;
 
 // The catch zone is the basket's box narrowed by 80 at each side and cut by
 // 72 at the top, so only an apple that drops into the opening counts.
@@ -31,9 +34,7 @@ SceneGame04::SceneGame04() : GameScreen(4) {}
 
 // --- Build -------------------------------------------------------------------
 
-bool SceneGame04::build() {
-    if (!Screen::build()) return false;
-
+void SceneGame04::layOut() {
     for (int c = 0; c < kColumnCount; ++c) dropPoints[c] = kDropPoints[c];
 
     background = addSprite(*this, "gfx/SceneGame04/Background.png", {512, 384});
@@ -54,10 +55,6 @@ bool SceneGame04::build() {
     keranjang = add(std::move(basket));
 
     addHome({70, 708}, 0);
-
-    enableInput();
-    playOpening();
-    return true;
 }
 
 // --- Opening and play --------------------------------------------------------

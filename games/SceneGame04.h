@@ -19,12 +19,8 @@ public:
     static constexpr int kColumnCount = 5;
     // Apple k has tag kFirstAppleTag + k, so the first apple is 213.
     static constexpr int kFirstAppleTag = 212;
-    // Action tags of the basket's walk while an arrow is held.
-    static constexpr int kWalkLeftAction = 1;
-    static constexpr int kWalkRightAction = 2;
 
     SceneGame04();
-    bool build() override;
     void playOpening() override;
     void startGame();
     void resetApel();
@@ -51,6 +47,7 @@ public:
     void recordResult() override;
 
 private:
+    void layOut() override;
     void showPoints(const char* file, kite::Vec2 at);
     void updateScoreLabel();
     void holdArrow(kite::Sprite* button, bool& held, int actionTag, float step);
