@@ -62,8 +62,6 @@ void GameScreen::playTitle() {
     playEffect(row_.titleSound);
 }
 
-void GameScreen::playEffect(const std::string& name) { ctx().sounds.playEffect(name); }
-
 void GameScreen::sTouch() { playEffect("sfx/touch"); }
 
 void GameScreen::writeResult(int stars, int score) {

@@ -73,8 +73,6 @@ protected:
     void pressHome();
     // The game's music (when the switch is on) and its title.
     void playTitle();
-    // Plays a sound effect by its bare name.
-    void playEffect(const std::string& name);
     // Writes the shared result that the result screen reads.
     void writeResult(int stars, int score);
     // Called as the game leaves for the result screen, after its sound: a

@@ -2,8 +2,6 @@
 #include <array>
 #include <string>
 
-#include "engine/math/Vec2.h"
-#include "engine/nodes/Button.h"
 #include "engine/nodes/Sprite.h"
 #include "games/GameScreen.h"
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/math/Rect.h"
-#include "engine/math/Vec2.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "games/GameScreen.h"

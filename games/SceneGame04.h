@@ -1,8 +1,6 @@
 #pragma once
 #include <array>
 
-#include "engine/core/Node.h"
-#include "engine/math/Vec2.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "games/GameScreen.h"

@@ -1,6 +1,8 @@
 #pragma once
 // The base of the book's screens: a kite::Screen that is handed the screen
 // context before its build step and reaches everything through it.
+#include <string>
+
 #include "app/ScreenContext.h"
 #include "engine/core/Screen.h"
 
@@ -17,6 +19,8 @@ protected:
         setTouchEnabled(true);
         setBackKeyEnabled(true);
     }
+    // Plays a sound effect by its bare name.
+    void playEffect(const std::string& name) const { ctx().sounds.playEffect(name); }
 
 private:
     const ScreenContext* context_ = nullptr;

@@ -215,7 +215,7 @@ bool SceneMenu::touchBegan(const Touch& touch) {
 }
 
 void SceneMenu::armButton(Node* button) {
-    ctx().sounds.playEffect("sfx/touch");
+    playEffect("sfx/touch");
     scenes::playPressAnimation(button);
     touchArmed = true;
 }
@@ -233,7 +233,7 @@ void SceneMenu::touchBeganMain(Vec2 p) {
     if (hit(buttonBermain, p)) {
         ctx().audio.stopAllEffects();
         armButton(buttonBermain);
-        ctx().sounds.playEffect("sfx/general_pilih_permainan");
+        playEffect("sfx/general_pilih_permainan");
     } else if (hit(buttonCerita, p)) {
         // A tap on the story button always starts on page 1.
         changeSelectedStory(0);
@@ -259,7 +259,7 @@ void SceneMenu::touchBeganGames(Vec2 p) {
     for (std::size_t i = 0; i < buttonPermainan.size(); ++i) {
         if (!hit(buttonPermainan[i], p)) continue;
         selectedGame = static_cast<int>(i);
-        ctx().sounds.playEffect("sfx/touch");
+        playEffect("sfx/touch");
         scenes::playPressAnimation(buttonPermainan[i]);
         buttonBermain->runAction(sequence(wait(0.5), call([this] { playGames(); })));
         break;
@@ -281,7 +281,7 @@ void SceneMenu::touchBeganStory(Vec2 p) {
     for (std::size_t i = 0; i < previewScenes.size(); ++i) {
         if (!hit(previewScenes[i], p)) continue;
         changeSelectedStory(static_cast<int>(i));
-        ctx().sounds.playEffect("sfx/touch");
+        playEffect("sfx/touch");
         touchArmed = true;
     }
 }
@@ -388,7 +388,7 @@ void SceneMenu::touchEndedExit(Vec2 p) {
 }
 
 void SceneMenu::backPressed() {
-    ctx().sounds.playEffect("sfx/touch");
+    playEffect("sfx/touch");
     if (Sprite* panel = activePanel()) {
         closePanel(panel);
         changeBtnAktif(0);
@@ -450,7 +450,7 @@ void SceneMenu::playGames() {
 void SceneMenu::playAnimCharaA() {
     if (!mainActive || !charaAReady) return;
     charaAReady = false;
-    ctx().sounds.playEffect("sfx/s02Paruk");
+    playEffect("sfx/s02Paruk");
     charaA->runAction(sequence(moveBy({0, 5}, 0.1), moveBy({0, -10}, 0.4), moveBy({0, 5}, 0.4),
                                call([this] { bCharaAFinish(); })));
     charaB->runAction(sequence(wait(0.1), rotateBy(-30, 0.4), rotateBy(30, 0.4)));
@@ -462,7 +462,7 @@ void SceneMenu::playAnimCharaB() {}
 void SceneMenu::playAnimCharaC() {
     if (!mainActive || !charaCReady) return;
     charaCReady = false;
-    ctx().sounds.playEffect("sfx/s03periketawa");
+    playEffect("sfx/s03periketawa");
     charaC->runAction(sequence(moveBy({0, -20}, 0.4), moveBy({0, 20}, 0.15), moveBy({0, -10}, 0.15),
                                moveBy({0, 10}, 0.15), moveBy({0, -10}, 0.1), moveBy({0, 10}, 0.1),
                                call([this] { bCharaCFinish(); })));
@@ -472,7 +472,7 @@ void SceneMenu::bCharaAFinish() { charaAReady = true; }
 void SceneMenu::bCharaCFinish() { charaCReady = true; }
 void SceneMenu::bTitleFinish() { titleReady = true; }
 
-void SceneMenu::sTitle() { ctx().sounds.playEffect("sfx/title"); }
+void SceneMenu::sTitle() { playEffect("sfx/title"); }
 
 void SceneMenu::sBg() {
     ctx().host.showInterstitialAds();

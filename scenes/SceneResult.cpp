@@ -87,7 +87,7 @@ void SceneResult::playOpening() {
 void SceneResult::showFinal() {
     const int stars = ctx().book.resultsStar;
     if (inRange(stars, kStarCount)) {
-        ctx().sounds.playEffect(numberedName("sfx/result%d", stars));
+        playEffect(numberedName("sfx/result%d", stars));
         if (ctx().book.resultsType == 0) resultsHasil[stars - 1]->runAction(backOut(scaleTo(0.7f, 0.5)));
     }
     buttonMainLagi->runAction(scaleTo(1.0f, 0.5));
@@ -106,12 +106,12 @@ void SceneResult::touchesBegan(const TouchSet& touches) {
         closingTarget = 0;
     }
     if (!pressed) return;
-    ctx().sounds.playEffect("sfx/touch");
+    playEffect("sfx/touch");
     scenes::playPressAnimation(pressed, [this] { afterClosing(); });
 }
 
 void SceneResult::backPressed() {
-    ctx().sounds.playEffect("sfx/touch");
+    playEffect("sfx/touch");
     closingTarget = 0;
     afterClosing();
 }
@@ -127,6 +127,3 @@ void SceneResult::afterClosing() {
     buttonMenuResult->stopAllActions();
     ctx().navigator.go(std::move(next), Transition::fade(1.0));
 }
-
-void SceneResult::sStar() { ctx().sounds.playEffect("sfx/star"); }
-void SceneResult::sStarAll() { ctx().sounds.playEffect("sfx/starall"); }

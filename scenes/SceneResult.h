@@ -22,8 +22,8 @@ public:
     void playOpening();
     void showFinal();
     void afterClosing();
-    void sStar();
-    void sStarAll();
+    void sStar() { playEffect("sfx/star"); }
+    void sStarAll() { playEffect("sfx/starall"); }
 
 private:
     kite::Sprite* backgroundResult = nullptr;

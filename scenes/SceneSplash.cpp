@@ -42,7 +42,7 @@ bool SceneSplash::build() {
 }
 
 void SceneSplash::playOpening() {
-    ctx().sounds.playEffect("sfx/splash_lulo");
+    playEffect("sfx/splash_lulo");
 
     splashStar->setScale(0);
     splashTitle->setScale(0);
@@ -73,5 +73,3 @@ void SceneSplash::afterClosing() {
     ctx().sounds.unloadEffect("sfx/splash_lulo");
     ctx().navigator.go(ScreenId::Menu, Transition::fade(1.0));
 }
-
-void SceneSplash::sStar() { ctx().sounds.playEffect("sfx/splash_star"); }

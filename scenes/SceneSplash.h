@@ -16,7 +16,7 @@ public:
     void afterOpening();
     void playClosing();
     void afterClosing();
-    void sStar();
+    void sStar() { playEffect("sfx/splash_star"); }
 
 private:
     // Only what the opening moves; the background, logo and bar stay put.

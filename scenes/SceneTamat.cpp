@@ -86,7 +86,7 @@ void SceneTamat::afterOpening() {
 bool SceneTamat::touchBegan(const Touch& touch) {
     const Vec2 p = touch.location;
     if (buttonCloseTamat->boundingBox().contains(p)) {
-        ctx().sounds.playEffect("sfx/touch");
+        playEffect("sfx/touch");
         scenes::playPressAnimation(buttonCloseTamat, [this] { closeScene(); });
     } else if (tamatLulo->boundingBox().contains(p)) {
         playAnimCeri();
@@ -97,7 +97,7 @@ bool SceneTamat::touchBegan(const Touch& touch) {
 }
 
 void SceneTamat::backPressed() {
-    ctx().sounds.playEffect("sfx/touch");
+    playEffect("sfx/touch");
     // The press animation first, then the half second: the screen leaves 1 s
     // after the key.
     buttonCloseTamat->runAction(sequence(scenes::pressAnimation(), wait(0.5), call([this] { closeScene(); })));
@@ -111,7 +111,7 @@ void SceneTamat::speak(Sprite* character, bool& ready, const char* effect) {
     // Once the screen leaves, its characters keep moving through the fade but
     // say nothing over the menu.
     if (!ready || closing) return;
-    ctx().sounds.playEffect(effect);
+    playEffect(effect);
     ready = false;
     character->runAction(sequence(wait(1.2), call([&ready] { ready = true; })));
 }
