@@ -7,9 +7,7 @@ using story::kCentre;
 using P = SceneRead1;
 
 namespace {
-constexpr const char* kPongPonganStrip = "gfx/SceneRead1/PongPonganScene1.png";
-constexpr Rect kPongPonganLeft{0, 0, 60, 54};
-constexpr Rect kPongPonganRight{60, 0, 60, 54};
+constexpr story::TwoFrames kPongPonganStrip{"gfx/SceneRead1/PongPonganScene1.png", 60, 54};
 }  // namespace
 
 // The picture, back to front.
@@ -26,7 +24,7 @@ const story::Picture<P> SceneRead1::kPicture[] = {
     {&P::parukLengan, "gfx/SceneRead1/ParukLenganScene1.png", {250, 333}, {0.1f, 0.4f}},
     {&P::parukBahu, "gfx/SceneRead1/ParukBahuScene1.png", {178, 376}, {0.2f, 0.8f}},
     {&P::caping, "gfx/SceneRead1/CapingScene1.png", {158, 191}},
-    {&P::pongPongan, kPongPonganStrip, {282, 143}, kCentre, 0, kPongPonganLeft},
+    {&P::pongPongan, kPongPonganStrip.file, {282, 143}, kCentre, 0, kPongPonganStrip.left()},
     {&P::foregroundRumput, "gfx/SceneRead1/ForegroundRumputScene1.png", {128, 95}},
 };
 
@@ -43,21 +41,10 @@ const story::Touchable<P> SceneRead1::kTouchables[] = {
     {Pongpongan, {244, 108, 71, 75}, &P::playAnimPongpongan, Paruk},
 };
 
-// Voice table: the wait before each step and its time from the start, the
-// line it reads and its recording.
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/1_1.mp3"},   // sVoice1
-    {5.5, 6.0, 2, "voice_id/1_2.mp3"},   // sVoice2
-    {2.8, 8.8, 3, "voice_id/1_3.mp3"},   // sVoice3
-    {4.0, 12.8, 4, "voice_id/1_4.mp3"},  // sVoice4
-    {6.6, 19.4},                         // cekOtomatis
-};
-static_assert(story::timesAgree(kVoices));
-
 // The page: its number, narration layout, ambience, tables and the first
 // object of the automatic chain.
 const story::PageContent<P> SceneRead1::kContent{1, story::kFourLines, "sfx/bsAirTerjun",
-                                                 kPicture, kTouchables, kVoices, Gajah};
+                                                 kPicture, kTouchables, Gajah};
 
 // Animations -----------------------------------------------------------------
 
@@ -101,10 +88,7 @@ void SceneRead1::playAnimCaping() {
 
 // The creature crawls right and back, ending on the left frame (3.5 s).
 void SceneRead1::playAnimPongpongan() {
-    auto crawl = [] {
-        return animateFrames({frameOf(kPongPonganStrip, kPongPonganRight), frameOf(kPongPonganStrip, kPongPonganLeft)},
-                             0.14, 5);
-    };
+    auto crawl = [] { return story::flapping(kPongPonganStrip, 0.14, 5); };
     pongPongan->runAction(sequence(sound("sfx/s01PongPongan.mp3"), together(crawl(), moveBy({100, -30}, 1.5)),
                                    wait(0.5), flipX(true), sound("sfx/s01PongPongan.mp3"),
                                    together(crawl(), moveBy({-100, 30}, 1.5)), flipX(false),

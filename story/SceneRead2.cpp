@@ -6,9 +6,7 @@ using namespace kite;
 using P = SceneRead2;
 
 namespace {
-constexpr const char* kKumbangStrip = "gfx/SceneRead2/KumbangScene2.png";
-constexpr Rect kKumbangLeft{0, 0, 94, 112};
-constexpr Rect kKumbangRight{94, 0, 94, 112};
+constexpr story::TwoFrames kKumbangStrip{"gfx/SceneRead2/KumbangScene2.png", 94, 112};
 }  // namespace
 
 // The picture, back to front. The cloud layer is centred beyond the right
@@ -22,7 +20,7 @@ const story::Picture<P> SceneRead2::kPicture[] = {
     {nullptr, "gfx/SceneRead2/BatuSungaiScene2.png", {286, 317}},
     {nullptr, "gfx/SceneRead2/BejanaScene2.png", {375, 138}},
     {&P::bejanaTutup, "gfx/SceneRead2/BejanaTutupScene2.png", {340, 184}, {0.1f, 0.1f}},
-    {&P::kumbang, kKumbangStrip, {104, 564}, story::kCentre, 0, kKumbangLeft},
+    {&P::kumbang, kKumbangStrip.file, {104, 564}, story::kCentre, 0, kKumbangStrip.left()},
     {nullptr, "gfx/SceneRead2/ParukPancingScene2.png", {545, 446}},
     {nullptr, "gfx/SceneRead2/ParukBadanScene2.png", {547, 350}},
     {nullptr, "gfx/SceneRead2/ParukTanganKananScene2.png", {427, 469}},
@@ -43,21 +41,10 @@ const story::Touchable<P> SceneRead2::kTouchables[] = {
     {Paruk, {428, 125, 184, 500}, &P::playAnimParuk, Kambing},
 };
 
-// Voice table: the wait before each step and its time from the start, the
-// line it reads and its recording.
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/2_1.mp3"},   // sVoice1
-    {3.9, 4.4, 2, "voice_id/2_2.mp3"},   // sVoice2
-    {6.3, 10.7, 3, "voice_id/2_3.mp3"},  // sVoice3
-    {5.8, 16.5, 4, "voice_id/2_4.mp3"},  // sVoice4
-    {5.0, 21.5},                         // cekOtomatis
-};
-static_assert(story::timesAgree(kVoices));
-
 // The page: its number, narration layout, ambience, tables and the first
 // object of the automatic chain.
 const story::PageContent<P> SceneRead2::kContent{2, story::kFourLines, "sfx/bsAirTerjun",
-                                                 kPicture, kTouchables, kVoices, Bejana};
+                                                 kPicture, kTouchables, Bejana};
 
 // Animations -----------------------------------------------------------------
 
@@ -79,11 +66,7 @@ void SceneRead2::playAnimBerangBerang() {
 // The beetle flies up 60, drops 300 upside down and climbs back to its place,
 // beating its wings all the while (5.6 s).
 void SceneRead2::playAnimKumbang() {
-    // The frames are cut from the cached strip again for every flight.
-    auto wings = [](int times) {
-        return animateFrames({frameOf(kKumbangStrip, kKumbangRight), frameOf(kKumbangStrip, kKumbangLeft)}, 0.1,
-                             times);
-    };
+    auto wings = [](int times) { return story::flapping(kKumbangStrip, 0.1, times); };
     kumbang->runAction(sequence(sound("sfx/s02Kumbang.mp3"), together(wings(3), moveBy({0, 60}, 0.5)), flipY(true),
                                 together(wings(15), moveBy({0, -300}, 3.0)), sound("sfx/s02Kumbang.mp3"),
                                 flipY(false), together(wings(10), moveBy({0, 240}, 2.0)),

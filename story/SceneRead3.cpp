@@ -93,23 +93,10 @@ const story::Touchable<P> SceneRead3::kTouchables[] = {
     {Paruk, {198, 156, 331, 368}, &P::playAnimParuk, LilinKanan},
 };
 
-// Voice table: the wait before each step and its time from the start, the
-// line it reads and its recording. The second recording of sentence 2
-// reads line 3.
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/3_1.mp3"},      // sVoice1
-    {5.5, 6.0, 2, "voice_id/3_2.mp3"},      // sVoice2
-    {5.5, 11.5, 3, "voice_id/3_2add.mp3"},  // sVoice2_add
-    {4.9, 16.4, 4, "voice_id/3_3.mp3"},     // sVoice3
-    {4.8, 21.2, 5, "voice_id/3_4.mp3"},     // sVoice4
-    {5.0, 26.2},                            // cekOtomatis
-};
-static_assert(story::timesAgree(kVoices));
-
 // The page: its number, narration layout, ambience, tables and the first
 // object of the automatic chain.
 const story::PageContent<P> SceneRead3::kContent{3, story::kFiveLines, "sfx/bsRuimah",
-                                                 kPicture, kTouchables, kVoices, VasBunga};
+                                                 kPicture, kTouchables, VasBunga};
 
 void SceneRead3::startPage() {
     lightFlames();

@@ -76,23 +76,10 @@ const story::Touchable<P> SceneRead4::kTouchables[] = {
     {Samosir, {510, 139, 230, 390}, &P::playAnimSamosir, Burung},
 };
 
-// Voice table: the wait before each step and its time from the start, the
-// line it reads and its recording. The second recording of line 4 keeps it
-// red and takes over its slot.
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/4_1.mp3"},      // sVoice1
-    {5.5, 6.0, 2, "voice_id/4_2.mp3"},      // sVoice2
-    {5.5, 11.5, 3, "voice_id/4_3.mp3"},     // sVoice3
-    {4.0, 15.5, 4, "voice_id/4_4.mp3"},     // sVoice4
-    {2.7, 18.2, 4, "voice_id/4_4add.mp3"},  // sVoice4_add
-    {4.9, 23.1},                            // cekOtomatis
-};
-static_assert(story::timesAgree(kVoices));
-
 // The page: its number, narration layout, ambience, tables and the first
 // object of the automatic chain.
 const story::PageContent<P> SceneRead4::kContent{4, story::kFourLines, "sfx/BacksoundRead",
-                                                 kPicture, kTouchables, kVoices, Burung};
+                                                 kPicture, kTouchables, Burung};
 
 // Animations -----------------------------------------------------------------
 

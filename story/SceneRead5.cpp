@@ -7,9 +7,7 @@ using story::kCentre;
 using P = SceneRead5;
 
 namespace {
-constexpr const char* kAyamStrip = "gfx/SceneRead5/AyamScene5.png";
-constexpr Rect kAyamLeft{0, 0, 216, 176};
-constexpr Rect kAyamRight{216, 0, 216, 176};
+constexpr story::TwoFrames kAyamStrip{"gfx/SceneRead5/AyamScene5.png", 216, 176};
 }  // namespace
 
 // The picture, back to front. The cloud layer's image is twice the screen's
@@ -31,7 +29,7 @@ const story::Picture<P> SceneRead5::kPicture[] = {
     {nullptr, "gfx/SceneRead5/ForegroundScene5.png", {512, 137}},
     {&P::bungaDaun, "gfx/SceneRead5/BungaDaunScene5.png", {92, 212}},
     {&P::bungaKelopak, "gfx/SceneRead5/BungaKelopakScene5.png", {59, 298}, {0.2f, 0.8f}},
-    {&P::ayam, kAyamStrip, {741, 237}, kCentre, 0, kAyamLeft},
+    {&P::ayam, kAyamStrip.file, {741, 237}, kCentre, 0, kAyamStrip.left()},
     {&P::siput, "gfx/SceneRead5/SiputScene5.png", {654, 145}},
 };
 
@@ -49,34 +47,18 @@ const story::Touchable<P> SceneRead5::kTouchables[] = {
     {Ibu, {242, 112, 100, 300}, &P::playAnimIbu, Ayam},
 };
 
-// Voice table: the wait before each step and its time from the start, the
-// line it reads and its recording. Lines 1, 2 and 4 have two recordings
-// each; the second keeps its line red and takes over its slot.
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/5_1.mp3"},      // sVoice1
-    {2.0, 2.5, 1, "voice_id/5_1add.mp3"},   // sVoice1_add
-    {4.8, 7.3, 2, "voice_id/5_2.mp3"},      // sVoice2
-    {5.5, 12.8, 2, "voice_id/5_2add.mp3"},  // sVoice2_add
-    {2.5, 15.3, 3, "voice_id/5_3.mp3"},     // sVoice3
-    {5.9, 21.2, 4, "voice_id/5_4.mp3"},     // sVoice4
-    {1.7, 22.9, 4, "voice_id/5_4add.mp3"},  // sVoice4_add
-    {5.0, 27.9},                            // cekOtomatis
-};
-static_assert(story::timesAgree(kVoices));
-
 // The page: its number, narration layout, ambience, tables and the first
 // object of the automatic chain.
 const story::PageContent<P> SceneRead5::kContent{5, story::kFourLines, "sfx/bsDesa",
-                                                 kPicture, kTouchables, kVoices, Bunga};
+                                                 kPicture, kTouchables, Bunga};
 
 // Animations -----------------------------------------------------------------
 
 // The chicken flaps (right frame, left frame, five times) while it hops three
-// times on the spot, ending on the left frame (1 s). The frames are cut from
-// the cached strip on every call.
+// times on the spot, ending on the left frame (1 s).
 void SceneRead5::playAnimAyam() {
-    auto flap = animateFrames({frameOf(kAyamStrip, kAyamRight), frameOf(kAyamStrip, kAyamLeft)}, 0.1, 5);
-    ayam->runAction(sequence(sound("sfx/s05Ayam.mp3"), together(std::move(flap), jumpBy({0, 0}, 40, 3, 1.0)),
+    ayam->runAction(sequence(sound("sfx/s05Ayam.mp3"),
+                             together(story::flapping(kAyamStrip, 0.1, 5), jumpBy({0, 0}, 40, 3, 1.0)),
                              finished(Ayam)));
 }
 

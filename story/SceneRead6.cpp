@@ -58,23 +58,10 @@ const story::Touchable<P> SceneRead6::kTouchables[] = {
     {Samosir, {450, 131, 124, 380}, &P::playAnimSamosir, Kapal},
 };
 
-// Voice table: the wait before each step and its time from the start, the
-// line it reads and its recording. Line 1 has two recordings; the second
-// takes over its slot.
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/6_1.mp3"},     // sVoice1
-    {4.1, 4.6, 1, "voice_id/6_1add.mp3"},  // sVoice1_add
-    {4.6, 9.2, 2, "voice_id/6_2.mp3"},     // sVoice2
-    {3.0, 12.2, 3, "voice_id/6_3.mp3"},    // sVoice3
-    {5.1, 17.3, 4, "voice_id/6_4.mp3"},    // sVoice4
-    {5.2, 22.5},                           // cekOtomatis
-};
-static_assert(story::timesAgree(kVoices));
-
 // The page: its number, narration layout, ambience, tables and the first
 // object of the automatic chain.
 const story::PageContent<P> SceneRead6::kContent{6, story::kFourLines, "sfx/bsAirMengalir",
-                                                 kPicture, kTouchables, kVoices, Itik};
+                                                 kPicture, kTouchables, Itik};
 
 // Animations -----------------------------------------------------------------
 

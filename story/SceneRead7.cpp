@@ -9,15 +9,13 @@ using P = SceneRead7;
 namespace {
 
 // The flock's strip: two 38 x 48 wing frames, L and R.
-constexpr const char* kBirdStrip = "gfx/SceneRead7/Burung10Scene7.png";
-constexpr Rect kWingL{0, 0, 38, 48};
-constexpr Rect kWingR{38, 0, 38, 48};
+constexpr story::TwoFrames kBirdStrip{"gfx/SceneRead7/Burung10Scene7.png", 38, 48};
+constexpr Rect kWingL = kBirdStrip.left();
+constexpr Rect kWingR = kBirdStrip.right();
 constexpr double kWingBeat = 0.15;
 
 // The beetle's strip: two 114 x 102 frames.
-constexpr const char* kBeetleStrip = "gfx/SceneRead7/KumbangScene7.png";
-constexpr Rect kBeetleLeft{0, 0, 114, 102};
-constexpr Rect kBeetleRight{114, 0, 114, 102};
+constexpr story::TwoFrames kBeetleStrip{"gfx/SceneRead7/KumbangScene7.png", 114, 102};
 constexpr double kBeetleBeat = 0.12;
 
 constexpr Vec2 kLunchBoxHome{947, 126};
@@ -39,16 +37,16 @@ TweenPtr sobbing() {
 // The picture, back to front. Neighbouring birds start on opposite frames.
 const story::Picture<P> SceneRead7::kPicture[] = {
     {nullptr, "gfx/SceneRead7/BackgroundScene7.png", {512, 384}},
-    {&P::flock, kBirdStrip, {912, 466}, kCentre, 0, kWingR},
-    {&P::flock, kBirdStrip, {612, 584}, kCentre, 0, kWingL},
-    {&P::flock, kBirdStrip, {666, 563}, kCentre, 0, kWingR},
-    {&P::flock, kBirdStrip, {732, 536}, kCentre, 0, kWingL},
-    {&P::flock, kBirdStrip, {792, 516}, kCentre, 0, kWingR},
-    {&P::flock, kBirdStrip, {848, 482}, kCentre, 0, kWingL},
-    {&P::flock, kBirdStrip, {668, 637}, kCentre, 0, kWingR},
-    {&P::flock, kBirdStrip, {733, 660}, kCentre, 0, kWingL},
-    {&P::flock, kBirdStrip, {792, 691}, kCentre, 0, kWingR},
-    {&P::flock, kBirdStrip, {847, 711}, kCentre, 0, kWingL},
+    {&P::flock, kBirdStrip.file, {912, 466}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip.file, {612, 584}, kCentre, 0, kWingL},
+    {&P::flock, kBirdStrip.file, {666, 563}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip.file, {732, 536}, kCentre, 0, kWingL},
+    {&P::flock, kBirdStrip.file, {792, 516}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip.file, {848, 482}, kCentre, 0, kWingL},
+    {&P::flock, kBirdStrip.file, {668, 637}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip.file, {733, 660}, kCentre, 0, kWingL},
+    {&P::flock, kBirdStrip.file, {792, 691}, kCentre, 0, kWingR},
+    {&P::flock, kBirdStrip.file, {847, 711}, kCentre, 0, kWingL},
     {&P::sapi, "gfx/SceneRead7/SapiScene7.png", {342, 108}},
     {&P::kitiran, "gfx/SceneRead7/KitiranScene7.png", {60, 285}},
     {nullptr, "gfx/SceneRead7/GubugScene7.png", {130, 159}},
@@ -59,7 +57,7 @@ const story::Picture<P> SceneRead7::kPicture[] = {
     {nullptr, "gfx/SceneRead7/Foreground2TanahScene7.png", {512, 43}},
     {&P::rantang, "gfx/SceneRead7/RantangScene7.png", kLunchBoxHome},
     {nullptr, "gfx/SceneRead7/Foreground1RumputScene7.png", {512, 70}},
-    {&P::kumbang, kBeetleStrip, {56, 172}, kCentre, 0, kBeetleLeft},
+    {&P::kumbang, kBeetleStrip.file, {56, 172}, kCentre, 0, kBeetleStrip.left()},
 };
 
 // Touchable objects in hit-test order; no two rectangles overlap. The hut
@@ -75,23 +73,10 @@ const story::Touchable<P> SceneRead7::kTouchables[] = {
     {Samosir, {492, 63, 378, 300}, &P::playAnimSamosir, Burung},
 };
 
-// Voice table: the wait before each step and its time from the start, the
-// line it reads and its recording. Line 4 has two recordings; the second
-// takes over its slot.
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/7_1.mp3"},      // sVoice1
-    {4.3, 4.8, 2, "voice_id/7_2.mp3"},      // sVoice2
-    {2.6, 7.4, 3, "voice_id/7_3.mp3"},      // sVoice3
-    {4.5, 11.9, 4, "voice_id/7_4.mp3"},     // sVoice4
-    {4.1, 16.0, 4, "voice_id/7_4add.mp3"},  // sVoice4_add
-    {3.5, 19.5},                            // cekOtomatis
-};
-static_assert(story::timesAgree(kVoices));
-
 // The page: its number, narration layout, ambience, tables and the first
 // object of the automatic chain.
 const story::PageContent<P> SceneRead7::kContent{7, story::kFourLines, "sfx/bsDesa",
-                                                 kPicture, kTouchables, kVoices, Sapi};
+                                                 kPicture, kTouchables, Sapi};
 
 void SceneRead7::startPage() {
     playIdle();
@@ -102,14 +87,13 @@ void SceneRead7::startPage() {
 // phase; the beetle shows its right frame, then its left. Both run until the
 // page is left, through every other animation of the same sprites.
 void SceneRead7::playIdle() {
-    const SpriteFrame l = frameOf(kBirdStrip, kWingL);
-    const SpriteFrame r = frameOf(kBirdStrip, kWingR);
+    const SpriteFrame l = frameOf(kBirdStrip.file, kWingL);
+    const SpriteFrame r = frameOf(kBirdStrip.file, kWingR);
     for (Sprite* bird : flock) {
         const bool startsOnR = bird->frame().rect == kWingR;
         bird->runAction(forever(animateFrames(startsOnR ? std::vector{l, r} : std::vector{r, l}, kWingBeat)));
     }
-    kumbang->runAction(
-        forever(animateFrames({frameOf(kBeetleStrip, kBeetleRight), frameOf(kBeetleStrip, kBeetleLeft)}, kBeetleBeat)));
+    kumbang->runAction(forever(story::flapping(kBeetleStrip, kBeetleBeat)));
 }
 
 // Animations -----------------------------------------------------------------

@@ -61,24 +61,10 @@ const story::Touchable<P> SceneRead8::kTouchables[] = {
     {Serigala, {673, 97, 140, 100}, &P::playAnimSerigala, Ibu},
 };
 
-// Voice table: the wait before each step and its time from the start, the
-// line it reads and its recording. Lines 1 and 2 have a second recording
-// each.
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/8_1.mp3"},      // sVoice1
-    {4.4, 4.9, 1, "voice_id/8_1add.mp3"},   // sVoice1_add
-    {1.9, 6.8, 2, "voice_id/8_2.mp3"},      // sVoice2
-    {5.7, 12.5, 2, "voice_id/8_2add.mp3"},  // sVoice2_add
-    {1.5, 14.0, 3, "voice_id/8_3.mp3"},     // sVoice3
-    {5.7, 19.7, 4, "voice_id/8_4.mp3"},     // sVoice4
-    {5.1, 24.8},                            // cekOtomatis
-};
-static_assert(story::timesAgree(kVoices));
-
 // The page: its number, narration layout, ambience, tables and the first
 // object of the automatic chain.
 const story::PageContent<P> SceneRead8::kContent{8, story::kFourLines, "sfx/bsMencekam",
-                                                 kPicture, kTouchables, kVoices, Serigala};
+                                                 kPicture, kTouchables, Serigala};
 
 void SceneRead8::startPage() {
     startBuzzing();

@@ -76,27 +76,9 @@ const story::Touchable<P> SceneRead9::kTouchables[] = {
     {AwanBurung, {63, 343, 900, 400}, &P::playAnimAwanBurung, Ikan, false},
 };
 
-// Voice table: the wait before each step and its time from the start, the
-// line it reads and its recording, and the sentences it first shows: from
-// the fifth sentence on, the last line reads while the sentences scroll up
-// through the four lines.
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/9_1.mp3"},         // sVoice1
-    {5.5, 6.0, 2, "voice_id/9_2.mp3"},         // sVoice2
-    {2.6, 8.6, 2, "voice_id/9_2add.mp3"},      // sVoice2_add
-    {3.8, 12.4, 3, "voice_id/9_3.mp3"},        // sVoice3
-    {5.6, 18.0, 4, "voice_id/9_4.mp3"},        // sVoice4
-    {5.2, 23.2, 4, "voice_id/9_5.mp3", 2},     // sVoice5
-    {4.5, 27.7, 4, "voice_id/9_6.mp3", 3},     // sVoice6
-    {3.1, 30.8, 4, "voice_id/9_6add.mp3", 4},  // sVoice6_add
-    {5.4, 36.2},                               // cekOtomatis
-};
-static_assert(story::timesAgree(kVoices));
-
 // The page: its number, narration layout, ambience and tables; its opening
 // starts the automatic chain.
-const story::PageContent<P> SceneRead9::kContent{9, story::kFourLines, "sfx/bsAirNaik", kPicture, kTouchables,
-                                                 kVoices};
+const story::PageContent<P> SceneRead9::kContent{9, story::kFourLines, "sfx/bsAirNaik", kPicture, kTouchables};
 
 // The opening of the water, not playOpening, starts the automatic chain.
 void SceneRead9::startPage() {

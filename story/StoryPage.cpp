@@ -13,6 +13,10 @@ using namespace kite;
 
 namespace story {
 
+kite::IntervalPtr flapping(const TwoFrames& strip, double seconds, int times) {
+    return animateFrames({frameOf(strip.file, strip.right()), frameOf(strip.file, strip.left())}, seconds, times);
+}
+
 // Four lines: the panel at its own size.
 const NarrationLayout kFourLines = {
     4,
@@ -151,10 +155,10 @@ void StoryPage::playOpening() {
 
 void StoryPage::sVoice() {
     TweenList steps;
-    for (const VoiceCue& cue : cues_) {
-        steps.push_back(wait(cue.wait));
-        if (cue.file) {
-            steps.push_back(call([this, &cue] { speak(cue.line, cue.file, cue.firstSentence); }));
+    for (const VoiceLine& step : voices_) {
+        steps.push_back(wait(step.wait));
+        if (step.file) {
+            steps.push_back(call([this, &step] { speak(step); }));
         } else {
             steps.push_back(call([this] { cekOtomatis(); }));
         }
@@ -162,12 +166,13 @@ void StoryPage::sVoice() {
     runAction(sequence(std::move(steps)));
 }
 
-void StoryPage::speak(int line, const char* file, int firstSentence) {
+void StoryPage::speak(const VoiceLine& step) {
     if (!ctx().book.playVoice) return;
-    if (firstSentence > 0) showSentences(firstSentence);
-    highlight(line);
-    unsigned id = ctx().audio.playEffect(file);
-    if (line >= 1 && line <= static_cast<int>(voiceEffectIds.size())) voiceEffectIds[line - 1] = id;
+    if (step.firstSentence > 0) showSentences(step.firstSentence);
+    const int label = step.line - firstSentence_ + 1;
+    highlight(label);
+    unsigned id = ctx().audio.playEffect(step.file);
+    if (label >= 1 && label <= static_cast<int>(voiceEffectIds.size())) voiceEffectIds[label - 1] = id;
 }
 
 void StoryPage::cekOtomatis() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "scenes/BookScreen.h"
+#include "story/StoryText.h"
 #include "engine/actions/Tweens.h"
 #include "engine/math/Rect.h"
 #include "engine/nodes/Button.h"
@@ -47,6 +48,20 @@ extern const NarrationLayout kFourLines;
 extern const NarrationLayout kFiveLines;
 
 inline constexpr kite::Vec2 kCentre{0.5f, 0.5f};
+
+// A strip of two frames of one size side by side (a creature's wings or
+// legs). A picture row shows one of them; `flapping` animates them.
+struct TwoFrames {
+    const char* file;
+    float width;  // of one frame, in texture pixels
+    float height;
+    constexpr kite::Rect left() const { return {0, 0, width, height}; }
+    constexpr kite::Rect right() const { return {width, 0, width, height}; }
+};
+
+// The right frame, then the left, `seconds` each, `times` times over. The
+// frames are cut from the cached strip at each call.
+kite::IntervalPtr flapping(const TwoFrames& strip, double seconds, int times = 1);
 
 // Where a picture row's sprite is kept: a member of the page, the end of a
 // list of the page's (a flock, in the order of its rows), or nowhere (null:
@@ -95,34 +110,6 @@ struct Touchable {
     int shares = kNoObject;
 };
 
-// A row of a page's voice table: `wait` seconds after the row before it,
-// the recording `file` reads `line` (turned red, its effect id kept in the
-// line's slot); a `firstSentence` other than 0 first shows the sentences from
-// that one on. `at` is the time from the start of the table, the sum of the
-// waits so far, written beside them for the reader; the sequence runs on the
-// waits. The last row has no file: it is cekOtomatis.
-struct VoiceCue {
-    double wait;
-    double at;
-    int line = 0;
-    const char* file = nullptr;
-    int firstSentence = 0;
-};
-
-// True when every row's `at` is the sum of the waits up to it and only the
-// last row has no file (checked where a page defines its table).
-template <std::size_t N>
-constexpr bool timesAgree(const VoiceCue (&cues)[N]) {
-    double sum = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        sum += cues[i].wait;
-        const double off = sum - cues[i].at;
-        if (off > 1e-9 || off < -1e-9) return false;
-        if ((cues[i].file == nullptr) != (i + 1 == N)) return false;
-    }
-    return N > 0;
-}
-
 // All that a page hands to the machinery when it is built.
 template <class Page>
 struct PageContent {
@@ -131,10 +118,11 @@ struct PageContent {
     const char* ambience;  // bare name, looped ("sfx/bsAirTerjun")
     std::span<const Picture<Page>> picture;
     std::span<const Touchable<Page>> touchables;
-    std::span<const VoiceCue> voices;
     // The first object of the automatic chain; none when an opening of the
     // page's own starts the chain.
     int firstObject = kNoObject;
+    // The voice-over; empty: the page's steps of the book's narration.
+    std::span<const VoiceLine> voices = {};
 };
 
 class StoryPage : public BookScreen {
@@ -171,10 +159,11 @@ protected:
     // playOpening.
     virtual void startPage() { playOpening(); }
 
-    // A voice step: unless the voice-over is off, shows the sentence window
-    // beginning at `firstSentence` (0 keeps it), turns `line` red and the
-    // others black, plays `file` and keeps its id in the line's slot.
-    void speak(int line, const char* file, int firstSentence = 0);
+    // A voice step: unless the voice-over is off, scrolls the labels to its
+    // first sentence (when it names one), turns the label showing its line
+    // red and the others black, plays its file and keeps the effect id in
+    // that label's slot.
+    void speak(const VoiceLine& step);
     // A sound of an object: plays once, no id kept.
     void playSound(const char* file);
     // The same as a step of an animation.
@@ -247,7 +236,7 @@ private:
     const char* ambience_ = "";
     std::vector<TouchRow> objects_;  // in hit-test order
     std::vector<bool> ready_;      // by object
-    std::span<const VoiceCue> cues_;
+    std::span<const VoiceLine> voices_;
     int firstObject_ = kNoObject;
     int firstSentence_ = 1;
     bool closing_ = false;
@@ -270,7 +259,7 @@ bool StoryPage::buildPage(Page* self, const PageContent<Page>& content) {
         if (p.keep.member) self->*p.keep.member = sprite;
         if (p.keep.list) (self->*p.keep.list).push_back(sprite);
     }
-    cues_ = content.voices;
+    voices_ = content.voices.empty() ? voicesOf(content.page) : content.voices;
     firstObject_ = content.firstObject;
     buildReader(content.page, content.layout, content.ambience);
     return true;

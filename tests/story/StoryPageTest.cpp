@@ -63,17 +63,18 @@ const story::Touchable<F> F::kTouchables[] = {
     {C, {400, 400, 50, 50}, &F::playAnimC, story::kNoObject, false},
     {D, {600, 400, 50, 50}, &F::playAnimD, story::kNoObject, true, A},
 };
-constexpr story::VoiceCue kVoices[] = {
-    {0.5, 0.5, 1, "voice_id/9_1.mp3"},
-    {1.0, 1.5, 4, "voice_id/9_5.mp3", 2},
-    {1.0, 2.5, 4, "voice_id/9_6add.mp3", 4},
-    {1.0, 3.5},
+constexpr story::VoiceLine kVoices[] = {
+    {9, 1, 0.5, 0.5, "voice_id/9_1.mp3", "a"},
+    {9, 5, 1.0, 1.5, "voice_id/9_5.mp3", "b", 2},
+    {9, 7, 1.0, 2.5, "voice_id/9_6add.mp3", "c", 4},
+    {9, 0, 1.0, 3.5},
 };
 static_assert(story::timesAgree(kVoices));
 
 bool FixturePage::build() {
     const story::NarrationLayout& layout = fiveLines ? story::kFiveLines : story::kFourLines;
-    if (!buildPage<F>(this, {number, layout, "sfx/bsAirNaik", kPicture, kTouchables, kVoices})) return false;
+    if (!buildPage<F>(this, {number, layout, "sfx/bsAirNaik", kPicture, kTouchables, story::kNoObject, kVoices}))
+        return false;
     c->runAction(sequence(wait(2.0), finished(C)));
     playOpening();
     return true;

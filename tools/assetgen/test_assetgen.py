@@ -119,10 +119,14 @@ class PngTest(unittest.TestCase):
 
 
 class StoryTextTest(unittest.TestCase):
-    def test_table_parses_and_matches_the_voice_steps(self):
+    def test_table_parses_and_every_voice_has_a_step(self):
         rows = voices.read_story_text()
         files = [f for _, _, f, _ in rows]
+        self.assertEqual(len(files), 49)
         self.assertEqual(sorted(files), sorted(voices.slots()))
+        # A voice's time is the wait of the step after it on its page.
+        self.assertEqual(voices.slots()["voice_id/1_1.mp3"], 5.5)
+        self.assertEqual(voices.slots()["voice_id/9_6add.mp3"], 5.4)
         self.assertEqual(len(voices.story_lines()[9]), 7)
         self.assertEqual(len(voices.story_lines()[3]), 5)
         self.assertTrue(all(len(t) <= voices.MAX_LABEL_CHARS for ls in voices.story_lines().values() for t in ls))
@@ -130,10 +134,12 @@ class StoryTextTest(unittest.TestCase):
     def test_escapes_in_the_table(self):
         import tempfile
         with tempfile.NamedTemporaryFile("w", suffix=".cpp", delete=False) as f:
-            f.write('{4, 4, "voice_id/4_4.mp3", "She said \\"hello\\" to him,"},\n')
+            f.write('{4, 4, 0.5, 0.5, "voice_id/4_4.mp3", "She said \\"hello\\" to him,"},\n'
+                    '{4, 0, 2.5, 3.0},\n')
         try:
             self.assertEqual(voices.read_story_text(f.name),
                              [(4, 4, "voice_id/4_4.mp3", 'She said "hello" to him,')])
+            self.assertEqual(voices.slots(f.name), {"voice_id/4_4.mp3": 2.5})
         finally:
             os.unlink(f.name)
 

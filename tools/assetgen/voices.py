@@ -16,39 +16,33 @@ from . import audio as A
 
 STORY_TEXT = os.path.join(REPO_DIR, "story", "StoryText.cpp")
 
-# For each page, the voice files in the order the page plays them, each with the
-# time it has before the next step starts (seconds).
-STEP_TIME = {
-    1: [("1_1", 5.5), ("1_2", 2.8), ("1_3", 4.0), ("1_4", 6.6)],
-    2: [("2_1", 3.9), ("2_2", 6.3), ("2_3", 5.8), ("2_4", 5.0)],
-    3: [("3_1", 5.5), ("3_2", 5.5), ("3_2add", 4.9), ("3_3", 4.8), ("3_4", 5.0)],
-    4: [("4_1", 5.5), ("4_2", 5.5), ("4_3", 4.0), ("4_4", 2.7), ("4_4add", 4.9)],
-    5: [("5_1", 2.0), ("5_1add", 4.8), ("5_2", 5.5), ("5_2add", 2.5), ("5_3", 5.9), ("5_4", 1.7),
-        ("5_4add", 5.0)],
-    6: [("6_1", 4.1), ("6_1add", 4.6), ("6_2", 3.0), ("6_3", 5.1), ("6_4", 5.2)],
-    7: [("7_1", 4.3), ("7_2", 2.6), ("7_3", 4.5), ("7_4", 4.1), ("7_4add", 3.5)],
-    8: [("8_1", 4.4), ("8_1add", 1.9), ("8_2", 5.7), ("8_2add", 1.5), ("8_3", 5.7), ("8_4", 5.1)],
-    9: [("9_1", 5.5), ("9_2", 2.6), ("9_2add", 3.8), ("9_3", 5.6), ("9_4", 5.2), ("9_5", 4.5), ("9_6", 3.1),
-        ("9_6add", 5.4)],
-}
-
 MARGIN = 0.25          # seconds of quiet kept before the next step
 BASE_TEMPO = 0.86      # of the voice's own pace (about 190 words a minute): friendly for small children
 MAX_TEMPO = 1.9
 MAX_LABEL_CHARS = 80   # a narration label is one line in a panel about 900 units wide
 
-_ROW = re.compile(r'\{\s*(\d+)\s*,\s*(\d+)\s*,\s*"(voice_id/[^"]+)"\s*,\s*"((?:[^"\\]|\\.)*)"\s*\}')
+# A row of the table: {page, line, wait, at, "voice_id/...", "words"[, first]},
+# or a page's end row {page, 0, wait, at}.
+_NUM = r'\s*([0-9.]+)\s*'
+_ROW = re.compile(r'\{' + _NUM + ',' + _NUM + ',' + _NUM + ',' + _NUM +
+                  r'(?:,\s*"(voice_id/[^"]+)"\s*,\s*"((?:[^"\\]|\\.)*)"\s*(?:,\s*\d+\s*)?)?\}')
 
 
-def read_story_text(path=STORY_TEXT):
-    """[(page, line, file, words)] from the table in story/StoryText.cpp."""
+def read_steps(path=STORY_TEXT):
+    """[(page, line, wait, file, words)] from the table in story/StoryText.cpp,
+    in reading order; a page's end row has file and words None."""
     with open(path, encoding="utf-8") as f:
         src = f.read()
     rows = []
     for m in _ROW.finditer(src):
-        words = m.group(4).encode().decode("unicode_escape")
-        rows.append((int(m.group(1)), int(m.group(2)), m.group(3), words))
+        words = m.group(6).encode().decode("unicode_escape") if m.group(5) else None
+        rows.append((int(m.group(1)), int(m.group(2)), float(m.group(3)), m.group(5), words))
     return rows
+
+
+def read_story_text(path=STORY_TEXT):
+    """[(page, line, file, words)]: the table's rows that have a recording."""
+    return [(page, line, f, words) for page, line, _, f, words in read_steps(path) if f]
 
 
 def story_lines():
@@ -60,9 +54,11 @@ def story_lines():
     return {p: [ls[k] for k in sorted(ls)] for p, ls in pages.items()}
 
 
-def slots():
-    """{"voice_id/1_1.mp3": seconds available}."""
-    return {"voice_id/%s.mp3" % f: t for steps in STEP_TIME.values() for f, t in steps}
+def slots(path=STORY_TEXT):
+    """{"voice_id/1_1.mp3": seconds available}: the wait of the page's next
+    step (or of its end row)."""
+    steps = read_steps(path)
+    return {f: nxt[2] for (page, _, _, f, _), nxt in zip(steps, steps[1:]) if f and nxt[0] == page}
 
 
 def _words_for(name):
@@ -99,10 +95,9 @@ def check_all(out=sys.stdout):
     """Check the narration: every voice fits its step, every row has a file, and
     every line fits on one label. Returns 0 when all is well, else 1."""
     bad = 0
-    rows = read_story_text()
-    files = {f for _, _, f, _ in rows}
-    for name in sorted(set(slots()) ^ files):
-        print("voice table and StoryText disagree about " + name, file=out)
+    files = {f for _, _, f, _ in read_story_text()}
+    for name in sorted(files - set(slots())):
+        print("no step follows " + name + " on its page", file=out)
         bad += 1
     for name, limit in sorted(slots().items()):
         path = out_path(name)
