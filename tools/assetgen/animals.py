@@ -79,8 +79,6 @@ def otter(c, cx, cy, h, flip=False):
         p.stroke([(-58, 8 + dy), (-42, 10 + dy * 2)], darker(fur, 0.7), 1.2)
     p.eye(-50, 24, 3.6)
     p.cheek(-40, 12, 5)
-    for x in (-70, -20, 40):                                           # ripples along the waterline
-        p.stroke([(x - 14, -34), (x + 14, -34)], (210, 236, 250), 3)
 
 
 def beetle(c, cx, cy, h, rot=0, flip=False):

@@ -75,14 +75,14 @@ def tiffin(c, cx, cy, h):
     """Paruk's lunch carrier: three round tins stacked in a frame with a handle on top."""
     p = figure(c, cx, cy, h)
     steel = (150, 150, 160)
-    p.stroke([(-26, 36), (-26, 50), (26, 50), (26, 36)], steel, 4)
+    p.stroke([(-30, 34), (-26, 50), (26, 50), (30, 34)], steel, 4)
     for k, col in enumerate(((120, 170, 230), (250, 170, 60), (120, 170, 230))):
         y = -50 + k * 28
-        pts = [(-29, y), (29, y), (29, y + 26), (-29, y + 26)]
+        pts = [(-29, y), (29, y), (29, y + 28), (-29, y + 28)]
         p.poly(pts, col)
-        p.stroke([(-22, y + 19), (22, y + 19)], lighter(col, 0.4), 3)
-    for s in (-1, 1):
-        p.stroke([(s * 32, -46), (s * 32, 38)], steel, 3)
+        p.stroke([(-22, y + 20), (22, y + 20)], lighter(col, 0.4), 3)
+    for s in (-1, 1):                                     # the frame's side bars, holding the tins together
+        p.stroke([(s * 30, -46), (s * 30, 34)], steel, 3)
 
 
 def leaves(c, cx, cy, h):
