@@ -39,9 +39,14 @@ void DesktopHost::showMore() {
 void DesktopHost::setVolume(float level) {
     volume_ = level;
     kite::Runtime::get().audio().setMasterVolume(level);
-    if (volumeFile_.empty()) return;
+    volumeUnsaved_ = !volumeFile_.empty();
+}
+
+void DesktopHost::keepVolume() {
+    if (!volumeUnsaved_ || !volume_) return;
+    volumeUnsaved_ = false;
     std::string error;
     // The log says the same failure once.
-    if (!desktop_volume::write(volumeFile_, level, error))
+    if (!desktop_volume::write(volumeFile_, *volume_, error))
         kite::warn("cannot keep the volume: " + error + " (it holds for this run)");
 }

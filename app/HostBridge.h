@@ -34,10 +34,14 @@ class DesktopHost final : public HostBridge {
 public:
     explicit DesktopHost(std::optional<float> volume) : volume_(volume) {}
 
-    // Every volume set from now on is written to `file` ("" keeps it for the
-    // run only). A failed write is said once on the log; the value holds for
-    // the run.
+    // Every volume set from now on is kept in `file` ("" keeps it for the
+    // run only), written by keepVolume. A failed write is said once on the
+    // log; the value holds for the run.
     void keepVolumeIn(std::string file) { volumeFile_ = std::move(file); }
+    // Writes the volume set since the last write, if any. The window calls it
+    // when no finger is down, so that dragging the slider writes the file
+    // once, when it is let go, rather than on every move.
+    void keepVolume();
     // Rate, mail and more open their page or address on the desktop.
     void setOpensLinks(bool on) { opensLinks_ = on; }
 
@@ -53,5 +57,6 @@ public:
 private:
     std::optional<float> volume_;
     std::string volumeFile_;
+    bool volumeUnsaved_ = false;
     bool opensLinks_ = false;
 };

@@ -27,6 +27,8 @@ public:
     // Sizes the book to the window's drawable as it is now.
     void layout();
     const PixelRect& viewport() const { return viewport_; }
+    // A finger or the mouse button is down on the book.
+    bool touching() const { return mouseDown_ || !fingers_.empty(); }
 
 private:
     kite::Vec2 windowToDrawable(float x, float y) const;

@@ -108,7 +108,7 @@ void setIcon(SDL_Window* window) {
 
 }  // namespace
 
-int runWindow(const Options& options) {
+int runWindow(const Options& options, const std::function<void()>& untouched) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     VideoSession video;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -187,6 +187,7 @@ int runWindow(const Options& options) {
             gpuMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - finishStart) / frequency;
         }
         stats.write(stage, renderer, rt.textures(), frameMs, gpuMs);
+        if (!input.touching() && untouched) untouched();
         if (renderer.drewLastFrame()) {
             surface.present();
         } else {
@@ -195,6 +196,7 @@ int runWindow(const Options& options) {
         }
     }
     stage.tick(0);
+    if (untouched) untouched();
     stage.setRenderer(nullptr);
     rt.audio().shutdown();
     if (!stats.close()) {

@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     auto host = std::make_unique<DesktopHost>(options->hostVolume);
     host->setOpensLinks(window);
     host->keepVolumeIn(keptVolume);
+    DesktopHost* desktopHost = host.get();
     HostBridge::install(std::move(host));
     navigator::install(options->start);
 
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
         status = runOffscreen(*options, script);
     } else {
         if (!script.empty()) std::fprintf(stderr, "picturebook: the window plays on the wall clock; --script is ignored\n");
-        status = runWindow(*options);
+        // A slider let go writes the kept volume once.
+        status = runWindow(*options, [desktopHost] { desktopHost->keepVolume(); });
     }
     if (!options->trace.empty()) std::fprintf(stderr, "picturebook: trace written to %s\n", options->trace.c_str());
     rt.trace().closeFile();

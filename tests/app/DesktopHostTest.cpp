@@ -60,8 +60,15 @@ TEST_F(DesktopHostTest, TheVolumeIsKeptBesideTheSettingsFileInAFolderMadeOnFirst
     host.keepVolumeIn(kept);
     host.setVolume(0.35f);
     host.setVolume(0.3f);
-    // The next run reads what the last set.
+    // Nothing is written while the slider moves; once let go, the next run
+    // reads what the last set.
+    EXPECT_EQ(desktop_volume::read(kept), std::nullopt);
+    host.keepVolume();
     EXPECT_EQ(desktop_volume::read(kept), 0.3f);
+    // With nothing new set there is nothing to write.
+    fs::remove(kept);
+    host.keepVolume();
+    EXPECT_FALSE(fs::exists(kept));
     EXPECT_EQ(host.getVolume(), 0.3f);
     EXPECT_FALSE(fs::exists(kept + ".tmp"));
 }
@@ -72,7 +79,9 @@ TEST_F(DesktopHostTest, AFailedWriteIsSaidOnceAndTheVolumeHoldsForTheRun) {
     host.keepVolumeIn((dir / "a-file" / "picturebook-settings-volume.txt").string());
     testing::internal::CaptureStderr();
     host.setVolume(0.4f);
+    host.keepVolume();
     host.setVolume(0.5f);
+    host.keepVolume();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("cannot keep the volume"), std::string::npos) << err;
     EXPECT_EQ(err.find("cannot keep the volume"), err.rfind("cannot keep the volume")) << err;
