@@ -148,8 +148,8 @@ def hen(c, cx, cy, h, rot=0, flip=False):
     for x in (4, 20):
         p.stroke([(x, -30), (x, -48)], ORANGE_BEAK, 4)
         p.stroke([(x - 8, -48), (x + 6, -48)], ORANGE_BEAK, 3)
-    for k, (dx, dy) in enumerate(((52, 30), (58, 16), (50, 40))):         # tail feathers
-        p.oval(34 + dx * 0.3, 6 + dy * 0.4, 10, 24, darker(white, 0.95 - 0.03 * k), tilt=-30 - k * 12)
+    for x, y, tilt in ((44, 8, -40), (38, 16, -20), (30, 20, 0)):       # a fan of tail feathers
+        p.oval(x, y, 9, 20, darker(white, 0.94), tilt=tilt)
     p.oval(12, -10, 38, 26, white)
     p.oval(16, -8, 20, 12, darker(white, 0.93), tilt=-10)              # the wing
     for k in range(3):
@@ -161,7 +161,7 @@ def hen(c, cx, cy, h, rot=0, flip=False):
     p.poly([(-44, 32), (-58, 27), (-44, 22)], ORANGE_BEAK)
     p.oval(-42, 16, 4.5, 7, COMB)                                       # the wattle
     p.eye(-34, 33, 3.2)
-    p.cheek(-26, 24, 4)
+    p.oval(-26, 24, 4, 2.6, (250, 196, 196), line=False)                # a solid blush: a see-through one greys on white
 
 
 def monkey(c, cx, cy, h, flip=False):
