@@ -1,25 +1,17 @@
 #include "games/GameConventions.h"
 
 #include <cstdio>
+#include <memory>
 
+#include "engine/nodes/Sprite.h"
 #include "scenes/SceneConventions.h"
 
 namespace games {
 
-kite::ImageButton* addHomeButton(kite::Node& layer, kite::Vec2 at, int z, kite::Button::Callback onPress) {
-    auto button = kite::ImageButton::create(kHomeButtonFile, kHomeButtonFile, std::move(onPress));
-    button->setPosition(at);
-    auto menu = kite::ButtonGroup::create({});
-    menu->setPosition(0, 0);
-    auto* raw = menu->add(std::move(button));
-    layer.add(std::move(menu), z);
-    return raw;
-}
-
 namespace {
 
 std::unique_ptr<kite::Label> makePanelLabel(const std::string& text, kite::HAlign align, kite::Vec2 at) {
-    auto label = kite::Label::create(text, kPanelFont, 40, {120, 96}, align, kite::VAlign::Center);
+    auto label = kite::Label::create(text, "fonts/MarkerFelt.ttf", 40, {120, 96}, align, kite::VAlign::Center);
     label->setColor({0, 0, 0});
     label->setPosition(at);
     return label;
@@ -48,5 +40,12 @@ std::string clockText(int secondsLeft) {
     std::snprintf(text, sizeof text, secondsLeft > 9 ? "00:%d" : "00:0%d", secondsLeft);
     return text;
 }
+
+int starsForShare(int part, int whole) {
+    if (whole <= 0) return 0;
+    return static_cast<int>(static_cast<float>(part) / static_cast<float>(whole) * 5.0f);
+}
+
+int minusPoints(int score, int points) { return score - points < 0 ? 0 : score - points; }
 
 }  // namespace games

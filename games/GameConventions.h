@@ -1,25 +1,15 @@
 #pragma once
-// The mini-games' helpers: the home button in its menu, and the clock and
-// score panels with their labels and texts.
-#include <memory>
+// The mini-games' helpers: the clock and score panels with their labels and
+// texts, and the arithmetic of stars and points that the games share.
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/nodes/Button.h"
-#include "engine/nodes/ButtonGroup.h"
 #include "engine/nodes/Label.h"
-#include "engine/nodes/Sprite.h"
-#include "engine/stage/Transition.h"
 
 namespace games {
 
-inline constexpr const char* kHomeButtonFile = "gfx/ButtonHome.png";
-inline constexpr const char* kPanelFont = "fonts/MarkerFelt.ttf";
-
-// Adds to `layer` a menu at (0, 0) holding the home button at `at`; pressing
-// it calls `onPress` with the button. The menu belongs to the layer; the
-// returned button is an observer.
-kite::ImageButton* addHomeButton(kite::Node& layer, kite::Vec2 at, int z, kite::Button::Callback onPress);
+// The timed games run for one minute.
+inline constexpr int kGameSeconds = 60;
 
 // The labels of a timed game's two panels.
 struct PanelLabels {
@@ -39,5 +29,11 @@ PanelLabels addClockAndScore(kite::Node& layer, int clockTag = kite::Node::kNoTa
 std::string scoreText(int score);
 // Seconds left as the clock shows them: 59 -> "00:59", 5 -> "00:05".
 std::string clockText(int secondsLeft);
+
+// Stars for a share: the whole part of part / whole x 5, in single
+// precision; 0 when `whole` is not positive.
+int starsForShare(int part, int whole);
+// The score after losing `points`, never below 0.
+int minusPoints(int score, int points);
 
 }  // namespace games

@@ -1,6 +1,6 @@
 #include "games/GameScreen.h"
 
-#include "games/GameConventions.h"
+#include "scenes/SceneConventions.h"
 
 namespace games {
 
@@ -18,23 +18,51 @@ constexpr GameRow kGames[] = {
 
 GameScreen::GameScreen(int game) : row_(kGames[game - 1]) {}
 
-void GameScreen::addHome(kite::Vec2 at, int z) {
-    buttonHome = addHomeButton(*this, at, z, [this](kite::Button* sender) { defaultButtonCallback(sender); });
-    menu = static_cast<kite::ButtonGroup*>(buttonHome->parent());
+bool GameScreen::build() {
+    if (!Screen::build()) return false;
+    layOut();
+    enableInput();
+    playOpening();
+    return true;
 }
 
-void GameScreen::finishBuild() {
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-    playOpening();
+void GameScreen::addHome(kite::Vec2 at, int z) {
+    auto group = kite::ButtonGroup::create({});
+    group->setPosition(0, 0);
+    menu = add(std::move(group), z);
+    buttonHome = addMenuButton("gfx/ButtonHome.png", at);
+}
+
+kite::ImageButton* GameScreen::addMenuButton(const std::string& file, kite::Vec2 at) {
+    auto button = kite::ImageButton::create(file, file, [this](kite::Button* sender) { defaultButtonCallback(sender); });
+    button->setPosition(at);
+    return static_cast<kite::ImageButton*>(menu->addButton(std::move(button)));
+}
+
+void GameScreen::defaultButtonCallback(kite::Button* sender) {
+    sTouch();
+    if (sender == buttonHome) pressHome();
+}
+
+void GameScreen::pressHome() { scenes::playPressAnimation(buttonHome, [this] { afterClosing(); }); }
+
+void GameScreen::backPressed() { defaultButtonCallback(buttonHome); }
+
+void GameScreen::touchesCancelled(const kite::TouchSet& touches) {
+    if (!isDragging) {
+        touchesEnded(touches);
+        return;
+    }
+    isDragging = false;
+    returnDragged();
 }
 
 void GameScreen::playTitle() {
     if (ctx().sounds.isMusicEnable()) ctx().sounds.playBackgroundMusic("sfx/theme_play", true);
-    ctx().sounds.playEffect(row_.titleSound);
+    playEffect(row_.titleSound);
 }
 
-void GameScreen::backPressed() { defaultButtonCallback(buttonHome); }
+void GameScreen::sTouch() { playEffect("sfx/touch"); }
 
 void GameScreen::writeResult(int stars, int score) {
     BookState& book = ctx().book;
@@ -59,7 +87,7 @@ void GameScreen::afterClosing() {
     if (closingTarget == kToMenu) {
         ctx().navigator.go(ScreenId::Menu, Transition::fade(row_.menuFade));
     } else if (closingTarget == kToResult) {
-        if (row_.resultSound) ctx().sounds.playEffect(row_.resultSound);
+        if (row_.resultSound) playEffect(row_.resultSound);
         recordResult();
         ctx().navigator.go(ScreenId::Result, Transition::of(row_.toResult, row_.resultSeconds));
     }

@@ -31,37 +31,29 @@ constexpr Animal kAnimals[SceneGame01::kAnimalCount] = {
 // Slots 1..4 from the left.
 constexpr Vec2 kKolomPositions[SceneGame01::kKolomCount] = {{221, 671}, {415, 671}, {609, 671}, {803, 671}};
 
-constexpr const char* kKolomFile = "gfx/SceneGame01/KolomStiker.png";
-constexpr const char* kSparkleFile = "gfx/SceneGame01/crystal.png";
+// Tags the move that takes a wrongly dropped sticker back to its slot.
+constexpr int kReturnAction = 1;
+
 // A sticker fits its slot with this much room to spare.
 constexpr float kKolomMargin = 10;
 constexpr double kHintFade = 2.5;
-constexpr double kReturnSeconds = 0.5;
-constexpr int kScore = 100;
 
 }  // namespace
 
 SceneGame01::SceneGame01() : GameScreen(1) {}
 
-bool SceneGame01::build() {
-    if (!Screen::build()) return false;
-
+void SceneGame01::layOut() {
     backgroundSticker = addSprite(*this, "gfx/SceneGame01/BackgroundSticker.png", {512, 384});
-    for (int k = 0; k < kKolomCount; ++k) kolomStiker[k] = addSprite(*this, kKolomFile, kKolomPositions[k]);
+    for (int k = 0; k < kKolomCount; ++k)
+        kolomStiker[k] = addSprite(*this, "gfx/SceneGame01/KolomStiker.png", kKolomPositions[k]);
     for (int i = 0; i < kAnimalCount; ++i) {
         bendaSounds[i] = kAnimals[i].nameSound;
         targets[i] = addSprite(*this, numberedName("gfx/SceneGame01/Stiker%d.png", i + 1), kAnimals[i].place);
         targets[i]->setOpacity(0);
     }
 
-    auto onPress = [this](Button* sender) { defaultButtonCallback(sender); };
     addHome({50, 718}, 1);
-    auto help = ImageButton::create("gfx/SceneGame01/ButtonHelp.png", "gfx/SceneGame01/ButtonHelp.png", onPress);
-    help->setPosition(956, 707);
-    buttonHelp = static_cast<ImageButton*>(menu->addButton(std::move(help)));
-
-    finishBuild();
-    return true;
+    buttonHelp = addMenuButton("gfx/SceneGame01/ButtonHelp.png", {956, 707});
 }
 
 // --- Opening -----------------------------------------------------------------
@@ -162,8 +154,8 @@ void SceneGame01::touchesEnded(const TouchSet&) {
             sticker->tag() != target->tag())
             continue;
         stuck = true;
-        ctx().sounds.playEffect("sfx/star");
-        ctx().sounds.playEffect(bendaSounds[i]);
+        playEffect("sfx/star");
+        playEffect(bendaSounds[i]);
         sticker->setVisible(false);
         sticker->setTag(kPlacedTag);
         target->stopAllActions();
@@ -172,29 +164,27 @@ void SceneGame01::touchesEnded(const TouchSet&) {
         addParticle(target->position());
         fillNewSticker();
     }
-    if (!stuck) {
-        ctx().sounds.playEffect("sfx/wrong");
-        sticker->runAction(moveTo(kolomCentre(sourceKolom), kReturnSeconds), kReturnAction);
-    }
-
     dropCount += 1;
     isDragging = false;
-    dragIndex = -1;
+    if (stuck) {
+        dragIndex = -1;
+        return;
+    }
+    playEffect("sfx/wrong");
+    returnDragged();
 }
 
-// A cancelled touch (the app left for the background, say) is no drop: the
-// sticker goes back to its slot and nothing is counted.
-void SceneGame01::touchesCancelled(const TouchSet&) {
-    if (!isDragging) return;
-    stickers[dragIndex]->runAction(moveTo(kolomCentre(sourceKolom), kReturnSeconds), kReturnAction);
-    isDragging = false;
+// After a wrong drop, and after a cancelled touch (the app left for the
+// background, say), which counts as no drop.
+void SceneGame01::returnDragged() {
+    stickers[dragIndex]->runAction(moveTo(kolomCentre(sourceKolom), 0.5), kReturnAction);
     dragIndex = -1;
 }
 
 // --- Placing -----------------------------------------------------------------
 
 void SceneGame01::addParticle(Vec2 point) {
-    auto sparkle = FlowerBurst::create(1.0, 150, ctx().textures.add(kSparkleFile));
+    auto sparkle = FlowerBurst::create(1.0, 150, ctx().textures.add("gfx/SceneGame01/crystal.png"));
     sparkle->setPetalLife(1.0f);
     sparkle->setRemoveWhenDone(true);
     sparkle->setPosition(point);
@@ -217,28 +207,26 @@ void SceneGame01::fillNewSticker() {
 void SceneGame01::checkFinish() {
     for (const Sprite* kolom : kolomStiker)
         if (kolom->scale() != 0) return;
-    writeResult(starsForDrops(stickerCount, dropCount), kScore);
+    writeResult(starsForDrops(stickerCount, dropCount), 100);
     closingTarget = kToResult;
     runAction(sequence(wait(1.0), call([this] { afterClosing(); })));
 }
 
-int SceneGame01::starsForDrops(int stickers, int drops) {
-    return static_cast<int>(static_cast<float>(stickers) / static_cast<float>(drops) * 5.0f);
-}
+int SceneGame01::starsForDrops(int stickers, int drops) { return games::starsForShare(stickers, drops); }
 
 // --- Buttons and leaving -----------------------------------------------------
 
 void SceneGame01::defaultButtonCallback(Button* sender) {
     if (sender == buttonHome) {
-        ctx().sounds.playEffect("sfx/touch");
+        sTouch();
         closingTarget = kToMenu;
-        scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
+        pressHome();
         return;
     }
     // The hint button is see-through while its last hint fades; it only
     // answers once it is whole again.
     if (sender != buttonHelp || buttonHelp->opacity() != 255) return;
-    ctx().sounds.playEffect("sfx/photo");
+    playEffect("sfx/photo");
     auto press = scenes::pressAnimation();
     buttonHelp->runAction(sequence(std::move(press), fadeIn(kHintFade)));
     for (Sprite* target : targets)

@@ -1,13 +1,9 @@
 #pragma once
 #include <array>
-#include <memory>
 #include <string>
 
-#include "games/GameScreen.h"
-#include "engine/math/Vec2.h"
-#include "engine/nodes/Button.h"
-#include "engine/nodes/ButtonGroup.h"
 #include "engine/nodes/Sprite.h"
+#include "games/GameScreen.h"
 
 // The sticker book: nine animals hide in a picture, and four slots along the
 // top offer their stickers in a shuffled order. A sticker dragged onto its own
@@ -23,15 +19,11 @@ public:
     static constexpr int kAnimalCount = 9;
     static constexpr int kKolomCount = 4;
     static constexpr int kPlacedTag = -1;
-    // Tags the move that takes a wrongly dropped sticker back to its slot.
-    static constexpr int kReturnAction = 1;
 
     SceneGame01();
-    bool build() override;
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
-    void touchesCancelled(const kite::TouchSet& touches) override;
 
     void playOpening() override;
     void randomize(int* order, int n);
@@ -44,17 +36,19 @@ public:
 
     // The stars for a finished book: the whole part of stickers / drops x 5,
     // in single precision. `drops` is at least stickers - 1 when the book is
-    // finished (the count starts at -1).
+    // finished (the count starts at -1); no drops give 0.
     static int starsForDrops(int stickers, int drops);
 
 private:
+    void layOut() override;
     kite::Vec2 kolomCentre(int kolom) const;
     void showInKolom(int animal, int kolom);
+    // The dragged sticker glides back to the slot it came from.
+    void returnDragged() override;
 
     kite::Sprite* backgroundSticker = nullptr;
     std::array<kite::Sprite*, kKolomCount> kolomStiker{};
     kite::ImageButton* buttonHelp = nullptr;
-    bool isDragging = false;
     int dragIndex = -1;
     int sourceKolom = 1;
     int lastShown = 0;

@@ -4,12 +4,11 @@
 #include <cstring>
 
 #include "engine/actions/Tweens.h"
-#include "games/GameConventions.h"
 #include "engine/resources/AssetName.h"
+#include "games/GameConventions.h"
 #include "scenes/SceneConventions.h"
 
 using namespace kite;
-
 using scenes::addSprite;
 
 namespace {
@@ -41,7 +40,6 @@ constexpr Vec2 kPicturePosition{153, 440};
 constexpr float kPictureMaxSide = 250;
 // Tiles start this far below their home and hop up onto the tray.
 constexpr float kTileRise = 250;
-constexpr int kSeconds = 60;
 // Tags the layer's wait for the next question.
 constexpr int kNextQuestionAction = 1;
 
@@ -60,9 +58,7 @@ std::string letterFile(int index) {
 
 SceneGame02::SceneGame02() : GameScreen(2) {}
 
-bool SceneGame02::build() {
-    if (!Screen::build()) return false;
-
+void SceneGame02::layOut() {
     for (int i = 0; i < kSlotCount; ++i) slotRects[i] = slotRect(i);
     for (int i = 0; i < static_cast<int>(hurufImages.size()); ++i) hurufImages[i] = letterFile(i);
     for (int q = 0; q < kQuestionCount; ++q) {
@@ -84,16 +80,13 @@ bool SceneGame02::build() {
     }
 
     addHome({50, 718}, 1);
-
-    finishBuild();
-    return true;
 }
 
 void SceneGame02::playOpening() {
     playTitle();
 
     currentSoal = -1;
-    timeLeft = kSeconds;
+    timeLeft = games::kGameSeconds;
     isPlaying = true;
     score = 0;
 
@@ -109,7 +102,7 @@ void SceneGame02::resetSoal() {
         q = static_cast<int>(lrand48() % kQuestionCount);
     } while (q == currentSoal);
     currentSoal = q;
-    ctx().sounds.playEffect(bendaSounds[q]);
+    playEffect(bendaSounds[q]);
 
     const Question& row = kQuestions[q];
     wordLength = static_cast<int>(std::strlen(row.word));
@@ -214,20 +207,18 @@ void SceneGame02::touchesEnded(const TouchSet& touches) {
             t->runAction(sequence(moveTo(slotCentre(slotRects[i]), 0.2), call([this] { cekReset(); })));
             showFeedback(at, "gfx/Benar.png", "gfx/PoinPlus10.png");
         } else {
-            score = score - 2 < 0 ? 0 : score - 2;
+            score = games::minusPoints(score, 2);
             sSalah();
             updateScoreLabel();
-            t->runAction(moveTo(tileHomes[dragIndex], 0.3));
+            returnDragged();
             showFeedback(at, "gfx/Salah.png", "gfx/PoinMinus2.png");
         }
     }
-    if (!onSlot) t->runAction(moveTo(tileHomes[dragIndex], 0.3));
+    if (!onSlot) returnDragged();
 }
 
-// A cancelled touch is no drop: the tile goes home and the score stays.
-void SceneGame02::touchesCancelled(const TouchSet&) {
-    if (!isDragging) return;
-    isDragging = false;
+// After a cancelled touch the score stays.
+void SceneGame02::returnDragged() {
     if (Sprite* t = tile(dragIndex)) t->runAction(moveTo(tileHomes[dragIndex], 0.3));
 }
 
@@ -269,10 +260,8 @@ void SceneGame02::cekWaktu(float) {
 }
 
 void SceneGame02::defaultButtonCallback(Button* sender) {
-    sTouch();
-    if (sender != buttonHome) return;
-    closingTarget = kToMenu;
-    scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
+    if (sender == buttonHome) closingTarget = kToMenu;
+    GameScreen::defaultButtonCallback(sender);
 }
 
 void SceneGame02::recordResult() { writeResult(starsForScore(score), score); }
@@ -287,15 +276,8 @@ int SceneGame02::starsForScore(int score) {
     return 0;
 }
 
-// --- Sounds ------------------------------------------------------------------
-
 void SceneGame02::sBenar() {
     const int n = randomBetween(1, 4);
-    ctx().sounds.playEffect("sfx/star");
-    ctx().sounds.playEffect(numberedName("sfx/true%d", n));
+    playEffect("sfx/star");
+    playEffect(numberedName("sfx/true%d", n));
 }
-
-void SceneGame02::sSalah() { ctx().sounds.playEffect("sfx/wrong"); }
-void SceneGame02::sTouch() { ctx().sounds.playEffect("sfx/touch"); }
-void SceneGame02::sLastTime() { ctx().sounds.playEffect("sfx/timetick"); }
-void SceneGame02::sTimeRing() { ctx().sounds.playEffect("sfx/timering"); }

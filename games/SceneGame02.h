@@ -1,14 +1,11 @@
 #pragma once
 #include <array>
-#include <memory>
 #include <string>
 
-#include "games/GameScreen.h"
 #include "engine/math/Rect.h"
-#include "engine/nodes/Button.h"
-#include "engine/nodes/ButtonGroup.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "games/GameScreen.h"
 
 // The one-minute word game: a picture of an animal, its spoken name, and the
 // letters of the name shuffled on a tray. The child drags each letter onto
@@ -25,27 +22,23 @@ public:
     static constexpr int kFirstTileTag = 212;
 
     SceneGame02();
-    bool build() override;
     void playOpening() override;
     void resetSoal();
     void randomIndex();
     void cekWaktu(float dt);
     void cekReset();
 
-    // Touches.
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
-    void touchesCancelled(const kite::TouchSet& touches) override;
-
-    // The home button.
+    // The home button always leaves for the menu.
     void defaultButtonCallback(kite::Button* sender) override;
 
+    // The star and one of four cheers.
     void sBenar();
-    void sSalah();
-    void sTouch();
-    void sLastTime();
-    void sTimeRing();
+    void sSalah() { playEffect("sfx/wrong"); }
+    void sLastTime() { playEffect("sfx/timetick"); }
+    void sTimeRing() { playEffect("sfx/timering"); }
 
     // The scale that fits a picture's longer side into 250 units; pictures
     // already that small keep scale 1.
@@ -57,9 +50,12 @@ public:
     void recordResult() override;
 
 private:
+    void layOut() override;
     kite::Sprite* tile(int j) const;
     void showFeedback(kite::Vec2 at, const char* mark, const char* points);
     void updateScoreLabel();
+    // The dragged tile glides back to its place on the tray.
+    void returnDragged() override;
 
     kite::Sprite* backgroundSticker = nullptr;
     kite::Sprite* tebakPanelHuruf = nullptr;
@@ -76,7 +72,6 @@ private:
     std::array<kite::Sprite*, kSlotCount> barHuruf{};
     std::array<bool, kSlotCount> tileFree{};
     std::array<bool, kSlotCount> slotFree{};
-    bool isDragging = false;
     int timeLeft = 0;
     int score = 0;
     kite::Label* labelTime = nullptr;

@@ -67,18 +67,8 @@ constexpr double kArrowTurn = 0.6;
 // After a choice, the column vanishes once the press animation is over.
 constexpr double kChoiceDelay = 0.5;
 
-constexpr double kGrowSeconds = 0.3;
-constexpr double kSnapSeconds = 0.2;
-constexpr double kReturnSeconds = 0.3;
-
-constexpr const char* kTouchSound = "sfx/touch";
-constexpr const char* kStarFile = "gfx/ResultsBintangGold.png";
-
-ImageButton* addButton(ButtonGroup& menu, const std::string& file, Vec2 at, Button::Callback onPress) {
-    auto button = ImageButton::create(file, file, std::move(onPress));
-    button->setPosition(at);
-    return static_cast<ImageButton*>(menu.addButton(std::move(button)));
-}
+// A picked-up piece grows to its full size and shows whole.
+TweenPtr growToFull() { return together(scaleTo(1.0f, 0.3), fadeIn(0.3)); }
 
 }  // namespace
 
@@ -87,16 +77,11 @@ const SceneGame03::Level* SceneGame03::level(int puzzleLevel) {
     return &kLevels[puzzleLevel - 1];
 }
 
-int SceneGame03::starsFor(int correct, int picks) {
-    if (picks <= 0) return 0;
-    return static_cast<int>(static_cast<float>(correct) / static_cast<float>(picks) * 5.0f);
-}
+int SceneGame03::starsFor(int correct, int picks) { return games::starsForShare(correct, picks); }
 
 SceneGame03::SceneGame03() : GameScreen(3) {}
 
-bool SceneGame03::build() {
-    if (!Screen::build()) return false;
-
+void SceneGame03::layOut() {
     backgroundNotif = addSprite(*this, "gfx/BackgroundNotif.png", {512, 384});
     panelButtonPuzzle = addSprite(*this, "gfx/SceneGame03/PanelButtonPuzzle.png", {954, 387}, 2);
     panelButtonPuzzle->setOpacity(0);
@@ -113,16 +98,12 @@ bool SceneGame03::build() {
         panels[l]->setVisible(false);
     }
 
-    auto onPress = [this](Button* sender) { defaultButtonCallback(sender); };
     addHome({70, 708}, 2);
     // The menu lists the count buttons from 16 pieces down to 2.
     for (int l = kLevelCount - 1; l >= 0; --l)
         buttonPuzzle[l] =
-            addButton(*menu, numberedName("gfx/SceneGame03/ButtonPuzzle%02d.png", kLevels[l].pieceCount), kCountButtonHome, onPress);
-    buttonPilihJumlahPuzzle = addButton(*menu, "gfx/SceneGame03/ButtonPilihJumlahPuzzle.png", {954, 708}, onPress);
-
-    finishBuild();
-    return true;
+            addMenuButton(numberedName("gfx/SceneGame03/ButtonPuzzle%02d.png", kLevels[l].pieceCount), kCountButtonHome);
+    buttonPilihJumlahPuzzle = addMenuButton("gfx/SceneGame03/ButtonPilihJumlahPuzzle.png", {954, 708});
 }
 
 void SceneGame03::playOpening() {
@@ -145,14 +126,14 @@ void SceneGame03::playOpening() {
 
 void SceneGame03::defaultButtonCallback(Button* sender) {
     if (sender == buttonHome) {
-        ctx().sounds.playEffect(kTouchSound);
-        scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
+        sTouch();
+        pressHome();
         return;
     }
     if (!isReady) return;
     if (sender == buttonPilihJumlahPuzzle) {
         isReady = false;
-        ctx().sounds.playEffect(kTouchSound);
+        sTouch();
         slideColumn(chooserState == 0);
         return;
     }
@@ -177,7 +158,7 @@ void SceneGame03::slideColumn(bool open) {
 
 void SceneGame03::chooseLevel(int chosen, Button* pressed) {
     isReady = false;
-    ctx().sounds.playEffect(kTouchSound);
+    sTouch();
     puzzleLevel = chosen;
     pieceCount = kLevels[chosen - 1].pieceCount;
     pieceScale = kLevels[chosen - 1].pieceScale;
@@ -262,7 +243,7 @@ void SceneGame03::touchesBegan(const TouchSet& touches) {
         if (!s || placed[p] || !s->boundingBox().contains(at)) continue;
         sAmbil();
         reorderChild(s, 1);
-        s->runAction(together(scaleTo(1.0f, kGrowSeconds), fadeIn(kGrowSeconds)));
+        s->runAction(growToFull());
         isDragging = true;
         dragIndex = p;
         pickCount += 1;
@@ -273,7 +254,7 @@ void SceneGame03::touchesBegan(const TouchSet& touches) {
     if (picked) {
         Sprite* s = piece(dragIndex);
         s->stopAllActions();
-        s->runAction(together(scaleTo(1.0f, kGrowSeconds), fadeIn(kGrowSeconds)));
+        s->runAction(growToFull());
     }
 }
 
@@ -297,21 +278,16 @@ void SceneGame03::touchesEnded(const TouchSet& touches) {
         const Vec2 target = targetPositions[dragIndex];
         // The glide adds up its steps; the place makes the landing exact, so
         // that the check below finds the piece on its target.
-        s->runAction(sequence(moveTo(target, kSnapSeconds), place(target), call([this] { cekSelesai(); })));
+        s->runAction(sequence(moveTo(target, 0.2), place(target), call([this] { cekSelesai(); })));
     } else {
         sSalah();
-        s->runAction(together(moveTo(startPositions[startIndex[dragIndex]], kReturnSeconds),
-                              scaleTo(pieceScale, kReturnSeconds)));
+        returnDragged();
     }
 }
 
-// A cancelled touch is no drop: the piece goes back to its start, unjudged.
-void SceneGame03::touchesCancelled(const TouchSet&) {
-    if (!isDragging) return;
-    isDragging = false;
+void SceneGame03::returnDragged() {
     if (Sprite* s = piece(dragIndex))
-        s->runAction(together(moveTo(startPositions[startIndex[dragIndex]], kReturnSeconds),
-                              scaleTo(pieceScale, kReturnSeconds)));
+        s->runAction(together(moveTo(startPositions[startIndex[dragIndex]], 0.3), scaleTo(pieceScale, 0.3)));
 }
 
 // --- Finishing and leaving ---------------------------------------------------
@@ -329,7 +305,7 @@ void SceneGame03::cekSelesai() {
 }
 
 void SceneGame03::showParticle() {
-    auto burst = FlowerBurst::create(1.0, 150.0f, ctx().textures.add(kStarFile));
+    auto burst = FlowerBurst::create(1.0, 150.0f, ctx().textures.add("gfx/ResultsBintangGold.png"));
     burst->setPetalLife(1.0f);
     burst->setPosition(512, 384);
     burst->setRemoveWhenDone(true);
@@ -337,10 +313,3 @@ void SceneGame03::showParticle() {
 }
 
 void SceneGame03::recordResult() { writeResult(finishedStars, 0); }
-
-// --- Sounds ------------------------------------------------------------------
-
-void SceneGame03::sAmbil() { ctx().sounds.playEffect(kTouchSound); }
-void SceneGame03::sBenar() { ctx().sounds.playEffect("sfx/star"); }
-void SceneGame03::sSalah() { ctx().sounds.playEffect("sfx/wrong"); }
-void SceneGame03::sRing() { ctx().sounds.playEffect("sfx/starall"); }

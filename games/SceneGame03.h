@@ -1,14 +1,10 @@
 #pragma once
 #include <array>
-#include <memory>
 #include <string>
 
-#include "games/GameScreen.h"
 #include "engine/math/Rect.h"
-#include "engine/math/Vec2.h"
-#include "engine/nodes/Button.h"
-#include "engine/nodes/ButtonGroup.h"
 #include "engine/nodes/Sprite.h"
+#include "games/GameScreen.h"
 
 // The jigsaw puzzle, untimed. The child opens a drop-down column of five
 // buttons and picks 2, 4, 6, 9 or 16 pieces; the pieces lie shrunk and
@@ -46,16 +42,12 @@ public:
     void recordResult() override;
 
     SceneGame03();
-    bool build() override;
     void playOpening() override;
 
-    // Touches.
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
-    void touchesCancelled(const kite::TouchSet& touches) override;
-
-    // The home button.
+    // The home button, the drop-down and the count buttons.
     void defaultButtonCallback(kite::Button* sender) override;
 
     void bButtonPlayFinish();
@@ -66,15 +58,18 @@ public:
     void cekSelesai();
     void showParticle();
 
-    void sAmbil();
-    void sBenar();
-    void sSalah();
-    void sRing();
+    void sAmbil() { sTouch(); }
+    void sBenar() { playEffect("sfx/star"); }
+    void sSalah() { playEffect("sfx/wrong"); }
+    void sRing() { playEffect("sfx/starall"); }
 
 private:
+    void layOut() override;
     void slideColumn(bool open);
     void chooseLevel(int puzzleLevel, kite::Button* pressed);
     kite::Sprite* piece(int p) const;
+    // The dragged piece glides back to its start, shrinking to its size there.
+    void returnDragged() override;
 
     kite::Sprite* backgroundNotif = nullptr;
     std::array<kite::Sprite*, kLevelCount> panels{};
@@ -92,7 +87,6 @@ private:
     // be caught again while it glides onto its target.
     std::array<bool, kMaxPieces> placed{};
     float pieceScale = 0;
-    bool isDragging = false;
     bool isReady = false;
     int pieceCount = 0;
     int dragIndex = 0;

@@ -15,30 +15,16 @@ constexpr const char* kAppleFile = "gfx/SceneGame04/ApelUtuh.png";
 
 constexpr Vec2 kDropPoints[SceneGame04::kColumnCount] = {{172, 625}, {342, 625}, {512, 625}, {682, 625}, {852, 625}};
 constexpr Vec2 kBasketStart{512, 130};
-constexpr float kDesignWidth = 1024;
 
-// An apple pops up, then falls from y = 625 to y = 105.
-constexpr Vec2 kFall{0, -520};
-constexpr double kFallSeconds = 1.5;
-
-// The catch zone is the basket's box narrowed at each side and cut at the
-// top, so only an apple that drops into the opening counts.
-constexpr float kCatchSideMargin = 80;
-constexpr float kCatchTopCut = 72;
-
-// While an arrow is held the basket steps 40 units every 0.1 s.
+// While an arrow is held the basket steps 40 units every 0.1 s, its walk
+// tagged by the arrow.
 constexpr float kStep = 40;
-constexpr double kStepSeconds = 0.1;
-constexpr float kHeldScale = 0.75f;
+constexpr int kWalkLeftAction = 1;
+constexpr int kWalkRightAction = 2;
 
-constexpr int kSeconds = 60;
-constexpr int kCatchPoints = 10;
-constexpr int kMissPoints = 2;
-constexpr int kMaxShownScore = 9999;
-
-Rect catchZone(const Rect& basket) {
-    return {basket.x + kCatchSideMargin, basket.y, basket.width - 2 * kCatchSideMargin, basket.height - kCatchTopCut};
-}
+// The catch zone is the basket's box narrowed by 80 at each side and cut by
+// 72 at the top, so only an apple that drops into the opening counts.
+Rect catchZone(const Rect& basket) { return {basket.x + 80, basket.y, basket.width - 160, basket.height - 72}; }
 
 }  // namespace
 
@@ -48,9 +34,7 @@ SceneGame04::SceneGame04() : GameScreen(4) {}
 
 // --- Build -------------------------------------------------------------------
 
-bool SceneGame04::build() {
-    if (!Screen::build()) return false;
-
+void SceneGame04::layOut() {
     for (int c = 0; c < kColumnCount; ++c) dropPoints[c] = kDropPoints[c];
 
     background = addSprite(*this, "gfx/SceneGame04/Background.png", {512, 384});
@@ -71,9 +55,6 @@ bool SceneGame04::build() {
     keranjang = add(std::move(basket));
 
     addHome({70, 708}, 0);
-
-    finishBuild();
-    return true;
 }
 
 // --- Opening and play --------------------------------------------------------
@@ -82,7 +63,7 @@ void SceneGame04::playOpening() {
     playTitle();
 
     score = 0;
-    timeLeft = kSeconds;
+    timeLeft = games::kGameSeconds;
     closingTarget = kToMenu;
     spawnCount = 0;
     caughtCount = 0;
@@ -109,8 +90,9 @@ void SceneGame04::resetApel() {
     auto apple = Sprite::fromFile(kAppleFile);
     apple->setPosition(dropPoints[c]);
     apple->setScale(0);
+    // It pops up, then falls from y = 625 to y = 105.
     apple->runAction(sequence(scaleTo(1.3f, 0.25), scaleTo(1.0f, 0.15), call([this] { sApelJatuh(); }),
-                              moveBy(kFall, kFallSeconds), callWith([this](Node* self) { jadiinPecah(self); })));
+                              moveBy({0, -520}, 1.5), callWith([this](Node* self) { jadiinPecah(self); })));
     add(std::move(apple), 0, kFirstAppleTag + spawnCount);
 
     // The gap shrinks from 4 s at the full minute to 1 s in the last 19 s.
@@ -128,7 +110,7 @@ void SceneGame04::cekKenaApel() {
         apple->removeFromParent();
         sApelTangkap();
         if (timeLeft != 0) {
-            score += kCatchPoints;
+            score += 10;
             caughtCount += 1;
             updateScoreLabel();
         }
@@ -154,7 +136,7 @@ void SceneGame04::jadiinPecah(Node* apple) {
     showPoints("gfx/PoinMinus2.png", apple->position());
 
     if (timeLeft != 0) {
-        score = score - kMissPoints < 0 ? 0 : score - kMissPoints;
+        score = games::minusPoints(score, 2);
         updateScoreLabel();
     }
 }
@@ -169,7 +151,7 @@ void SceneGame04::showPoints(const char* file, Vec2 at) {
 }
 
 void SceneGame04::updateScoreLabel() {
-    if (score <= kMaxShownScore) labelScore->setText(games::scoreText(score));
+    if (score <= 9999) labelScore->setText(games::scoreText(score));
 }
 
 // --- Basket ------------------------------------------------------------------
@@ -199,13 +181,13 @@ void SceneGame04::touchesEnded(const TouchSet& touches) {
 
 void SceneGame04::holdArrow(Sprite* button, bool& held, int actionTag, float step) {
     sTouch();
-    button->setScale(kHeldScale);
+    button->setScale(0.75f);
     held = true;
     // The edge test comes before each step, so the basket may overshoot by
     // one step and is then put back on the edge.
     const bool left = actionTag == kWalkLeftAction;
     keranjang->runAction(forever(sequence(call([this, left] { left ? cekKiri() : cekKanan(); }),
-                                          moveBy({step, 0}, kStepSeconds))),
+                                          moveBy({step, 0}, 0.1))),
                          actionTag);
 }
 
@@ -224,7 +206,8 @@ void SceneGame04::cekKiri() {
 }
 
 void SceneGame04::cekKanan() {
-    const float edge = kDesignWidth - halfBasketWidth();
+    // The screen is 1024 units wide.
+    const float edge = 1024 - halfBasketWidth();
     if (keranjang->position().x < edge) return;
     keranjang->stopActionsByTag(kWalkRightAction);
     keranjang->setPosition(edge, keranjang->position().y);
@@ -235,7 +218,7 @@ void SceneGame04::cekKanan() {
 void SceneGame04::cekWaktu(float) {
     timeLeft -= 1;
     labelTime->setText(games::clockText(timeLeft));
-    if (timeLeft >= 1 && timeLeft <= 10) ctx().sounds.playEffect("sfx/timetick");
+    if (timeLeft >= 1 && timeLeft <= 10) playEffect("sfx/timetick");
     if (timeLeft > 0) return;
 
     unschedule("cekWaktu");
@@ -248,25 +231,6 @@ void SceneGame04::cekWaktu(float) {
     runAction(sequence(wait(0.2), call([this] { sRing(); }), wait(1.0), call([this] { afterClosing(); })));
 }
 
-void SceneGame04::defaultButtonCallback(Button* sender) {
-    sTouch();
-    if (sender != buttonHome) return;
-    scenes::playPressAnimation(buttonHome, [this] { afterClosing(); });
-}
-
 void SceneGame04::recordResult() { writeResult(starsFor(caughtCount, spawnCount), score); }
 
-int SceneGame04::starsFor(int caught, int spawned) {
-    if (spawned <= 0) return 0;
-    const float share = static_cast<float>(caught) / static_cast<float>(spawned);
-    return static_cast<int>(share * 5.0f);
-}
-
-// --- Sounds ------------------------------------------------------------------
-
-void SceneGame04::sTouch() { ctx().sounds.playEffect("sfx/touch"); }
-void SceneGame04::sApelJatuh() { ctx().sounds.playEffect("sfx/IkanJatuh"); }
-void SceneGame04::sApelTangkap() { ctx().sounds.playEffect("sfx/IkanLompat"); }
-void SceneGame04::sApelPecah() { ctx().sounds.playEffect("sfx/wrong"); }
-void SceneGame04::sBersiapMulai() { ctx().sounds.playEffect("sfx/general_bersiap_mulai"); }
-void SceneGame04::sRing() { ctx().sounds.playEffect("sfx/timering"); }
+int SceneGame04::starsFor(int caught, int spawned) { return games::starsForShare(caught, spawned); }

@@ -1,12 +1,9 @@
 #pragma once
 #include <array>
-#include <memory>
 
-#include "games/GameScreen.h"
-#include "engine/nodes/Button.h"
-#include "engine/nodes/ButtonGroup.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "games/GameScreen.h"
 
 // The one-minute catching game: apples pop up one at a time in one of five
 // columns and fall; the child moves the basket along the bottom by holding
@@ -20,12 +17,8 @@ public:
     static constexpr int kColumnCount = 5;
     // Apple k has tag kFirstAppleTag + k, so the first apple is 213.
     static constexpr int kFirstAppleTag = 212;
-    // Action tags of the basket's walk while an arrow is held.
-    static constexpr int kWalkLeftAction = 1;
-    static constexpr int kWalkRightAction = 2;
 
     SceneGame04();
-    bool build() override;
     void playOpening() override;
     void startGame();
     void resetApel();
@@ -35,20 +28,15 @@ public:
     void cekKiri();
     void cekWaktu(float dt);
 
-    // Touches.
     void touchesBegan(const kite::TouchSet& touches) override;
     void touchesMoved(const kite::TouchSet& touches) override;
     void touchesEnded(const kite::TouchSet& touches) override;
 
-    // The home button.
-    void defaultButtonCallback(kite::Button* sender) override;
-
-    void sTouch();
-    void sApelJatuh();
-    void sApelTangkap();
-    void sApelPecah();
-    void sBersiapMulai();
-    void sRing();
+    void sApelJatuh() { playEffect("sfx/IkanJatuh"); }
+    void sApelTangkap() { playEffect("sfx/IkanLompat"); }
+    void sApelPecah() { playEffect("sfx/wrong"); }
+    void sBersiapMulai() { playEffect("sfx/general_bersiap_mulai"); }
+    void sRing() { playEffect("sfx/timering"); }
 
     // Stars for the share of apples caught: the whole part of
     // caught / spawned x 5 in single precision; no apple spawned gives 0.
@@ -57,6 +45,7 @@ public:
     void recordResult() override;
 
 private:
+    void layOut() override;
     void showPoints(const char* file, kite::Vec2 at);
     void updateScoreLabel();
     void holdArrow(kite::Sprite* button, bool& held, int actionTag, float step);

@@ -6,15 +6,10 @@ using namespace kite;
 
 bool SceneBye::build() {
     if (!Screen::build()) return false;
-    auto background = Sprite::fromFile("gfx/BackgroundNotif.png");
-    background->setPosition(512, 384);
-    backgroundBye = add(std::move(background));
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
-    auto lulo = Sprite::fromFile("gfx/SplashLulo.png");
-    lulo->setPosition(512, 384);
-    lulo->setScale(0);
-    byeLulo = add(std::move(lulo));
+    backgroundBye = scenes::addSprite(*this, "gfx/BackgroundNotif.png", {512, 384});
+    byeLulo = scenes::addSprite(*this, "gfx/SplashLulo.png", {512, 384});
+    byeLulo->setScale(0);
+    enableInput();
     playOpening();
     return true;
 }

@@ -1,8 +1,6 @@
 #pragma once
-#include <memory>
-
-#include "scenes/BookScreen.h"
 #include "engine/nodes/Sprite.h"
+#include "scenes/BookScreen.h"
 
 // The goodbye screen: the narrator grows in and says goodbye, and two
 // seconds later the host is asked to close the app. Touches and the back key

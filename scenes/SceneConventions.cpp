@@ -29,4 +29,8 @@ kite::Sprite* addSprite(kite::Node& parent, const std::string& file, kite::Vec2 
     return parent.add(std::move(sprite), z);
 }
 
+void addAll(kite::Node& parent, std::initializer_list<Placed> rows) {
+    for (const Placed& row : rows) row.member = addSprite(parent, row.file, row.at);
+}
+
 }  // namespace scenes

@@ -2,6 +2,7 @@
 // What every screen shares: the scene constructor and the screens' factory,
 // the button press animation, the touch helpers and the sprite helper.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -53,5 +54,15 @@ kite::Vec2 getTouchPoint(const kite::Stage& stage, const kite::Touch& touch);
 // Makes a sprite of `file`, puts it at `at` and adds it to `parent` (later
 // children are drawn on top); returns the observer pointer.
 kite::Sprite* addSprite(kite::Node& parent, const std::string& file, kite::Vec2 at, int z = 0);
+
+// One sprite of a table: the member that observes it, its file, its position.
+struct Placed {
+    kite::Sprite*& member;
+    const char* file;
+    kite::Vec2 at;
+};
+
+// Adds the rows to `parent` in table order (later rows are drawn on top).
+void addAll(kite::Node& parent, std::initializer_list<Placed> rows);
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 #include "scenes/SceneConventions.h"
 
 using namespace kite;
+using scenes::addAll;
 using scenes::addSprite;
 
 namespace {
@@ -30,18 +31,6 @@ constexpr int kGameButtonZ = 6;
 constexpr const char* kMusicOn = "gfx/ButtonMusikOn.png";
 constexpr const char* kMusicOff = "gfx/ButtonMusikOff.png";
 
-// One sprite of a table: the member that observes it, its file, its position.
-struct Placed {
-    Sprite*& member;
-    const char* file;
-    Vec2 at;
-};
-
-// Adds the rows to `parent` in table order (later rows are drawn on top).
-void addAll(Node* parent, std::initializer_list<Placed> rows) {
-    for (const Placed& row : rows) row.member = addSprite(*parent, row.file, row.at);
-}
-
 bool hit(const Node* sprite, Vec2 p) { return scenes::isTouches(sprite, p); }
 
 void openPanel(Node* panel) { panel->runAction(bounceOut(moveBy({0, -kPanelDrop}, 1.0))); }
@@ -51,8 +40,6 @@ void closePanel(Node* panel) { panel->runAction(easeOut(moveBy({0, kPanelDrop}, 
 void playTheme(const ScreenContext& ctx) { ctx.sounds.playBackgroundMusic("sfx/theme", true); }
 
 }  // namespace
-
-SceneMenu::~SceneMenu() = default;
 
 // Build ---------------------------------------------------------------------
 
@@ -66,8 +53,7 @@ bool SceneMenu::build() {
     buildGamesPanel();
     buildExitPanel();
 
-    setBackKeyEnabled(true);
-    setTouchEnabled(true);
+    enableInput();
     changeBtnAktif(0);
 
     title->runAction(forever(sequence(moveBy({50, -40}, 2.5), moveBy({-100, 0}, 5.0), moveBy({50, 40}, 2.5))));
@@ -92,7 +78,7 @@ bool SceneMenu::build() {
 }
 
 void SceneMenu::buildMainScreen() {
-    addAll(this, {
+    addAll(*this, {
                      {backgroundMenu, "gfx/BackgroundMenu.png", {512, 384}},
                      {charaA, "gfx/CharaA.png", {77, 256}},
                      {charaB, "gfx/CharaB.png", {46, 398}},
@@ -108,7 +94,7 @@ void SceneMenu::buildMainScreen() {
     charaB->setAnchor({0.5f, 1.0f});
 
     const Vec2 waiting{ctx().stage.visibleSize().x / 2, ctx().stage.visibleSize().y * 1.5f};
-    addAll(this, {
+    addAll(*this, {
                      {panelGames, "gfx/BackgroundNotif.png", waiting},
                      {panelSetting, "gfx/BackgroundNotif.png", waiting},
                      {panelStory, "gfx/BackgroundNotif.png", waiting},
@@ -130,7 +116,7 @@ void SceneMenu::buildSettingPanel() {
     ctx().book.volume = ctx().host.getVolume();
     updateVolume();
 
-    addAll(panelSetting, {
+    addAll(*panelSetting, {
                              {buttonCloseSetting, "gfx/ButtonClose.png", {970, 714}},
                              {buttonMusik, ctx().sounds.isMusicEnable() ? kMusicOn : kMusicOff, {281, 360}},
                              {buttonRate, "gfx/ButtonRate.png", {435, 360}},
@@ -153,7 +139,7 @@ void SceneMenu::buildStoryPanel() {
         previewScenes.push_back(addSprite(*panelStory, numberedName("gfx/PreviewScene%d.png", i + 1), at));
     }
 
-    addAll(panelStory, {
+    addAll(*panelStory, {
                            {panelButtonStory, "gfx/PanelButtonStory.png", {902, 437}},
                            {buttonHomeStory, "gfx/ButtonHomeStory.png", {905, 629}},
                            {buttonOtomatis, "gfx/ButtonOtomatis.png", {905, 437}},
@@ -165,14 +151,14 @@ void SceneMenu::buildGamesPanel() {
     for (std::size_t i = 0; i < buttonPermainan.size(); ++i)
         buttonPermainan[i] =
             addSprite(*panelGames, numberedName("gfx/ButtonPermainan%d.png", i + 1), kGameButtons[i], kGameButtonZ);
-    addAll(panelGames, {
+    addAll(*panelGames, {
                            {titlePermainan, "gfx/TitlePermainan.png", {512, 582}},
                            {buttonCloseGames, "gfx/ButtonClose.png", {970, 714}},
                        });
 }
 
 void SceneMenu::buildExitPanel() {
-    addAll(panelExit, {
+    addAll(*panelExit, {
                           {titleExit, "gfx/Title.png", {512, 580}},
                           {teksReview, "gfx/TeksReview.png", {512, 350}},
                           {buttonCloseExit, "gfx/ButtonClose.png", {970, 714}},
@@ -229,7 +215,7 @@ bool SceneMenu::touchBegan(const Touch& touch) {
 }
 
 void SceneMenu::armButton(Node* button) {
-    ctx().sounds.playEffect("sfx/touch");
+    playEffect("sfx/touch");
     scenes::playPressAnimation(button);
     touchArmed = true;
 }
@@ -247,7 +233,7 @@ void SceneMenu::touchBeganMain(Vec2 p) {
     if (hit(buttonBermain, p)) {
         ctx().audio.stopAllEffects();
         armButton(buttonBermain);
-        ctx().sounds.playEffect("sfx/general_pilih_permainan");
+        playEffect("sfx/general_pilih_permainan");
     } else if (hit(buttonCerita, p)) {
         // A tap on the story button always starts on page 1.
         changeSelectedStory(0);
@@ -273,7 +259,7 @@ void SceneMenu::touchBeganGames(Vec2 p) {
     for (std::size_t i = 0; i < buttonPermainan.size(); ++i) {
         if (!hit(buttonPermainan[i], p)) continue;
         selectedGame = static_cast<int>(i);
-        ctx().sounds.playEffect("sfx/touch");
+        playEffect("sfx/touch");
         scenes::playPressAnimation(buttonPermainan[i]);
         buttonBermain->runAction(sequence(wait(0.5), call([this] { playGames(); })));
         break;
@@ -295,7 +281,7 @@ void SceneMenu::touchBeganStory(Vec2 p) {
     for (std::size_t i = 0; i < previewScenes.size(); ++i) {
         if (!hit(previewScenes[i], p)) continue;
         changeSelectedStory(static_cast<int>(i));
-        ctx().sounds.playEffect("sfx/touch");
+        playEffect("sfx/touch");
         touchArmed = true;
     }
 }
@@ -402,7 +388,7 @@ void SceneMenu::touchEndedExit(Vec2 p) {
 }
 
 void SceneMenu::backPressed() {
-    ctx().sounds.playEffect("sfx/touch");
+    playEffect("sfx/touch");
     if (Sprite* panel = activePanel()) {
         closePanel(panel);
         changeBtnAktif(0);
@@ -464,7 +450,7 @@ void SceneMenu::playGames() {
 void SceneMenu::playAnimCharaA() {
     if (!mainActive || !charaAReady) return;
     charaAReady = false;
-    ctx().sounds.playEffect("sfx/s02Paruk");
+    playEffect("sfx/s02Paruk");
     charaA->runAction(sequence(moveBy({0, 5}, 0.1), moveBy({0, -10}, 0.4), moveBy({0, 5}, 0.4),
                                call([this] { bCharaAFinish(); })));
     charaB->runAction(sequence(wait(0.1), rotateBy(-30, 0.4), rotateBy(30, 0.4)));
@@ -476,7 +462,7 @@ void SceneMenu::playAnimCharaB() {}
 void SceneMenu::playAnimCharaC() {
     if (!mainActive || !charaCReady) return;
     charaCReady = false;
-    ctx().sounds.playEffect("sfx/s03periketawa");
+    playEffect("sfx/s03periketawa");
     charaC->runAction(sequence(moveBy({0, -20}, 0.4), moveBy({0, 20}, 0.15), moveBy({0, -10}, 0.15),
                                moveBy({0, 10}, 0.15), moveBy({0, -10}, 0.1), moveBy({0, 10}, 0.1),
                                call([this] { bCharaCFinish(); })));
@@ -486,7 +472,7 @@ void SceneMenu::bCharaAFinish() { charaAReady = true; }
 void SceneMenu::bCharaCFinish() { charaCReady = true; }
 void SceneMenu::bTitleFinish() { titleReady = true; }
 
-void SceneMenu::sTitle() { ctx().sounds.playEffect("sfx/title"); }
+void SceneMenu::sTitle() { playEffect("sfx/title"); }
 
 void SceneMenu::sBg() {
     ctx().host.showInterstitialAds();

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
 #include "app/VolumeListener.h"
@@ -20,7 +19,6 @@
 // Every sprite below is owned by the scene graph; the members only observe.
 class SceneMenu : public BookScreen, public VolumeListener {
 public:
-    ~SceneMenu() override;
     bool build() override;
     void registerTouch() override;
     bool touchBegan(const kite::Touch& touch) override;

@@ -3,12 +3,10 @@
 #include <string>
 
 #include "engine/actions/Tweens.h"
-#include "games/GameConventions.h"
 #include "engine/resources/AssetName.h"
 #include "scenes/SceneConventions.h"
 
 using namespace kite;
-
 using scenes::addSprite;
 
 namespace {
@@ -28,8 +26,6 @@ bool inRange(int value, int count) { return value >= 1 && value <= count; }
 bool pressable(const Sprite* button, Vec2 at) { return button->scale() == 1.0f && button->boundingBox().contains(at); }
 
 }  // namespace
-
-SceneResult::~SceneResult() = default;
 
 bool SceneResult::build() {
     if (!Screen::build()) return false;
@@ -55,8 +51,7 @@ bool SceneResult::build() {
     score->setVisible(ctx().book.resultsType != 0);
     labelScore = add(std::move(score));
 
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
+    enableInput();
     closingTarget = 0;
     playOpening();
     return true;
@@ -92,7 +87,7 @@ void SceneResult::playOpening() {
 void SceneResult::showFinal() {
     const int stars = ctx().book.resultsStar;
     if (inRange(stars, kStarCount)) {
-        ctx().sounds.playEffect(numberedName("sfx/result%d", stars));
+        playEffect(numberedName("sfx/result%d", stars));
         if (ctx().book.resultsType == 0) resultsHasil[stars - 1]->runAction(backOut(scaleTo(0.7f, 0.5)));
     }
     buttonMainLagi->runAction(scaleTo(1.0f, 0.5));
@@ -111,12 +106,12 @@ void SceneResult::touchesBegan(const TouchSet& touches) {
         closingTarget = 0;
     }
     if (!pressed) return;
-    ctx().sounds.playEffect("sfx/touch");
+    playEffect("sfx/touch");
     scenes::playPressAnimation(pressed, [this] { afterClosing(); });
 }
 
 void SceneResult::backPressed() {
-    ctx().sounds.playEffect("sfx/touch");
+    playEffect("sfx/touch");
     closingTarget = 0;
     afterClosing();
 }
@@ -132,6 +127,3 @@ void SceneResult::afterClosing() {
     buttonMenuResult->stopAllActions();
     ctx().navigator.go(std::move(next), Transition::fade(1.0));
 }
-
-void SceneResult::sStar() { ctx().sounds.playEffect("sfx/star"); }
-void SceneResult::sStarAll() { ctx().sounds.playEffect("sfx/starall"); }

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <memory>
 
 #include "scenes/BookScreen.h"
 #include "engine/nodes/Label.h"
@@ -16,7 +15,6 @@ public:
     static constexpr int kGameCount = 4;
     static constexpr int kStarCount = 5;
 
-    ~SceneResult() override;
     bool build() override;
     void backPressed() override;
     void touchesBegan(const kite::TouchSet& touches) override;
@@ -24,8 +22,8 @@ public:
     void playOpening();
     void showFinal();
     void afterClosing();
-    void sStar();
-    void sStarAll();
+    void sStar() { playEffect("sfx/star"); }
+    void sStarAll() { playEffect("sfx/starall"); }
 
 private:
     kite::Sprite* backgroundResult = nullptr;

@@ -12,8 +12,6 @@ constexpr Vec2 kLuloRest{334, 477};
 
 using scenes::addSprite;
 
-SceneSplash::~SceneSplash() = default;
-
 bool SceneSplash::build() {
     if (!Screen::build()) return false;
     starTexture = ctx().textures.add(kStarFile);
@@ -38,14 +36,13 @@ bool SceneSplash::build() {
     star->setPosition(741, 230);
     splashStar = add(std::move(star));
 
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
+    enableInput();
     playOpening();
     return true;
 }
 
 void SceneSplash::playOpening() {
-    ctx().sounds.playEffect("sfx/splash_lulo");
+    playEffect("sfx/splash_lulo");
 
     splashStar->setScale(0);
     splashTitle->setScale(0);
@@ -76,5 +73,3 @@ void SceneSplash::afterClosing() {
     ctx().sounds.unloadEffect("sfx/splash_lulo");
     ctx().navigator.go(ScreenId::Menu, Transition::fade(1.0));
 }
-
-void SceneSplash::sStar() { ctx().sounds.playEffect("sfx/splash_star"); }

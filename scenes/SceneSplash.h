@@ -10,14 +10,13 @@
 // hands over to the main menu. Touches and the back key do nothing.
 class SceneSplash : public BookScreen {
 public:
-    ~SceneSplash() override;
     bool build() override;
 
     void playOpening();
     void afterOpening();
     void playClosing();
     void afterClosing();
-    void sStar();
+    void sStar() { playEffect("sfx/splash_star"); }
 
 private:
     // Only what the opening moves; the background, logo and bar stay put.

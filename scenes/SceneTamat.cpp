@@ -29,18 +29,26 @@ bool SceneTamat::build() {
     ctx().host.logEvent("SceneTamat");
     luloReady = nenekReady = true;
 
-    auto background = Sprite::fromFile("gfx/BackgroundNotif.png");
-    background->setPosition(512, 384);
-    scenes::addSprite(*background, "gfx/PanelTamat.png", {512, 384});
-    scenes::addSprite(*background, "gfx/Tamat.png", {512, 700});
-    auto close = Sprite::fromFile("gfx/ButtonClose.png");
-    close->setPosition(970, 714);
+    backgroundTamat = scenes::addSprite(*this, "gfx/BackgroundNotif.png", {512, 384});
+    scenes::addSprite(*backgroundTamat, "gfx/PanelTamat.png", {512, 384});
+    scenes::addSprite(*backgroundTamat, "gfx/Tamat.png", {512, 700});
+
+    auto title = Label::create("Moral Value", "fonts/ARLRDBD.TTF", 60, {600, 70}, HAlign::Center, VAlign::Center);
+    title->setColor({0, 68, 110});
+    title->setPosition(kMoralTitleAt);
+    labelMoralTitle = add(std::move(title));
+    auto moral = Label::create(kMoral, "fonts/MarkerFelt.ttf", 30, kMoralBox, HAlign::Center, VAlign::Center);
+    moral->setColor({0, 117, 191});
+    // The moral's box hangs 50 units below the title's centre line.
+    moral->setPosition(kMoralTitleAt.x, kMoralTitleAt.y - moral->contentSize().y / 2 - 50);
+    labelMoral = add(std::move(moral));
 
     auto lulo = Sprite::fromFrame(frameOf("gfx/TamatLulo.png", {0, 0, 196, 233}));
     lulo->setPosition(130, 200);
     lulo->runAction(forever(together(
         animateFrames(strip("gfx/TamatLulo.png", 196, 233, {0, 0, 0, 0, 0, 1}), 0.2),
         sequence(moveBy({0, 30}, 0.4), bounceOut(moveBy({0, -30}, 0.4)), wait(0.2)))));
+    tamatLulo = add(std::move(lulo));
 
     auto nenek = Sprite::fromFrame(frameOf("gfx/TamatNenek.png", {0, 0, 303, 345}));
     nenek->setPosition(866, 143);
@@ -49,24 +57,11 @@ bool SceneTamat::build() {
     nenek->runAction(forever(together(
         animateFrames(strip("gfx/TamatNenek.png", 303, 345, {0, 0, 1, 0, 0, 0, 0, 0}), 0.2),
         sequence(rotateBy(-14, 0.5), wait(0.3), rotateBy(14, 0.5)))));
-
-    auto title = Label::create("Moral Value", "fonts/ARLRDBD.TTF", 60, {600, 70}, HAlign::Center, VAlign::Center);
-    title->setColor({0, 68, 110});
-    title->setPosition(kMoralTitleAt);
-    auto moral = Label::create(kMoral, "fonts/MarkerFelt.ttf", 30, kMoralBox, HAlign::Center, VAlign::Center);
-    moral->setColor({0, 117, 191});
-    // The moral's box hangs 50 units below the title's centre line.
-    moral->setPosition(kMoralTitleAt.x, kMoralTitleAt.y - moral->contentSize().y / 2 - 50);
-
-    backgroundTamat = add(std::move(background));
-    labelMoralTitle = add(std::move(title));
-    labelMoral = add(std::move(moral));
-    tamatLulo = add(std::move(lulo));
     tamatNenek = add(std::move(nenek));
-    buttonCloseTamat = add(std::move(close));
 
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
+    buttonCloseTamat = scenes::addSprite(*this, "gfx/ButtonClose.png", {970, 714});
+
+    enableInput();
     playOpening();
     return true;
 }
@@ -91,7 +86,7 @@ void SceneTamat::afterOpening() {
 bool SceneTamat::touchBegan(const Touch& touch) {
     const Vec2 p = touch.location;
     if (buttonCloseTamat->boundingBox().contains(p)) {
-        ctx().sounds.playEffect("sfx/touch");
+        playEffect("sfx/touch");
         scenes::playPressAnimation(buttonCloseTamat, [this] { closeScene(); });
     } else if (tamatLulo->boundingBox().contains(p)) {
         playAnimCeri();
@@ -102,7 +97,7 @@ bool SceneTamat::touchBegan(const Touch& touch) {
 }
 
 void SceneTamat::backPressed() {
-    ctx().sounds.playEffect("sfx/touch");
+    playEffect("sfx/touch");
     // The press animation first, then the half second: the screen leaves 1 s
     // after the key.
     buttonCloseTamat->runAction(sequence(scenes::pressAnimation(), wait(0.5), call([this] { closeScene(); })));
@@ -116,7 +111,7 @@ void SceneTamat::speak(Sprite* character, bool& ready, const char* effect) {
     // Once the screen leaves, its characters keep moving through the fade but
     // say nothing over the menu.
     if (!ready || closing) return;
-    ctx().sounds.playEffect(effect);
+    playEffect(effect);
     ready = false;
     character->runAction(sequence(wait(1.2), call([&ready] { ready = true; })));
 }

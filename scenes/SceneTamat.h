@@ -1,9 +1,7 @@
 #pragma once
-#include <memory>
-
-#include "scenes/BookScreen.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "scenes/BookScreen.h"
 
 // The end of the story: the ending song, the moral of the legend and two
 // characters who speak in turn; it leads back to the main menu (by itself

@@ -31,17 +31,14 @@ TweenPtr wobble(float first, int swings) {
     steps.push_back(rotateBy(-first, 0.1));
     return sequence(std::move(steps));
 }
-
-// A leaf of the bonsai in leaf: how far it falls, how much it turns and how
-// long that takes.
-struct Leaf {
-    Sprite* P::*member;
-    float drop;
-    float turn;
-    double seconds;
-    Vec2 home;
-};
 }  // namespace
+
+// The leaves of the bonsai in leaf, in the order they are added.
+const P::Leaf SceneRead3::kLeaves[] = {
+    {&P::bonsai1Daun1, {63, 296}, 126, -50, 0.5},  {&P::bonsai1Daun2, {162, 276}, 106, -50, 0.4},
+    {&P::bonsai1Daun3, {166, 346}, 176, -50, 0.6}, {&P::bonsai1Daun4, {137, 274}, 104, 50, 0.4},
+    {&P::bonsai1Daun5, {44, 396}, 226, -50, 0.7},  {&P::bonsai1Daun6, {72, 398}, 228, -60, 0.7},
+};
 
 // The picture, back to front.
 const story::Picture<P> SceneRead3::kPicture[] = {
@@ -55,12 +52,12 @@ const story::Picture<P> SceneRead3::kPicture[] = {
     {&P::parukKaki, "gfx/SceneRead3/ParukKakiScene3.png", {549, 257}},
     {&P::apiKanan, kFlameStrip, {886, 633}, kCentre, 0, kFlameFirst},
     {&P::bonsai1BatangPot, "gfx/SceneRead3/Bonsai1BatangPotScene3.png", {119, 283}},
-    {&P::bonsai1Daun1, "gfx/SceneRead3/Bonsai1Daun1Scene3.png", {63, 296}},
-    {&P::bonsai1Daun2, "gfx/SceneRead3/Bonsai1Daun2Scene3.png", {162, 276}},
-    {&P::bonsai1Daun3, "gfx/SceneRead3/Bonsai1Daun3Scene3.png", {166, 346}},
-    {&P::bonsai1Daun4, "gfx/SceneRead3/Bonsai1Daun4Scene3.png", {137, 274}},
-    {&P::bonsai1Daun5, "gfx/SceneRead3/Bonsai1Daun5Scene3.png", {44, 396}},
-    {&P::bonsai1Daun6, "gfx/SceneRead3/Bonsai1Daun6Scene3.png", {72, 398}},
+    {&P::bonsai1Daun1, "gfx/SceneRead3/Bonsai1Daun1Scene3.png", kLeaves[0].home},
+    {&P::bonsai1Daun2, "gfx/SceneRead3/Bonsai1Daun2Scene3.png", kLeaves[1].home},
+    {&P::bonsai1Daun3, "gfx/SceneRead3/Bonsai1Daun3Scene3.png", kLeaves[2].home},
+    {&P::bonsai1Daun4, "gfx/SceneRead3/Bonsai1Daun4Scene3.png", kLeaves[3].home},
+    {&P::bonsai1Daun5, "gfx/SceneRead3/Bonsai1Daun5Scene3.png", kLeaves[4].home},
+    {&P::bonsai1Daun6, "gfx/SceneRead3/Bonsai1Daun6Scene3.png", kLeaves[5].home},
     {&P::bonsai2BatangPot, "gfx/SceneRead3/Bonsai2BatangPotScene3.png", {895, 283}},
     {&P::bonsai2Kelopak1, "gfx/SceneRead3/Bonsai2Kelopak1Scene3.png", {842, 248}},
     {&P::bonsai2Kelopak2, "gfx/SceneRead3/Bonsai2Kelopak2Scene3.png", {965, 286}},
@@ -70,13 +67,13 @@ const story::Picture<P> SceneRead3::kPicture[] = {
     {&P::cewekIkan, "gfx/SceneRead3/CewekIkanScene3.png", {702, 489}},
     {&P::parukPaha, "gfx/SceneRead3/ParukPahaScene3.png", {428, 226}, {0.2f, 0.2f}},
     {&P::parukBadan, "gfx/SceneRead3/ParukBadanScene3.png", {376, 346}},
-    {&P::koin1, "gfx/SceneRead3/Koin1Scene3.png", {612, 160}},
-    {&P::koin2, "gfx/SceneRead3/Koin2Scene3.png", {641, 166}},
-    {&P::koin3, "gfx/SceneRead3/Koin3Scene3.png", {649, 154}},
-    {&P::koin4, "gfx/SceneRead3/Koin4Scene3.png", {676, 160}},
-    {&P::koin5, "gfx/SceneRead3/Koin5Scene3.png", {720, 154}},
-    {&P::koin6, "gfx/SceneRead3/Koin6Scene3.png", {738, 166}},
-    {&P::koin7, "gfx/SceneRead3/Koin7Scene3.png", {766, 170}},
+    {&P::coins, "gfx/SceneRead3/Koin1Scene3.png", {612, 160}},
+    {&P::coins, "gfx/SceneRead3/Koin2Scene3.png", {641, 166}},
+    {&P::coins, "gfx/SceneRead3/Koin3Scene3.png", {649, 154}},
+    {&P::coins, "gfx/SceneRead3/Koin4Scene3.png", {676, 160}},
+    {&P::coins, "gfx/SceneRead3/Koin5Scene3.png", {720, 154}},
+    {&P::coins, "gfx/SceneRead3/Koin6Scene3.png", {738, 166}},
+    {&P::coins, "gfx/SceneRead3/Koin7Scene3.png", {766, 170}},
 };
 
 // Touchable objects in hit-test order; no two overlap. The automatic chain
@@ -151,11 +148,6 @@ void SceneRead3::playAnimBonsaiBunga() {
 // The bonsai in leaf hops and drops its six leaves, which fade in again at
 // home, upright (2.6 s).
 void SceneRead3::playAnimBonsaiDaun() {
-    static const Leaf kLeaves[] = {
-        {&P::bonsai1Daun1, 126, -50, 0.5, {63, 296}},  {&P::bonsai1Daun2, 106, -50, 0.4, {162, 276}},
-        {&P::bonsai1Daun3, 176, -50, 0.6, {166, 346}}, {&P::bonsai1Daun4, 104, 50, 0.4, {137, 274}},
-        {&P::bonsai1Daun5, 226, -50, 0.7, {44, 396}},  {&P::bonsai1Daun6, 228, -60, 0.7, {72, 398}},
-    };
     bonsai1BatangPot->runAction(sequence(hop(), sound("sfx/s03Bonsai.mp3")));
     for (const Leaf& leaf : kLeaves) {
         auto drop = together(moveBy({0, -leaf.drop}, leaf.seconds), rotateBy(leaf.turn, leaf.seconds));
@@ -183,17 +175,16 @@ void SceneRead3::playAnimCewekIkan() {
 // The vessel shakes (1.8 s) while the coins leap, turn three times in the air,
 // land and rock (3.3 s).
 void SceneRead3::playAnimBejanaKoin() {
-    static Sprite* P::*const kCoins[] = {&P::koin1, &P::koin2, &P::koin3, &P::koin4, &P::koin5, &P::koin6, &P::koin7};
     bejanaPecahan->runAction(sequence(sound("sfx/s03vas.mp3"), wobble(-20, 8)));
-    for (Sprite* P::*coin : kCoins) {
-        const bool first = coin == &P::koin1;
+    for (Sprite* coin : coins) {
+        const bool first = coin == coins.front();
         TweenList flight = tweenList(easeIn(moveBy({0, 60}, 0.8), 0.5), rotateBy(1080, 1.2),
                                      easeOut(moveBy({0, -60}, 0.3), 0.5));
         // The first coin rings as it lands and ends the animation.
         if (first) flight.push_back(sound("sfx/s03koin.mp3"));
         flight.push_back(wobble(-20, 4));
         if (first) flight.push_back(finished(BejanaKoin));
-        (this->*coin)->runAction(sequence(std::move(flight)));
+        coin->runAction(sequence(std::move(flight)));
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/nodes/Sprite.h"
 #include "story/StoryPage.h"
 
@@ -27,6 +29,17 @@ private:
     static const story::Picture<SceneRead3> kPicture[];
     static const story::Touchable<SceneRead3> kTouchables[];
 
+    // A leaf of the bonsai in leaf: where it grows, how far it falls, how
+    // much it turns and how long that takes.
+    struct Leaf {
+        kite::Sprite* SceneRead3::*member;
+        kite::Vec2 home;
+        float drop;
+        float turn;
+        double seconds;
+    };
+    static const Leaf kLeaves[];
+
     // Both torches' flames flicker from the build until the page is left.
     void lightFlames();
     // A torch that burns goes out after a shake; one that is out lights at once.
@@ -54,13 +67,8 @@ private:
     kite::Sprite* cewekIkan = nullptr;
     kite::Sprite* parukPaha = nullptr;
     kite::Sprite* parukBadan = nullptr;
-    kite::Sprite* koin1 = nullptr;
-    kite::Sprite* koin2 = nullptr;
-    kite::Sprite* koin3 = nullptr;
-    kite::Sprite* koin4 = nullptr;
-    kite::Sprite* koin5 = nullptr;
-    kite::Sprite* koin6 = nullptr;
-    kite::Sprite* koin7 = nullptr;
+    // The seven gold coins, koin1 to koin7.
+    std::vector<kite::Sprite*> coins;
 
     bool apiKiriLit = false;
     bool apiKananLit = false;

@@ -83,8 +83,7 @@ void StoryPage::buildReader(int page, const NarrationLayout& layout, const char*
     voiceEffectIds.assign(layout.lineCount, 0);
 
     buildButtons();
-    setTouchEnabled(true);
-    setBackKeyEnabled(true);
+    enableInput();
     closingTarget = kToMenu;
     // The next page's pictures are decoded while this one is read, so the
     // page turn does not wait for them (only when frames are drawn); they

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/NativeEntry.h"
 #include "engine/math/Vec2.h"
 #include "engine/trace/Trace.h"
 #include "support/AppFixture.h"
@@ -85,6 +86,13 @@ protected:
     void release(kite::Vec2 at) {
         up(at.x, at.y);
         frame();
+    }
+    // The app goes to the background while the finger is down at `at`,
+    // which cancels the touch; the finger lifts while the app is away.
+    void cancelByBackground(kite::Vec2 at) {
+        native::enterBackground();
+        release(at);
+        native::enterForeground();
     }
     // Puts the finger down at `from`, drags to `to` and lets go.
     void drag(kite::Vec2 from, kite::Vec2 to) {

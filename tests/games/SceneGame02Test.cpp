@@ -169,6 +169,20 @@ TEST_F(Game02Test, DropOutsideTheSlotsInPlayReturnsTheTileSilently) {
     EXPECT_EQ(plays("sfx/wrong.mp3"), 0u);
 }
 
+TEST_F(Game02Test, ADragCutShortByATripToTheBackgroundIsNoDrop) {
+    start(kBird);
+    const Vec2 home = tile(0)->position();
+    hold(home, slotCentre(0));  // B held right over its own slot
+    cancelByBackground(slotCentre(0));
+    runFor(0.35);
+    EXPECT_TRUE(near(tile(0)->position(), home));
+    EXPECT_EQ(scoreShown(), "0000");
+    EXPECT_EQ(plays("sfx/star.mp3") + plays("sfx/wrong.mp3"), 0u) << "the cancelled drag was judged";
+    // And the next drag works as ever.
+    drag(0, slotCentre(0));
+    EXPECT_EQ(scoreShown(), "0010");
+}
+
 TEST_F(Game02Test, ATileCaughtMidHopLandsExactlyOnItsSlot) {
     start(kBird, 1.0 + 0.2 * 3 + 0.15);  // the last tile is halfway up
     int last = 0;

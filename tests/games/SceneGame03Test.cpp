@@ -282,6 +282,21 @@ TEST_F(Game03Test, AnyOtherDropSendsThePieceBackShrunk) {
     EXPECT_EQ(plays("sfx/star.mp3"), 0u);
 }
 
+TEST_F(Game03Test, ADragCutShortByATripToTheBackgroundIsNoDrop) {
+    start();
+    choose(1);
+    const Vec2 side = piece(0)->position();
+    hold(side, centre(geometry->drops[0]));  // held right over its own rectangle
+    cancelByBackground(centre(geometry->drops[0]));
+    runFor(0.35);
+    EXPECT_TRUE(near(piece(0)->position(), side));
+    EXPECT_FLOAT_EQ(piece(0)->scale(), 0.4f);
+    EXPECT_EQ(plays("sfx/star.mp3") + plays("sfx/wrong.mp3"), 0u) << "the cancelled drag was judged";
+    // And the next drag works as ever.
+    drag(0, centre(geometry->drops[0]));
+    EXPECT_EQ(plays("sfx/star.mp3"), 1u);
+}
+
 TEST_F(Game03Test, AFinishedPuzzleBurstsThenOpensTheResultWithStarsForItsPickUps) {
     struct Case {
         const char* name;

@@ -240,7 +240,7 @@ TEST_F(Game04Test, AMissBreaksTheAppleCostsTwoButNeverBelowZero) {
 }
 
 TEST_F(Game04Test, HeldArrowsWalkTheBasketAndReleaseStopsItAtOnce) {
-    enum Release { Lift, SlideOff };
+    enum Release { Lift, SlideOff, Cancel };
     struct Case {
         const char* name;
         Vec2 arrow;
@@ -251,6 +251,8 @@ TEST_F(Game04Test, HeldArrowsWalkTheBasketAndReleaseStopsItAtOnce) {
         {"left, lifted", kLeftArrow, -1, Lift},
         {"right, slid off", kRightArrow, 1, SlideOff},
         {"left, slid off", kLeftArrow, -1, SlideOff},
+        {"right, cut short by the background", kRightArrow, 1, Cancel},
+        {"left, cut short by the background", kLeftArrow, -1, Cancel},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -273,8 +275,10 @@ TEST_F(Game04Test, HeldArrowsWalkTheBasketAndReleaseStopsItAtOnce) {
         frame();
         if (c.release == Lift)
             up(c.arrow.x, c.arrow.y);
-        else
+        else if (c.release == SlideOff)
             move(512, 400);
+        else
+            cancelByBackground(c.arrow);
         frame();
         const float stopped = basket()->position().x;
         EXPECT_EQ(button->scale(), 1);

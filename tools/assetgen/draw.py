@@ -94,6 +94,9 @@ class Canvas:
 
     def __init__(self, x0=-160, y0=-160, x1=1184, y1=928, bg=None):
         self.x0, self.y0, self.x1, self.y1 = x0, y0, x1, y1
+        # The part that ends up in the picture cut from this canvas (x0, y0, x1, y1): figures
+        # fitted to a place keep inside it, so none is cut off at the picture's edge.
+        self.bounds = (x0, y0, x1, y1)
         size = (int((x1 - x0) * SS), int((y1 - y0) * SS))
         self.im = Image.new("RGBA", size, rgba(bg) if bg else (0, 0, 0, 0))
         self.d = ImageDraw.Draw(self.im)

@@ -5,48 +5,37 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from .core import asset, png_bytes
 from .draw import (Canvas, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, GRASS,
-                   GRASS_DARK, HILL, HILL_FAR, WATER, WOOD, WOOD_DARK, MARKER_FONT, ROUND_FONT, darker, lighter,
-                   emoji_image)
-from . import cast, kit
+                   GRASS_DARK, HILL, HILL_FAR, WATER, WOOD, WOOD_DARK, MARKER_FONT, ROUND_FONT, darker, lighter)
+from . import animals, cast, kit, things
+from .pen import fitted
 from .kit import small, out, round_button, panel
 
 # ---------------------------------------------------------------- sticker game (and the word game's pictures)
 
-# animal index + 1 -> (emoji, place of its sticker on the picture)
+# animal index + 1 -> (model, its options, place of its sticker on the picture); the animals that
+# also live in the story are drawn by the same models as there
 ANIMALS = {
-    1: ("\U0001F426", (936, 571)),          # bird
-    2: ("\U0001F41E", (923, 178)),          # dragonfly's stand-in would be wrong: drawn below
-    3: ("\U0001F418", (835, 431)),          # elephant
-    4: ("\U0001F41F", (608, 304)),          # fish
-    5: ("\U0001F407", (335, 242)),          # rabbit
-    6: ("\U0001F438", (689, 241)),          # frog
-    7: ("\U0001F9A7", (377, 461)),          # orangutan
-    8: ("\U0001F98C", (135, 345)),          # deer
-    9: ("\U0001F43F\uFE0F", (274, 179)),    # squirrel (chipmunk)
+    1: (animals.bird, {"wings": True}, (936, 571)),
+    2: (animals.dragonfly, {}, (923, 178)),
+    3: (animals.elephant, {}, (835, 431)),
+    4: (animals.fish, {}, (608, 304)),
+    5: (animals.rabbit, {}, (335, 242)),
+    6: (animals.frog, {}, (689, 241)),
+    7: (animals.orangutan, {}, (377, 461)),
+    8: (animals.deer, {}, (135, 345)),
+    9: (animals.squirrel, {}, (274, 179)),
 }
 STICKER_SIZE = 130
-
-
-def dragonfly(c, cx, cy, s):
-    c.ellipse(cx, cy, s * 0.06, s * 0.38, (80, 150, 210))
-    c.circle(cx, cy + s * 0.38, s * 0.08, (60, 120, 190))
-    for dy, ln in ((0.18, 0.42), (0.02, 0.36)):
-        for side in (-1, 1):
-            c.ellipse(cx + side * s * ln / 2, cy + s * dy, s * ln / 2, s * 0.08, (200, 235, 255, 220),
-                      outline=(120, 170, 220), width=2)
 
 
 def sticker_image(i):
     """The animal with a white die-cut rim, like a real sticker."""
     s = STICKER_SIZE
     c = small(s, s)
-    if i == 2:
-        dragonfly(c, s / 2, s / 2 - 4, s * 0.9)
-    else:
-        c.emoji(ANIMALS[i][0], s / 2, s / 2, h=s - 22, w=s - 22)
+    model, options, _ = ANIMALS[i]
+    fitted(c, model, s / 2, s / 2, w=s - 22, h=s - 22, **options)
     img = c.sprite((s / 2, s / 2), size=(s, s))
     a = img.getchannel("A").point(lambda v: 255 if v > 40 else 0)
-    from PIL import ImageFilter
     rim = a.filter(ImageFilter.MaxFilter(9))
     base = Image.new("RGBA", img.size, (255, 255, 255, 0))
     base.putalpha(rim)
@@ -171,7 +160,7 @@ def puzzle_picture():
     c.hill(x + 450, y + h * 0.5, 500, HILL)
     c.rect(x, y, w, h * 0.36, GRASS)
     c.rect(x, y + h * 0.12, w, h * 0.16, WATER)
-    c.emoji("\U0001F418", x + w * 0.8, y + h * 0.42, h=110)
+    fitted(c, animals.elephant, x + w * 0.8, y + h * 0.42, h=100)
     # Paruk on the bank, as on the first page, with the fish on his line
     px, py = x + w * 0.2, y + h * 0.36 + 20
     p = cast.PARUK
@@ -183,7 +172,7 @@ def puzzle_picture():
     c.line([(px + 80, py + 74), (x + w * 0.55, y + h * 0.62)], WOOD, 6)
     c.line([(x + w * 0.55, y + h * 0.62), (x + w * 0.58, y + h * 0.24)], (90, 90, 90), 2)
     cast.fish(c, x + w * 0.55, y + h * 0.2, 80, angle=-10)
-    c.emoji("\U0001F338", x + w * 0.9, y + h * 0.08, h=40)
+    fitted(c, things.blossom, x + w * 0.9, y + h * 0.08, h=40)
     img = c.image()
     mask = Image.new("L", img.size, 0)
     ImageDraw.Draw(mask).rectangle([x, 768 - y - h, x + w - 1, 768 - y - 1], fill=255)
@@ -357,7 +346,7 @@ def background_catch(name):
 @asset("gfx/SceneGame04/ApelUtuh.png")
 def apel(name):
     c = small(64, 64)
-    c.emoji("\U0001F34E", 32, 32, h=60)
+    fitted(c, things.apple, 32, 32, w=60, h=60)
     return out(c, 64, 64)
 
 

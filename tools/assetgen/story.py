@@ -17,7 +17,8 @@ from .core import register, png_bytes, picture_size
 from .draw import (Canvas, SS, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, SKIN,
                    SKIN_DARK, GRASS, GRASS_DARK, HILL, HILL_FAR, SKY_TOP, SKY_LOW, WATER, WATER_DARK, SOIL, WOOD,
                    WOOD_DARK, darker, lighter, rgba, frame_strip)
-from . import cast, kit
+from . import animals, cast, kit, things
+from .pen import at, edge, fitted, in_box
 from .cast import PARUK, WIFE, SAMOSIR, VILLAGE_CHILD
 
 
@@ -63,10 +64,14 @@ def _render(s):
     if s.build:
         return png_bytes(s.build())
     c = Canvas(*s.region) if s.region else Canvas()
-    s.draw(c)
     # Cut at the size the screen expects, so that redrawing a picture never moves
     # its anchor or changes its touch area.
-    img = c.sprite(s.pos, s.anchor, size=s.size or picture_size(s.image), rot=s.rot)
+    size = s.size or picture_size(s.image)
+    if size and not s.rot:
+        left, bottom = s.pos[0] - s.anchor[0] * size[0], s.pos[1] - s.anchor[1] * size[1]
+        c.bounds = (left, bottom, left + size[0], bottom + size[1])
+    s.draw(c)
+    img = c.sprite(s.pos, s.anchor, size=size, rot=s.rot)
     return png_bytes(img, opaque=s.opaque)
 
 
@@ -75,15 +80,6 @@ def G(page_no, name):
 
 
 # ---------------------------------------------------------------- small drawing helpers
-
-def emo(ch, cx, cy, h=None, w=None, flip=False, rot=0):
-    return lambda c: c.emoji(ch, cx, cy, h=h, w=w, flip=flip, rot=rot)
-
-
-def in_rect(ch, rect, flip=False, fill=0.95):
-    x, y, w, h = rect
-    return lambda c: c.emoji(ch, x + w / 2, y + h / 2, h=h * fill, w=w * fill, flip=flip)
-
 
 def rock(c, cx, cy, w, h, color=(160, 160, 170)):
     c.ellipse(cx, cy, w / 2, h / 2, color, outline=darker(color, 0.8), width=3)
@@ -194,7 +190,7 @@ def p1_creature_frames():
     frames = []
     for k in range(2):
         c = Canvas(0, 0, 60, 54)
-        c.emoji("\U0001F41B", 30, 25 + k * 3, h=46 - k * 4, w=56 - k * 6)
+        fitted(c, animals.caterpillar, 30, 25 + k * 3, w=56 - k * 6, h=46 - k * 4, frame=k)
         frames.append(c.sprite((30, 27), size=(60, 54)))
     return frame_strip(frames, 2)
 
@@ -216,11 +212,11 @@ def page1():
     g = lambda n: G(1, n)
     return [
         Spr(g("Background1"), (512, 384), p1_background1, size=(1024, 768), opaque=True),
-        Spr(g("Gajah"), (887, 368), in_rect("\U0001F418", (812, 328, 129, 100))),
+        Spr(g("Gajah"), (887, 368), in_box(animals.elephant, (812, 328, 129, 100))),
         Spr(g("Background2"), (791, 526), p1_background2),
         Spr(g("Ikan"), (700, 250), lambda c: cast.fish(c, 700, 250, 96, angle=12, flip=True), rot=180),
         Spr(g("BatuSungai"), (753, 243), lambda c: rock(c, 758, 232, 120, 64)),
-        Spr(g("DaunKering"), (880, 123), in_rect("\U0001F342", (833, 82, 100, 76))),
+        Spr(g("DaunKering"), (880, 123), in_box(things.leaves, (833, 82, 100, 76))),
         Spr(g("Durian"), (232, 581), lambda c: durian(c, 234, 572, 40)),
         Spr(g("ParukBadan"), (203, 324), p1_paruk_body),
         Spr(g("ParukPancing"), (341, 346), p1_paruk_pancing, anchor=(0.1, 0.68)),
@@ -278,7 +274,7 @@ def p2_beetle_frames():
     frames = []
     for k in range(2):
         c = Canvas(0, 0, 94, 112)
-        c.emoji("\U0001FAB2", 47, 56, h=96, rot=(8 if k else -8))
+        fitted(c, animals.beetle, 47, 56, h=96, rot=(8 if k else -8))
         frames.append(c.sprite((47, 56), size=(94, 112)))
     return frame_strip(frames, 2)
 
@@ -336,9 +332,9 @@ def page2():
     return [
         Spr(g("Background1"), (512, 384), p2_background1, size=(1024, 768), opaque=True),
         Spr(g("Awan"), (1655, 645), p2_clouds, region=(800, 400, 2600, 900)),
-        Spr(g("Kambing"), (884, 421), in_rect("\U0001F410", (846, 384, 100, 100))),
+        Spr(g("Kambing"), (884, 421), in_box(animals.goat, (846, 384, 100, 100))),
         Spr(g("Foreground2"), (512, 384), p2_foreground2, size=(1024, 768)),
-        Spr(g("BerangBerang"), (900, 310), in_rect("\U0001F9A6", (820, 262, 160, 90))),
+        Spr(g("BerangBerang"), (900, 310), in_box(animals.otter, (820, 262, 160, 90))),
         Spr(g("BatuSungai"), (286, 317), lambda c: rock(c, 286, 317, 110, 56)),
         Spr(g("Bejana"), (375, 138), p2_pot),
         Spr(g("BejanaTutup"), (340, 184), p2_lid, anchor=(0.1, 0.1)),
@@ -443,7 +439,7 @@ def p3_vase(c):
     c.rrect(770, 410, 20, 20, 5, (120, 170, 230))
     for dx, h in ((-14, 40), (0, 52), (14, 42)):
         c.line([(780, 425), (780 + dx, 425 + h)], (80, 150, 80), 3)
-        c.emoji("\U0001F337", 780 + dx, 430 + h, h=24)
+        fitted(c, things.tulip, 780 + dx, 428 + h, h=17)
 
 
 def p3_woman(c):
@@ -472,7 +468,7 @@ def p3_leg(c):
 
 
 def coin(x, y):
-    return emo("\U0001FA99", x, y, h=30)
+    return at(things.coin, x, y, h=28)
 
 
 @page(3, lines=5, rects=[(835, 438, 107, 229), (24, 438, 107, 229), (805, 183, 200, 220), (31, 183, 157, 220),
@@ -496,7 +492,7 @@ def page3():
     ]
     sprites += [Spr(g("Bonsai1Daun%d" % (i + 1)), p, leaf_cluster(*p)) for i, p in enumerate(leaves)]
     sprites += [Spr(g("Bonsai2BatangPot"), (895, 283), bonsai_trunk(895))]
-    sprites += [Spr(g("Bonsai2Kelopak%d" % (i + 1)), p, emo("\U0001F338", p[0], p[1], h=46))
+    sprites += [Spr(g("Bonsai2Kelopak%d" % (i + 1)), p, at(things.blossom, p[0], p[1], h=42))
                 for i, p in enumerate(petals)]
     sprites += [
         Spr(g("Vas"), (779, 411), p3_vase),
@@ -652,7 +648,7 @@ def page4():
         Spr(g("SamosirTanganKiri"), (723, 447), p4_samosir_arm_l, anchor=(0.95, 0.05)),
         Spr(g("Foreground"), (512, 152), p4_foreground, size=(1024, 304)),
         Spr(g("BurungSayap2"), (819, 652), p4_wing((822, 656), (850, 680)), anchor=(0.1, 0.1)),
-        Spr(g("BurungBadan"), (811, 667), emo("\U0001F426", 811, 667, h=46)),
+        Spr(g("BurungBadan"), (811, 667), at(animals.bird, 811, 667, h=46)),
         Spr(g("BurungSarang"), (811, 625), lambda c: (c.ellipse(811, 628, 52, 18, (150, 100, 60)),
                                                       c.ellipse(811, 636, 44, 8, (110, 70, 40)))),
         Spr(g("BurungSayap1"), (810, 654), p4_wing((806, 656), (776, 680)), anchor=(0.9, 0.1)),
@@ -719,7 +715,7 @@ def p5_mother_shoulder(c):
 
 def p5_mother_arm(c):
     cast.arm(c, WIFE, (330, 292), (372, 350), width=18)
-    c.emoji("\U0001F35A", 380, 368, h=30)     # the rice
+    fitted(c, things.rice_bowl, 380, 368, h=28)     # the rice
 
 
 def p5_samosir_body(c):
@@ -749,14 +745,14 @@ def p5_leaf(c):
 
 
 def p5_flower(c):
-    c.emoji("\U0001F33B", 62, 302, h=70)
+    fitted(c, things.sunflower, 62, 302, h=70)
 
 
 def p5_chicken_frames():
     frames = []
     for k in range(2):
         c = Canvas(0, 0, 216, 176)
-        c.emoji("\U0001F414", 108, 80 + k * 6, h=150, rot=(0 if k == 0 else 8))
+        fitted(c, animals.hen, 108, 80 + k * 6, h=150, rot=(0 if k == 0 else 8))
         frames.append(c.sprite((108, 88), size=(216, 176)))
     return frame_strip(frames, 2)
 
@@ -775,14 +771,14 @@ def page5():
         Spr(g("IbuBahu"), (318, 311), p5_mother_shoulder),
         Spr(g("IbuBadan"), (283, 241), p5_mother_body),
         Spr(g("IbuTangan"), (330, 290), p5_mother_arm, anchor=(0.1, 0)),
-        Spr(g("Monyet"), (206, 167), in_rect("\U0001F412", (169, 120, 69, 100))),
+        Spr(g("Monyet"), (206, 167), in_box(animals.monkey, (169, 120, 69, 100))),
         Spr(g("SamosirBadan"), (489, 310), p5_samosir_body),
         Spr(g("SamosirKaki"), (560, 313), p5_samosir_leg, anchor=(0.5, 0.9)),
         Spr(g("Foreground"), (512, 137), p5_foreground, size=(1024, 274)),
         Spr(g("BungaDaun"), (92, 212), p5_leaf),
         Spr(g("BungaKelopak"), (59, 298), p5_flower, anchor=(0.2, 0.8)),
         Spr(g("Ayam"), (741, 237), build=p5_chicken_frames, frame=(0, 0, 216, 176)),
-        Spr(g("Siput"), (654, 145), in_rect("\U0001F40C", (606, 110, 100, 58), flip=True)),
+        Spr(g("Siput"), (654, 145), in_box(animals.snail, (606, 110, 100, 58), flip=True)),
     ]
 
 
@@ -839,7 +835,7 @@ def p6_mouth(c):
 
 
 def p6_chicken(c):
-    c.emoji("\U0001F357", 452, 436, h=48, rot=30)
+    fitted(c, things.drumstick, 452, 436, h=48, rot=25, flip=True)
 
 
 def p6_hand_r(c):
@@ -848,7 +844,7 @@ def p6_hand_r(c):
 
 def p6_hand_l(c):
     cast.arm(c, SAMOSIR, (548, 340), (520, 360), width=20)
-    c.emoji("\U0001F371", 528, 345, h=34)       # the lunch
+    fitted(c, things.tiffin, 528, 345, h=40)       # the lunch
 
 
 def p6_boat(c):
@@ -871,7 +867,7 @@ def page6():
         Spr(g("AirSawah"), (346, 288), p6_water),
         Spr(g("BayanganApel"), (624, 239), shadow_at(624, 239)),
         Spr(g("BayanganTulang"), (696, 259), shadow_at(696, 259, 38)),
-        Spr(g("Apel"), (624, 239), emo("\U0001F34E", 626, 236, h=54)),
+        Spr(g("Apel"), (624, 239), at(things.apple, 626, 236, h=52, w=56)),
         Spr(g("ItikBadan"), (812, 380), p6_duck_body),
         Spr(g("ItikKepala"), (792, 405), p6_duck_head, anchor=(0.5, 0.1)),
         Spr(g("SamosirBadan"), (500, 302), p6_samosir_body),
@@ -879,8 +875,8 @@ def page6():
         Spr(g("SamosirMulut"), (478, 428), p6_mouth),
         Spr(g("SamosirTanganKanan"), (416, 389), p6_hand_r, anchor=(0.1, 0.8)),
         Spr(g("SamosirTanganKiri"), (526, 355), p6_hand_l),
-        Spr(g("Tulang"), (696, 259), emo("\U0001F9B4", 702, 260, h=44)),
-        Spr(g("Kodok"), (932, 163), in_rect("\U0001F438", (880, 108, 100, 100), fill=0.85)),
+        Spr(g("Tulang"), (696, 259), at(things.bone, 702, 260, h=44, w=70)),
+        Spr(g("Kodok"), (932, 163), in_box(animals.frog, (880, 108, 100, 100), fill=0.85)),
         Spr(g("KapalKulitJeruk"), (312, 213), p6_boat),
     ]
 
@@ -952,16 +948,14 @@ def p7_grass(c):
 
 
 def p7_lunchbox(c):
-    for k, col in enumerate(((120, 170, 230), (250, 170, 60), (120, 170, 230))):
-        c.rrect(910, 72 + k * 36, 74, 34, 10, col, outline=darker(col), width=2)
-    c.line([(914, 180), (914, 200), (980, 200), (980, 180)], (150, 150, 160), 5)
+    fitted(c, things.tiffin, 947, 137, w=80, h=132)
 
 
 def p7_beetle_frames():
     frames = []
     for k in range(2):
         c = Canvas(0, 0, 114, 102)
-        c.emoji("\U0001FAB2", 57, 51, h=84, rot=(6 if k else -6), flip=True)
+        fitted(c, animals.beetle, 57, 51, h=84, rot=(6 if k else -6), flip=True)
         frames.append(c.sprite((57, 51), size=(114, 102)))
     return frame_strip(frames, 2)
 
@@ -977,9 +971,9 @@ def page7():
         sprites.append(Spr(g("Burung10"), p, build=p7_bird_frames if i == 0 else None,
                            frame=(0 if f == "L" else 38, 0, 38, 48)))
     sprites += [
-        Spr(g("Sapi"), (342, 108), in_rect("\U0001F404", (350, 74, 150, 110), flip=True)),
+        Spr(g("Sapi"), (342, 108), in_box(animals.cow, (350, 74, 150, 110), flip=True)),
         Spr(g("Kitiran"), (60, 285), p7_pinwheel),
-        Spr(g("Gubug"), (130, 159), emo("\U0001F6D6", 130, 165, h=210)),
+        Spr(g("Gubug"), (130, 159), at(things.hut, 130, 165, h=210)),
         Spr(g("ParukBadan"), (286, 291), p7_paruk_body),
         Spr(g("ParukTangan"), (217, 440), p7_paruk_arm, anchor=(0.2, 0.9)),
         Spr(g("SamosirBadan"), (693, 197), p7_samosir_body),
@@ -1053,12 +1047,12 @@ def p8_swing(c):
 
 
 def fly(x, y):
-    return emo("\U0001FAB0", x, y, h=30)
+    return at(animals.fly, x, y, h=28)
 
 
 def p8_hibiscus(c):
     c.line([(880, 140), (870, 200)], (80, 150, 80), 8)
-    c.emoji("\U0001F33A", 865, 236, h=150)
+    fitted(c, things.hibiscus, 865, 236, h=150)
 
 
 def pollen(x, y):
@@ -1077,7 +1071,7 @@ def page8():
         Spr(g("IbuSamosirBadan"), (341, 297), p8_mother_and_son),
         Spr(g("IbuSamosirTanganIbu"), (308, 340), p8_mother_hand, anchor=(0.1, 0.1)),
         Spr(g("IbuSamosirTanganSamosir"), (373, 333), p8_samosir_hand, anchor=(0.9, 0.8)),
-        Spr(g("Serigala"), (743, 147), in_rect("\U0001F43A", (673, 97, 140, 100), flip=True)),
+        Spr(g("Serigala"), (743, 147), in_box(animals.wolf, (673, 97, 140, 100), flip=True)),
         Spr(g("Foreground2"), (512, 384), p8_foreground2, size=(1024, 768)),
         Spr(g("Foreground1"), (512, 116), p8_foreground1, size=(1024, 232)),
         Spr(g("Ayunan"), (712, 710), p8_swing, anchor=(0.5, 1)),
@@ -1113,11 +1107,22 @@ def p9_background2(c):
 CLOUDS9 = {1: (145, 506, 180), 2: (477, 581, 220), 3: (802, 594, 200), 4: (712, 450, 170), 6: (280, 410, 170)}
 
 
+EEL = (150, 120, 90)
+
+
 def p9_eel(c):
+    # a long wavy body with a fin along its back, outlined like the other animals
     pts = [(180 + k * 12, 150 + 14 * math.sin(k / 2.2)) for k in range(15)]
-    c.line(pts, (150, 120, 90), 22)
-    c.circle(pts[-1][0], pts[-1][1], 14, (150, 120, 90))
-    c.circle(pts[-1][0] + 4, pts[-1][1] + 4, 3, WHITE)
+    c.line([(x, y + 8) for x, y in pts[2:-2]], edge(lighter(EEL, 0.2)), 10)
+    c.line([(x, y + 8) for x, y in pts[2:-2]], lighter(EEL, 0.2), 6)
+    c.line(pts, edge(EEL), 26)
+    c.line(pts, EEL, 21)
+    c.line([(x, y - 4) for x, y in pts[1:-1]], lighter(EEL, 0.3), 7)
+    hx, hy = pts[-1]
+    c.ellipse(hx + 4, hy, 18, 14, EEL, outline=edge(EEL), width=2)
+    c.circle(hx + 8, hy + 5, 4.5, INK)
+    c.circle(hx + 9.5, hy + 6.5, 1.6, WHITE)
+    c.line(c.arc_path(hx + 14, hy + 2, 8, 230, 300, 6), edge(EEL), 2)
 
 
 def p9_fish(c):
@@ -1166,7 +1171,7 @@ def page9():
         Spr(g("BungaDaun3"), (120, 130), p9_leaf_sprite(120, 130, 26)),
         Spr(g("BungaDaun2"), (86, 99), p9_leaf_sprite(86, 99, 30)),
         Spr(g("BungaDaun4"), (131, 126), p9_leaf_sprite(131, 126, 22)),
-        Spr(g("BungaKelopak"), (101, 121), emo("\U0001FAB7", 101, 128, h=56)),
+        Spr(g("BungaKelopak"), (101, 121), at(things.lotus, 101, 128, h=56)),
     ]
     sprites += [Spr(g("Burung%d" % i), p, bird9(*p)) for i, p in BIRDS9.items()]
     sprites += [Spr(g("Ikan"), (707, 159), p9_fish), Spr(g("Air"), (512, 185), p9_water, size=(1100, 420))]

@@ -99,6 +99,43 @@ class CastTest(unittest.TestCase):
                 self.assertLess(sum(parts[1:]), 0.01 * parts[0], (who, entry, parts[:5]))
 
 
+class FigureTest(unittest.TestCase):
+    def test_a_fitted_figure_keeps_to_its_box_and_inside_the_picture(self):
+        from assetgen.pen import figure, fitted
+
+        def block(c, cx, cy, h):        # a model 100 units high and 200 wide
+            figure(c, cx, cy, h).poly([(-100, -50), (100, -50), (100, 50), (-100, 50)], (200, 40, 40), line=False)
+
+        # (box centre, w, h) -> the drawn extent (left, bottom, right, top) on a 0..200 x 0..100 canvas
+        for (cx, cy), w, h, want in [
+                ((100, 50), 100, 100, (50, 25, 150, 75)),     # as wide as the box allows
+                ((100, 50), None, 40, (60, 30, 140, 70)),     # as high as asked
+                ((180, 50), 100, None, (130, 33, 198, 67)),   # the box crosses the right edge: cut and moved in
+                ((150, 50), None, 80, (102, 26, 198, 74)),    # an open width stays centred, limited by the edge
+        ]:
+            c = Canvas(0, 0, 200, 100)
+            fitted(c, block, cx, cy, w, h)
+            x0, top, x1, bottom = c.image().getchannel("A").getbbox()
+            got = (x0, 100 - bottom, x1, 100 - top)
+            for g, e in zip(got, want):
+                self.assertLessEqual(abs(g - e), 1.5, ((cx, cy), w, h, got))
+
+    def test_every_animal_and_thing_is_one_shape(self):
+        # A part drawn apart from its figure (an eye stalk, a wing, a stem) shows as a second region.
+        from assetgen import animals, things
+        models = [(animals, n, {}) for n in ("elephant", "goat", "otter", "beetle", "bird", "hen", "monkey",
+                                               "snail", "frog", "cow", "wolf", "fly", "rabbit", "orangutan",
+                                               "deer", "squirrel", "dragonfly", "fish")]
+        models += [(animals, "caterpillar", {"frame": 1}), (animals, "bird", {"wings": True})]
+        models += [(things, n, {}) for n in ("coin", "apple", "bone", "drumstick", "rice_bowl", "tiffin",
+                                              "tulip", "blossom", "sunflower", "hibiscus", "lotus", "hut")]
+        for module, name, options in models:
+            c = Canvas(-100, -100, 100, 100)
+            getattr(module, name)(c, 0, 0, 120, **options)
+            parts = _parts(c.image())
+            self.assertLess(sum(parts[1:]), 0.01 * parts[0], (name, options, parts[:5]))
+
+
 class PngTest(unittest.TestCase):
     def test_png_modes_and_repeatability(self):
         solid = Image.new("RGBA", (64, 32), (10, 200, 30, 255))

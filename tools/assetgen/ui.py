@@ -4,7 +4,8 @@ import math
 from .core import asset, png_bytes, picture_size
 from .draw import (Canvas, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, SKIN,
                    GRASS, WOOD, WATER, MARKER_FONT, ROUND_FONT, darker, lighter, emoji_image, frame_strip)
-from . import cast, kit
+from . import cast, kit, things
+from .pen import fitted
 from .kit import small, out, round_button, pill, words, panel
 
 TITLE_BLUE = (40, 110, 190)
@@ -359,7 +360,7 @@ GAME_ICONS = {
     1: ("Stickers", "\U0001F98B", (250, 150, 80)),
     2: ("Words", "\U0001F524", (90, 170, 230)),
     3: ("Puzzle", "\U0001F9E9", (150, 120, 210)),
-    4: ("Catch", "\U0001F34E", (100, 190, 110)),
+    4: ("Catch", things.apple, (100, 190, 110)),     # the apple the game drops, drawn by its own model
 }
 
 
@@ -372,7 +373,10 @@ def button_permainan(name):
     c.rrect(6, 4, w - 12, h - 10, 40, darker(color, 0.7))
     c.rrect(6, 10, w - 12, h - 14, 40, color, outline=WHITE, width=6)
     c.circle(w / 2, h * 0.6, 64, lighter(color, 0.45))
-    c.emoji(icon, w / 2, h * 0.6, h=96)
+    if isinstance(icon, str):
+        c.emoji(icon, w / 2, h * 0.6, h=96)
+    else:
+        fitted(c, icon, w / 2, h * 0.6, w=92, h=92)
     c.text(label, w / 2, 44, 38, fill=WHITE, path=MARKER_FONT, stroke=4, stroke_fill=darker(color, 0.55))
     return out(c, w, h)
 
