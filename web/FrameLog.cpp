@@ -19,7 +19,7 @@ void FrameLog::record(const kite::Stage& stage, const kite::Renderer& renderer, 
     const bool began = transition && !wasTransition_;
     wasTransition_ = transition;
     const std::uint64_t decodes = kite::Texture::decodesOnFirstUse();
-    char line[384];
+    char line[640];  // far more than the longest line
     std::snprintf(line, sizeof line,
                   "{\"t\":%.6f,\"frame\":%llu,\"running\":%s,\"transition_begins\":%s,\"frame_ms\":%.3f,"
                   "\"since_last_ms\":%.3f,"
