@@ -17,6 +17,7 @@
 #include "engine/backend/gles2/GlesRenderer.h"
 #include "engine/trace/SceneDump.h"
 #include "navigator/ScreenTable.h"
+#include "web/FrameLog.h"
 #include "web/StbTextRasterizer.h"
 #include "web/WebAudioDevice.h"
 #include "web/WebHost.h"
@@ -69,6 +70,7 @@ struct Book {
     double freezeAt = -1;  // the fixed-step clock's stop, or < 0 for the wall clock
     bool frozen = false;
     bool firstFrameReported = false;
+    FrameLog frames;
 };
 
 Book& book() {
@@ -90,10 +92,10 @@ void finish() {
     EM_ASM({ document.body.dataset.book = 'closed'; console.log('picturebook: the book has closed'); });
 }
 
-void frame() {
+// Advances the book by one frame on its clock and draws it.
+void tick() {
     Book& b = book();
     kite::Stage& stage = kite::Runtime::get().stage();
-    if (stage.ended()) return finish();
     int w = 0, h = 0;
     canvasSize(w, h);
     const kite::Vec2 size{static_cast<float>(w), static_cast<float>(h)};
@@ -125,6 +127,15 @@ void frame() {
     }
 }
 
+// One frame of the page's main loop, timed for the frame log.
+void frame() {
+    if (kite::Runtime::get().stage().ended()) return finish();
+    const double start = emscripten_get_now();
+    tick();
+    kite::Runtime& rt = kite::Runtime::get();
+    book().frames.record(rt.stage(), *book().renderer, rt.textures(), start, emscripten_get_now() - start);
+}
+
 // The browser took the GL context away (its GPU process restarted, the
 // system reclaimed memory). Answering true asks for it back.
 EM_BOOL onContextLost(int, const void*, void*) {
@@ -149,6 +160,13 @@ EM_BOOL onContextRestored(int, const void*, void*) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* pb_dump_stage() {
     static std::string text;
     text = kite::dumpStage(kite::Runtime::get().stage());
+    return text.c_str();
+}
+
+// The frames drawn since the last call, as a JSON array (web/FrameLog.h).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pb_frames() {
+    static std::string text;
+    text = book().frames.take();
     return text.c_str();
 }
 
@@ -194,6 +212,9 @@ int main() {
     emscripten_set_webglcontextrestored_callback(kCanvas, nullptr, EM_FALSE, onContextRestored);
     EM_ASM({ document.body.dataset.gl = 'ready'; });
 
+    // A page has no threads to decode on: pictures are decoded ahead a slice
+    // a frame instead, so that a page turn finds the next page's ready.
+    rt.textures().setSlicedDecoding(true);
     rt.setFontMetrics(std::make_unique<kite::StbTextRasterizer>(kFamilyFont));
     rt.audio().setDevice(std::make_unique<kite::WebAudioDevice>());
     b.renderer = std::make_unique<kite::GlesRenderer>(std::make_unique<kite::StbTextRasterizer>(kFamilyFont));

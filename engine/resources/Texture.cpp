@@ -26,7 +26,19 @@ void Texture::readHeader() {
     visible_ = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
 }
 
+namespace {
+std::uint64_t firstUseDecodes = 0;
+}
+
+std::uint64_t Texture::decodesOnFirstUse() { return firstUseDecodes; }
+
 const std::vector<std::uint8_t>& Texture::pixels() {
+    if (!decoded_ && !inMemory_ && !pending_.valid() && valid()) ++firstUseDecodes;
+    decodePixels();
+    return pixels_;
+}
+
+void Texture::decodePixels() {
     if (!decoded_ && !inMemory_) {
         decoded_ = true;
         DecodedImage image;
@@ -42,7 +54,6 @@ const std::vector<std::uint8_t>& Texture::pixels() {
         }
         takeDecoded(image);
     }
-    return pixels_;
 }
 
 void Texture::takeDecoded(DecodedImage& image) {

@@ -38,6 +38,13 @@ public:
     // The RGBA pixels, rows top to bottom; decoded on first use. Empty when
     // the file cannot be decoded.
     const std::vector<std::uint8_t>& pixels();
+    // Decodes the pixels now (or takes a background decode) if they are not
+    // held yet, so that a later pixels() answers at once.
+    void decodePixels();
+    // Pictures whose pixels() had to decode the file there and then, because
+    // nothing decoded them ahead: the waits a frame that draws them pays for.
+    // Counted over the process (main thread only).
+    static std::uint64_t decodesOnFirstUse();
     // Frees the decoded pixels of a texture read from a file (a renderer
     // copied them); a texture made from pixels in memory keeps them, as it
     // has nowhere to read them from again.
@@ -52,6 +59,9 @@ public:
     void setPendingPixels(std::future<DecodedImage> pending);
     // True when pixels() would answer without decoding or waiting.
     bool pixelsReady() const;
+    // True when a renderer that has not copied this picture yet would have to
+    // decode it (or wait for its decode) before drawing it.
+    bool needsDecoding() const { return valid() && !deviceHandle && !pixelsReady(); }
     // Counts reloads; a renderer uploads again when it changes.
     std::uint64_t generation() const { return generation_; }
 

@@ -14,7 +14,7 @@ std::shared_ptr<Texture> TextureStore::add(const std::string& name) {
     if (it != textures_.end()) return it->second;
     auto texture = std::make_shared<Texture>(name, resolve(name));
     textures_.emplace(name, texture);
-    decodeAhead(*texture);
+    decodeAhead(texture);
     return texture;
 }
 
@@ -27,6 +27,7 @@ void TextureStore::remove(const std::string& name) { textures_.erase(name); }
 
 void TextureStore::removeAll() {
     textures_.clear();
+    queue_.clear();
     prefetched_.clear();
     laterFolder_.clear();
 }
@@ -34,13 +35,35 @@ void TextureStore::removeAll() {
 void TextureStore::reloadAll() {
     for (auto& [name, texture] : textures_) {
         texture->reload();
-        decodeAhead(*texture);
+        decodeAhead(texture);
     }
 }
 
 void TextureStore::setBackgroundDecoding(bool on) {
     if (on && !pool_) pool_ = std::make_unique<DecodePool>();
     if (!on) pool_.reset();
+    if (on) setSlicedDecoding(false);
+}
+
+void TextureStore::setSlicedDecoding(bool on) {
+    if (on) setBackgroundDecoding(false);
+    sliced_ = on;
+    if (!on) queue_.clear();
+}
+
+int TextureStore::decodeSlice(std::chrono::microseconds budget) {
+    if (!sliced_) return 0;
+    const auto start = std::chrono::steady_clock::now();
+    int decoded = 0;
+    while (!queue_.empty()) {
+        if (decoded > 0 && std::chrono::steady_clock::now() - start >= budget) break;
+        std::shared_ptr<Texture> texture = queue_.front().lock();
+        queue_.pop_front();
+        if (!texture || !texture->needsDecoding()) continue;
+        texture->decodePixels();
+        ++decoded;
+    }
+    return decoded;
 }
 
 std::vector<std::string> TextureStore::folderPictures(const std::string& name) const {
@@ -54,14 +77,14 @@ std::vector<std::string> TextureStore::folderPictures(const std::string& name) c
 }
 
 void TextureStore::prefetchFolder(const std::string& name) {
-    if (!pool_) return;
+    if (!decodesAhead()) return;
     const std::vector<std::string> names = folderPictures(name);
     prefetched_ = std::set<std::string>(names.begin(), names.end());
     for (const auto& n : names) add(n);
 }
 
 void TextureStore::prefetchFolderLater(const std::string& folder) {
-    if (pool_) laterFolder_ = folder;
+    if (decodesAhead()) laterFolder_ = folder;
 }
 
 void TextureStore::screenSettled() {
@@ -92,8 +115,10 @@ std::size_t TextureStore::heldPixelBytes() const {
     return bytes;
 }
 
-void TextureStore::decodeAhead(Texture& texture) {
-    if (pool_ && texture.valid()) texture.setPendingPixels(pool_->submit(texture.path()));
+void TextureStore::decodeAhead(const std::shared_ptr<Texture>& texture) {
+    if (!texture->valid()) return;
+    if (pool_) texture->setPendingPixels(pool_->submit(texture->path()));
+    else if (sliced_) queue_.push_back(texture);
 }
 
 }  // namespace kite

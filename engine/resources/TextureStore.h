@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -37,7 +39,30 @@ public:
     // it. Off by default: headless runs never need pixels.
     void setBackgroundDecoding(bool on);
     bool backgroundDecoding() const { return pool_ != nullptr; }
-    // With background decoding on, adds every PNG of a folder (such as the
+    // Where there are no threads to decode on (a browser page): pictures are
+    // decoded ahead on the main thread instead, in the order they were added,
+    // a slice at a time (decodeSlice) in frames with time to spare. Turning
+    // it on turns background decoding off, and the other way round.
+    void setSlicedDecoding(bool on);
+    bool slicedDecoding() const { return sliced_; }
+    // Either of the two: pictures are made ready ahead of their first use,
+    // so renderers upload them ahead and folders are prefetched.
+    bool decodesAhead() const { return pool_ || sliced_; }
+    // With sliced decoding on, decodes queued pictures one after another
+    // until `budget` has passed, at least one when any is queued (a picture
+    // cannot be decoded in parts). Pictures dropped, already decoded or
+    // already copied by a renderer are passed over. Returns how many were
+    // decoded; does nothing otherwise.
+    int decodeSlice(std::chrono::microseconds budget = kDecodeSliceBudget);
+    // Pictures waiting for a slice (some may be passed over when it comes).
+    std::size_t queuedDecodes() const { return queue_.size(); }
+    // A slice's time. In a browser a full-screen background decodes in 2 to
+    // 4 ms and most of a page's pictures in well under 1 ms, so a slice is
+    // one large picture or a few dozen small ones, a page's folder is ready
+    // within a few frames, and a 60 Hz frame keeps room for its update, its
+    // drawing and the uploads that follow.
+    static constexpr std::chrono::microseconds kDecodeSliceBudget{4000};
+    // With either decoding ahead, adds every PNG of a folder (such as the
     // next story page's, gfx/SceneRead2/)
     // so that a screen that comes next finds its pictures decoded; otherwise
     // does nothing.
@@ -59,12 +84,16 @@ public:
 
 private:
     std::vector<std::string> folderPictures(const std::string& folder) const;
-    void decodeAhead(Texture& texture);
+    void decodeAhead(const std::shared_ptr<Texture>& texture);
     void releaseUnusedExcept(const std::set<std::string>& keep);
 
     std::string root_ = ".";
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::unique_ptr<DecodePool> pool_;
+    bool sliced_ = false;
+    // Pictures added with sliced decoding on, oldest first; a dropped one
+    // expires here.
+    std::deque<std::weak_ptr<Texture>> queue_;
     // Names of the pictures the last prefetch added, kept while unused.
     std::set<std::string> prefetched_;
     std::string laterFolder_;

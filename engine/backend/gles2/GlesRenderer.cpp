@@ -488,12 +488,17 @@ void GlesRenderer::drawFrame(Stage& stage) {
 
 void GlesRenderer::renderFrame(Stage& stage) {
     const TransitionScene* tr = stage.transition();
-    if (Runtime::get().textures().backgroundDecoding()) {
+    TextureStore& textures = Runtime::get().textures();
+    if (textures.decodesAhead()) {
         ensureResources();
-        // A transition's frames upload nothing: its new scene was made
-        // ready in the frame it began, and the pictures of screens after it
-        // wait for its end.
-        if (program_ && !tr) uploadAhead();
+        // A transition's frames decode and upload nothing: its new scene was
+        // made ready in the frame it began, and the pictures of screens
+        // after it wait for its end. Without decoding threads, the pictures
+        // uploaded ahead are decoded here first, a slice a frame.
+        if (program_ && !tr) {
+            textures.decodeSlice();
+            uploadAhead();
+        }
     }
     if (tr && tr->to() != prepared_ && program_) {
         prepared_ = tr->to();
