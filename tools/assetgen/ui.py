@@ -4,7 +4,7 @@ import math
 from .core import asset, png_bytes, picture_size
 from .draw import (Canvas, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, SKIN,
                    GRASS, WOOD, WATER, MARKER_FONT, ROUND_FONT, darker, lighter, emoji_image, frame_strip)
-from . import cast, kit, things
+from . import animals, cast, kit, things
 from .pen import fitted
 from .kit import small, out, round_button, pill, words, panel
 
@@ -357,7 +357,7 @@ def button_baca_sendiri(name):
 
 
 GAME_ICONS = {
-    1: ("Stickers", "\U0001F98B", (250, 150, 80)),
+    1: ("Stickers", animals.rabbit, (250, 150, 80)),   # one of the book's stickers
     2: ("Words", "\U0001F524", (90, 170, 230)),
     3: ("Puzzle", "\U0001F9E9", (150, 120, 210)),
     4: ("Catch", things.apple, (100, 190, 110)),     # the apple the game drops, drawn by its own model
