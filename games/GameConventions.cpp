@@ -11,7 +11,7 @@ namespace games {
 namespace {
 
 std::unique_ptr<kite::Label> makePanelLabel(const std::string& text, kite::HAlign align, kite::Vec2 at) {
-    auto label = kite::Label::create(text, "fonts/MarkerFelt.ttf", 40, {120, 96}, align, kite::VAlign::Center);
+    auto label = kite::Label::create(text, scenes::kBookFont, 40, {120, 96}, align, kite::VAlign::Center);
     label->setColor({0, 0, 0});
     label->setPosition(at);
     return label;

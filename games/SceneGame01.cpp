@@ -207,6 +207,7 @@ void SceneGame01::fillNewSticker() {
 void SceneGame01::checkFinish() {
     for (const Sprite* kolom : kolomStiker)
         if (kolom->scale() != 0) return;
+    // A finished sticker book always scores 100; its stars tell how well.
     writeResult(starsForDrops(stickerCount, dropCount), 100);
     closingTarget = kToResult;
     runAction(sequence(wait(1.0), call([this] { afterClosing(); })));

@@ -20,6 +20,9 @@ namespace scenes {
 // The layer tag of the screens that use one.
 inline constexpr int kLayerTag = 1;
 
+// The book's own lettering, for scores, clocks and the moral.
+inline constexpr const char* kBookFont = "fonts/MarkerFelt.ttf";
+
 // Builds a scene around a newly built screen layer: allocate, hand it the
 // context, build step (which ends in the screen's opening), tag, add. A layer
 // whose build step fails is dropped and the scene stays empty.

@@ -44,7 +44,7 @@ bool SceneResult::build() {
     for (int k = 0; k < kStarCount; ++k)
         resultsHasil[k] = addSprite(*this, numberedName("gfx/ResultsHasil%d.png", k + 1), kUpperPanel);
 
-    auto score = Label::create(std::to_string(ctx().book.resultsScore), "fonts/MarkerFelt.ttf", 55, {120, 96},
+    auto score = Label::create(std::to_string(ctx().book.resultsScore), scenes::kBookFont, 55, {120, 96},
                                HAlign::Center, VAlign::Center);
     score->setColor({0, 0, 0});
     score->setPosition(kUpperPanel);

@@ -37,7 +37,7 @@ bool SceneTamat::build() {
     title->setColor({0, 68, 110});
     title->setPosition(kMoralTitleAt);
     labelMoralTitle = add(std::move(title));
-    auto moral = Label::create(kMoral, "fonts/MarkerFelt.ttf", 30, kMoralBox, HAlign::Center, VAlign::Center);
+    auto moral = Label::create(kMoral, scenes::kBookFont, 30, kMoralBox, HAlign::Center, VAlign::Center);
     moral->setColor({0, 117, 191});
     // The moral's box hangs 50 units below the title's centre line.
     moral->setPosition(kMoralTitleAt.x, kMoralTitleAt.y - moral->contentSize().y / 2 - 50);
