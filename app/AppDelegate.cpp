@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/GlobalVar.h"
+#include "app/SoundGroupTable.h"
 #include "engine/Runtime.h"
 
 std::span<const ScreenRow> AppDelegate::screens;
@@ -9,6 +10,8 @@ std::function<std::unique_ptr<kite::Scene>(const ScreenContext&)> AppDelegate::f
 AppDelegate::AppDelegate()
     : navigator_(kite::Runtime::get().stage(), screens), context_(kite::Runtime::get(), GlobalVar::state(), navigator_) {
     navigator_.setContext(&context_);
+    // The narration ducks the rest of the mix.
+    context_.audio.setGroups(bookSoundGroups());
 }
 
 bool AppDelegate::onStart() {

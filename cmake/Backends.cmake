@@ -5,11 +5,17 @@ pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 
-# SDL: the GL surface, TrueType text, SDL2_mixer sound.
+# libmpg123: MP3 files decoded into the engine's mix.
+file(GLOB KITE_MPG123_SOURCES CONFIGURE_DEPENDS engine/backend/mpg123/*.cpp)
+add_library(kite_mpg123 STATIC ${KITE_MPG123_SOURCES})
+target_link_libraries(kite_mpg123 PUBLIC kite PkgConfig::MPG123)
+
+# SDL: the GL surface, TrueType text, the sound device through SDL2_mixer.
 file(GLOB KITE_SDL_SOURCES CONFIGURE_DEPENDS engine/backend/sdl/*.cpp)
 add_library(kite_sdl STATIC ${KITE_SDL_SOURCES})
-target_link_libraries(kite_sdl PUBLIC kite PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::SDL2_TTF
+target_link_libraries(kite_sdl PUBLIC kite kite_mpg123 PkgConfig::SDL2 PkgConfig::SDL2_MIXER PkgConfig::SDL2_TTF
                       PkgConfig::FONTCONFIG PkgConfig::GLES2)
 
 # GLES2: the renderer.

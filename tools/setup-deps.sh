@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config
   libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libmpg123-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libfontconfig-dev
   fonts-liberation2 openjdk-17-jdk-headless python3-pil libcjson-dev
   # the content generator and its tests

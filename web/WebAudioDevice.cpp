@@ -10,17 +10,18 @@
 extern "C" {
 void pb_audio_load(const char* key, const std::uint8_t* data, int size);
 void pb_audio_unload(const char* key);
-void pb_audio_play_music(const char* key, int loop);
+void pb_audio_play_music(const char* key, int loop, int group);
 void pb_audio_stop_music();
 void pb_audio_pause_music();
 void pb_audio_resume_music();
 int pb_audio_music_ended();
-void pb_audio_play_effect(unsigned id, const char* key, int loop);
+void pb_audio_play_effect(unsigned id, const char* key, int loop, int group);
 void pb_audio_stop_effect(unsigned id);
 void pb_audio_stop_all_effects();
 void pb_audio_pause_all_effects();
 void pb_audio_resume_all_effects();
 void pb_audio_set_volume(float volume);
+void pb_audio_set_groups(int count, int voice, float depthDb, float attackSeconds, float releaseSeconds);
 void pb_audio_shutdown();
 }
 
@@ -36,12 +37,12 @@ bool WebAudioDevice::load(const std::string& path) {
     return readable;
 }
 
-void WebAudioDevice::playMusic(const std::string& path, bool loop) {
+void WebAudioDevice::playMusic(const std::string& path, bool loop, int group) {
     if (shutDown_) return;
     pb_audio_stop_music();
     playing_ = paused_ = false;
     if (!load(path)) return;
-    pb_audio_play_music(path.c_str(), loop ? 1 : 0);
+    pb_audio_play_music(path.c_str(), loop ? 1 : 0, group);
     playing_ = true;
 }
 
@@ -64,9 +65,9 @@ void WebAudioDevice::resumeMusic() {
 
 bool WebAudioDevice::musicPlaying() const { return playing_ && !paused_ && !pb_audio_music_ended(); }
 
-void WebAudioDevice::playEffect(unsigned id, const std::string& path, bool loop) {
+void WebAudioDevice::playEffect(unsigned id, const std::string& path, bool loop, int group) {
     if (shutDown_ || !load(path)) return;
-    pb_audio_play_effect(id, path.c_str(), loop ? 1 : 0);
+    pb_audio_play_effect(id, path.c_str(), loop ? 1 : 0, group);
 }
 
 void WebAudioDevice::stopEffect(unsigned id) { pb_audio_stop_effect(id); }
@@ -83,6 +84,11 @@ void WebAudioDevice::unloadEffect(const std::string& path) {
 }
 
 void WebAudioDevice::setMasterVolume(float volume) { pb_audio_set_volume(std::clamp(volume, 0.0f, 1.0f)); }
+
+void WebAudioDevice::setGroups(const SoundGroups& groups) {
+    const Ducking& d = groups.ducking;
+    pb_audio_set_groups(groups.count(), groups.voice, d.depthDb, d.attackSeconds, d.releaseSeconds);
+}
 
 void WebAudioDevice::shutdown() {
     pb_audio_shutdown();

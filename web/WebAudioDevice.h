@@ -13,15 +13,18 @@ namespace kite {
 // moment, so a sound asked for before it is ready starts when it is. Until
 // the page's first touch or key the browser keeps sound back: effects asked
 // for then are dropped, the music starts at that touch.
-// A file that is missing or does not decode plays nothing.
+// Each group has its gain node; the groups other than the voice pass through
+// one more, which gives way while the voice sounds with the same depth and
+// times as the engine's mixer. A file that is missing or does not decode
+// plays nothing.
 class WebAudioDevice final : public AudioDevice {
 public:
-    void playMusic(const std::string& path, bool loop) override;
+    void playMusic(const std::string& path, bool loop, int group = 0) override;
     void stopMusic(bool release) override;
     void pauseMusic() override;
     void resumeMusic() override;
     bool musicPlaying() const override;
-    void playEffect(unsigned id, const std::string& path, bool loop) override;
+    void playEffect(unsigned id, const std::string& path, bool loop, int group = 0) override;
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
     void pauseAllEffects() override;
@@ -29,6 +32,7 @@ public:
     void preloadEffect(const std::string& path) override;
     void unloadEffect(const std::string& path) override;
     void setMasterVolume(float volume) override;
+    void setGroups(const SoundGroups& groups) override;
     void shutdown() override;
 
 private:

@@ -1,7 +1,11 @@
 // The page's side of the book's sound: Web Audio. Sounds are decoded by the
 // browser from the bytes the native side hands over and kept by path; one
-// music track and any number of effects by id. The audio context starts
-// suspended until the first touch or key, as browsers ask.
+// music track and any number of effects by id. Each sound goes into its
+// group's gain node; every group but the voice then passes through `duck`,
+// which falls by the ducking depth over the attack while any sound of the
+// voice group plays and rises back over the release after, evenly in
+// decibels (an exponential ramp), as the engine's own mixer does. The audio
+// context starts suspended until the first touch or key, as browsers ask.
 mergeInto(LibraryManager.library, {
   $BookAudio: {
     ctx: null,
@@ -9,7 +13,14 @@ mergeInto(LibraryManager.library, {
     volume: 1,
     sounds: {},     // path -> {buffer, waiting: [start callbacks], failed}
     music: null,    // {key, loop, offset, startedAt, source, paused, ended}
-    effects: {},    // id -> {key, loop, offset, startedAt, source, paused}
+    effects: {},    // id -> {key, loop, group, offset, startedAt, source, paused}
+    buses: [],      // group -> gain node
+    duck: null,     // the gain node of the groups the voice ducks
+    voiceGroup: -1,
+    depthDb: 10,
+    attack: 0.08,
+    release: 0.4,
+    voiceOn: false,
     context: function() {
       if (BookAudio.ctx) return BookAudio.ctx;
       var Ctx = window.AudioContext || window.webkitAudioContext;
@@ -18,9 +29,45 @@ mergeInto(LibraryManager.library, {
       BookAudio.master = BookAudio.ctx.createGain();
       BookAudio.master.gain.value = BookAudio.volume;
       BookAudio.master.connect(BookAudio.ctx.destination);
+      BookAudio.duck = BookAudio.ctx.createGain();
+      BookAudio.duck.connect(BookAudio.master);
       var wake = function() { if (BookAudio.ctx && BookAudio.ctx.state === 'suspended') BookAudio.ctx.resume(); };
       ['pointerdown', 'touchstart', 'keydown'].forEach(function(e) { document.addEventListener(e, wake, true); });
       return BookAudio.ctx;
+    },
+    // The gain node of a group, made on first use.
+    bus: function(group) {
+      var b = BookAudio.buses[group];
+      if (b) return b;
+      b = BookAudio.ctx.createGain();
+      b.connect(group === BookAudio.voiceGroup ? BookAudio.master : BookAudio.duck);
+      BookAudio.buses[group] = b;
+      return b;
+    },
+    voiceSounds: function() {
+      var v = BookAudio.voiceGroup;
+      if (v < 0) return false;
+      var m = BookAudio.music;
+      if (m && m.group === v && m.source) return true;
+      for (var id in BookAudio.effects) {
+        var rec = BookAudio.effects[id];
+        if (rec.group === v && rec.source) return true;
+      }
+      return false;
+    },
+    // Turns the ducking whenever the voice starts or stops sounding; a ramp
+    // that turns midway goes on from where the gain is.
+    checkVoice: function() {
+      var on = BookAudio.voiceSounds();
+      if (on === BookAudio.voiceOn || !BookAudio.duck) return;
+      BookAudio.voiceOn = on;
+      var g = BookAudio.duck.gain, now = BookAudio.ctx.currentTime;
+      var from = Math.max(g.value, 1e-4), fromDb = 20 * Math.log10(from);
+      var toDb = on ? -BookAudio.depthDb : 0;
+      var span = BookAudio.depthDb > 0 ? Math.abs(toDb - fromDb) / BookAudio.depthDb * (on ? BookAudio.attack : BookAudio.release) : 0;
+      g.cancelScheduledValues(now);
+      g.setValueAtTime(from, now);
+      g.exponentialRampToValueAtTime(Math.pow(10, toDb / 20), now + Math.max(span, 0.001));
     },
     // Calls `then` with the decoded buffer once it is there (never when it failed).
     whenReady: function(key, then) {
@@ -34,12 +81,13 @@ mergeInto(LibraryManager.library, {
       var src = ctx.createBufferSource();
       src.buffer = buffer;
       src.loop = rec.loop;
-      src.connect(BookAudio.master);
+      src.connect(BookAudio.bus(rec.group || 0));
       var at = buffer.duration > 0 ? rec.offset % buffer.duration : 0;
-      src.onended = function() { if (rec.source === src) { rec.source = null; onEnd(); } };
+      src.onended = function() { if (rec.source === src) { rec.source = null; onEnd(); BookAudio.checkVoice(); } };
       rec.source = src;
       rec.startedAt = ctx.currentTime - at;
       src.start(0, at);
+      BookAudio.checkVoice();
     },
     halt: function(rec, keepPlace) {
       if (!rec) return;
@@ -47,6 +95,7 @@ mergeInto(LibraryManager.library, {
       var src = rec.source;
       rec.source = null;
       if (src) { src.onended = null; try { src.stop(); } catch (e) {} }
+      if (BookAudio.ctx) BookAudio.checkVoice();
     },
     play: function(rec, onEnd) {
       BookAudio.whenReady(rec.key, function(buffer) {
@@ -83,8 +132,8 @@ mergeInto(LibraryManager.library, {
     delete BookAudio.sounds[key];
   },
   pb_audio_play_music__deps: ['$BookAudio'],
-  pb_audio_play_music: function(keyPtr, loop) {
-    var rec = {key: UTF8ToString(keyPtr), loop: !!loop, offset: 0, paused: false, ended: false};
+  pb_audio_play_music: function(keyPtr, loop, group) {
+    var rec = {key: UTF8ToString(keyPtr), loop: !!loop, group: group, offset: 0, paused: false, ended: false};
     BookAudio.music = rec;
     BookAudio.play(rec, function() { if (!rec.loop) rec.ended = true; });
   },
@@ -108,12 +157,12 @@ mergeInto(LibraryManager.library, {
   pb_audio_music_ended__deps: ['$BookAudio'],
   pb_audio_music_ended: function() { return BookAudio.music && BookAudio.music.ended ? 1 : 0; },
   pb_audio_play_effect__deps: ['$BookAudio'],
-  pb_audio_play_effect: function(id, keyPtr, loop) {
+  pb_audio_play_effect: function(id, keyPtr, loop, group) {
     // Before the first touch the browser holds the sound back: an effect
     // asked for then is dropped, or every one of them would sound at once
     // on that touch. The music waits and starts then.
     if (BookAudio.ctx && BookAudio.ctx.state === 'suspended') return;
-    var rec = {key: UTF8ToString(keyPtr), loop: !!loop, offset: 0, paused: false};
+    var rec = {key: UTF8ToString(keyPtr), loop: !!loop, group: group, offset: 0, paused: false};
     BookAudio.effects[id] = rec;
     BookAudio.play(rec, function() { if (BookAudio.effects[id] === rec) delete BookAudio.effects[id]; });
   },
@@ -152,11 +201,30 @@ mergeInto(LibraryManager.library, {
     BookAudio.volume = v;
     if (BookAudio.master) BookAudio.master.gain.value = v;
   },
+  pb_audio_set_groups__deps: ['$BookAudio'],
+  pb_audio_set_groups: function(count, voice, depthDb, attack, release) {
+    BookAudio.voiceGroup = voice;
+    BookAudio.depthDb = depthDb;
+    BookAudio.attack = attack;
+    BookAudio.release = release;
+    // Buses made before are wired again by the new voice group.
+    BookAudio.buses.forEach(function(b, group) {
+      b.disconnect();
+      b.connect(group === voice ? BookAudio.master : BookAudio.duck);
+    });
+  },
   pb_audio_shutdown__deps: ['$BookAudio', 'pb_audio_stop_music', 'pb_audio_stop_all_effects'],
   pb_audio_shutdown: function() {
     _pb_audio_stop_music();
     _pb_audio_stop_all_effects();
     BookAudio.sounds = {};
-    if (BookAudio.ctx) { BookAudio.ctx.close(); BookAudio.ctx = null; BookAudio.master = null; }
+    if (BookAudio.ctx) {
+      BookAudio.ctx.close();
+      BookAudio.ctx = null;
+      BookAudio.master = null;
+      BookAudio.duck = null;
+      BookAudio.buses = [];
+      BookAudio.voiceOn = false;
+    }
   }
 });

@@ -8,6 +8,12 @@ AudioPlayer::AudioPlayer() : device_(std::make_unique<SilentAudioDevice>()) {}
 
 void AudioPlayer::setDevice(std::unique_ptr<AudioDevice> device) {
     device_ = device ? std::move(device) : std::make_unique<SilentAudioDevice>();
+    device_->setGroups(groups_);
+}
+
+void AudioPlayer::setGroups(SoundGroups groups) {
+    groups_ = std::move(groups);
+    device_->setGroups(groups_);
 }
 
 std::string AudioPlayer::resolve(const std::string& file) const {
@@ -30,7 +36,7 @@ void AudioPlayer::playMusic(const std::string& file, bool loop) {
     if (shutDown_) return;
     music_ = file;
     record("music", "play", file, -1, loop);
-    device_->playMusic(resolve(file), loop);
+    device_->playMusic(resolve(file), loop, groups_.of(file));
 }
 
 void AudioPlayer::stopMusic(bool release) {
@@ -58,7 +64,7 @@ unsigned AudioPlayer::playEffect(const std::string& file, bool loop) {
     unsigned id = ++nextId_;
     if (id == 0) id = ++nextId_;
     record("effect", "play", file, id, loop ? 1 : -1);
-    device_->playEffect(id, resolve(file), loop);
+    device_->playEffect(id, resolve(file), loop, groups_.of(file));
     return id;
 }
 

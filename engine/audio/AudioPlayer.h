@@ -12,7 +12,8 @@ class Trace;
 // The app's audio player: one background music channel and any number of
 // effects with ids. It names files as the app does ("sfx/touch.mp3"),
 // resolves them against the asset folder, records every call in the trace and
-// hands it to its device. After shutdown every call does nothing.
+// hands it to its device, with the group the app's sorting gives the file.
+// After shutdown every call does nothing.
 class AudioPlayer {
 public:
     AudioPlayer();
@@ -20,6 +21,9 @@ public:
     AudioDevice& device() { return *device_; }
     void setRoot(std::string root) { root_ = std::move(root); }
     void setTrace(Trace* trace) { trace_ = trace; }
+    // The app's groups of sounds, handed to this device and to any later one.
+    void setGroups(SoundGroups groups);
+    const SoundGroups& groups() const { return groups_; }
 
     void playMusic(const std::string& file, bool loop);
     // Stops the music; `release` also frees the loaded track.
@@ -56,6 +60,7 @@ private:
     unsigned nextId_ = 0;
     std::set<std::string> loaded_;
     std::string music_;
+    SoundGroups groups_;
     bool shutDown_ = false;
 };
 
