@@ -8,6 +8,7 @@
 
 #include "app/NativeEntry.h"
 #include "desktop/FrameStatsLog.h"
+#include "desktop/SoundtrackRecorder.h"
 #include "engine/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/trace/SceneDump.h"
@@ -53,7 +54,19 @@ int runScripted(const Options& options, const std::vector<ScriptLine>& script, k
     kite::Runtime& rt = kite::Runtime::get();
     kite::Stage& stage = rt.stage();
     stage.setRenderer(renderer);
+    SoundtrackRecorder soundtrack;
+    const bool recording = SoundtrackRecorder::wanted(options);
+    if (recording) soundtrack.attach(rt.audio(), options.hostVolume.value_or(1.0f));
     native::init(options.width, options.height);
+    // The app has named its groups of sounds now: one stem each.
+    if (recording) {
+        std::string error;
+        if (!soundtrack.open(options, rt.audio().groups().names, error)) {
+            std::fprintf(stderr, "picturebook: %s\n", error.c_str());
+            stage.setRenderer(nullptr);
+            return 2;
+        }
+    }
 
     using Clock = std::chrono::steady_clock;
     auto msSince = [](Clock::time_point start) {
@@ -74,7 +87,11 @@ int runScripted(const Options& options, const std::vector<ScriptLine>& script, k
         stage.queueTouch(phase, id, stage.designToView({x, y}));
     };
 
+    long long frame = 0;
     while (stage.runTime() + dt <= until + kTimeEpsilon && !stage.ended()) {
+        // The sound of the frames before this one, as a device would have
+        // played it while they were shown.
+        soundtrack.renderUntil(frame++, options.fps);
         stage.advanceClock(dt);
         const double now = stage.runTime();
         for (auto it = ups.begin(); it != ups.end();) {
@@ -108,6 +125,8 @@ int runScripted(const Options& options, const std::vector<ScriptLine>& script, k
                 if (loseContext) loseContext();
                 native::init(options.width, options.height);
             } else if (c == "host-volume") {
+                // The host's volume is the device's: the soundtrack follows it.
+                rt.audio().setMasterVolume(l.value);
                 native::updateVolume(l.value);
             } else if (c == "host-close") {
                 native::closeApp();
@@ -156,7 +175,13 @@ int runScripted(const Options& options, const std::vector<ScriptLine>& script, k
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::fprintf(stderr, "picturebook: %.2f s simulated in %.3f s (%.0f x real time)%s\n", stage.runTime(), wall,
                  wall > 0 ? stage.runTime() / wall : 0.0, stage.ended() ? ", app closed" : "");
+    soundtrack.renderUntil(frame, options.fps);
     stage.setRenderer(nullptr);
+    std::string soundError;
+    if (!soundtrack.close(soundError)) {
+        std::fprintf(stderr, "picturebook: %s\n", soundError.c_str());
+        status = 1;
+    }
     if (!stats.close()) {
         std::fprintf(stderr, "picturebook: cannot finish frame statistics '%s'\n", options.frameStats.c_str());
         status = 1;

@@ -21,7 +21,8 @@ const char* usageText() {
     return "usage: picturebook [--headless | --offscreen] [--assets DIR] [--settings FILE]\n"
            "                   [--start SCENECLASS] [--fps N] [--until SECONDS] [--script FILE]\n"
            "                   [--trace FILE] [--host-volume V | --host-no-volume] [--size WxH]\n"
-           "                   [--progress] [--stretch] [--frame-stats FILE] [--full-redraw] [--show-damage]\n";
+           "                   [--progress] [--stretch] [--frame-stats FILE] [--full-redraw] [--show-damage]\n"
+           "                   [--audio-out FILE.wav [--audio-float]] [--audio-stems DIR]\n";
 }
 
 const char* helpText() {
@@ -52,6 +53,11 @@ const char* helpText() {
            "  --frame-stats FILE  write one JSON line of statistics per frame (--offscreen or a window)\n"
            "  --full-redraw       draw every frame in full instead of only what changed\n"
            "  --show-damage       tint the regions drawn again (not with --full-redraw)\n"
+           "  --audio-out FILE    write the sound the run makes as the device would play it: a WAV\n"
+           "                      file, 44100 Hz stereo, 16-bit (--headless or --offscreen)\n"
+           "  --audio-float       write --audio-out's samples as 32-bit float\n"
+           "  --audio-stems DIR   write DIR/voice.wav, music.wav, ambience.wav and effects.wav: each\n"
+           "                      group of sounds as it went into the mix, before the limiter (float)\n"
            "  --help, -h          this text\n"
            "\n"
            "In a window: F11 or Alt+Enter toggles fullscreen; Escape or Backspace is the back key.\n"
@@ -84,6 +90,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.fullRedraw = true;
         } else if (arg == "--show-damage") {
             o.showDamage = true;
+        } else if (arg == "--audio-float") {
+            o.audioFloat = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--host-no-volume") {
@@ -99,6 +107,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.trace)) return std::nullopt;
         } else if (arg == "--frame-stats") {
             if (!value(o.frameStats)) return std::nullopt;
+        } else if (arg == "--audio-out" || arg == "--audio-stems") {
+            std::string& path = arg == "--audio-out" ? o.audioOut : o.audioStems;
+            if (!value(path)) return std::nullopt;
+            if (path.empty()) {
+                error = "option " + arg + " needs a path, not an empty one";
+                return std::nullopt;
+            }
         } else if (arg == "--start") {
             if (!value(o.start)) return std::nullopt;
             // Only the name is checked here: building the screen now would load
@@ -158,6 +173,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     }
     if (o.headless && !o.frameStats.empty()) {
         error = "option --frame-stats needs drawn frames (--offscreen or a window); --headless draws none";
+        return std::nullopt;
+    }
+    if (!o.headless && !o.offscreen && (!o.audioOut.empty() || !o.audioStems.empty())) {
+        error = std::string("option ") + (o.audioOut.empty() ? "--audio-stems" : "--audio-out") +
+                " needs a run on the simulated clock (--headless or --offscreen); a window plays to the device";
+        return std::nullopt;
+    }
+    if (o.audioFloat && o.audioOut.empty()) {
+        error = "option --audio-float goes with --audio-out";
         return std::nullopt;
     }
     return o;

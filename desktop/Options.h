@@ -34,6 +34,11 @@ struct Options {
     bool help = false;
     // Print each screen as the run reaches it (story pages as "page n of 9").
     bool progress = false;
+    // The soundtrack of a simulated run: the mix as a WAV file (16-bit, or
+    // float with audioFloat) and a folder of one file per sound group.
+    std::string audioOut;
+    std::string audioStems;
+    bool audioFloat = false;
 };
 
 // Parses argv; on a bad option returns nothing and sets `error` to a message
