@@ -77,7 +77,8 @@ def wav_seconds(path):
 def narration_lines(trace, assets):
     """[(page, file, start, end)] of every page narration line the run played."""
     plays, stops = {}, {}
-    events = [json.loads(line) for line in open(trace) if line.strip()]
+    with open(trace) as f:
+        events = [json.loads(line) for line in f if line.strip()]
     for e in events:
         if e.get("type") != "effect":
             continue
