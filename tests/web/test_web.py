@@ -97,6 +97,19 @@ class WebBookTest(unittest.TestCase):
         self.book.tap(362, 270)
         wait_for("the story panel down", lambda: abs(story_panel_y() - 384) < 0.5, timeout=30)
 
+    def test_the_narration_ducks_the_rest_as_the_desktop_mix_does(self):
+        self.book.open("?start=SceneMenu")
+        self.book.wait_for_book_time(1.5)
+        self.book.tap(362, 270)  # story: the first touch also lets the sound start
+        self.book.wait_for_book_time(3.0)
+        self.book.tap(905, 437)  # automatic: page 1 reads from 0.5 s after it is built
+        duck = "BookAudio.duck ? BookAudio.duck.gain.value : 1"
+        wait_for("the voice sounding", lambda: self.page.evaluate("BookAudio.voiceOn"), timeout=30)
+        # 10 dB down within the attack, the voice's own group straight to the master.
+        wait_for("the rest 10 dB down", lambda: abs(self.page.evaluate(duck) - 10 ** (-10 / 20)) < 0.01, timeout=5)
+        self.assertTrue(self.page.evaluate("BookAudio.buses[0] !== undefined"))
+        wait_for("the level back after the line", lambda: self.page.evaluate(duck) > 0.99, timeout=30)
+
     def test_a_page_turns_first_frame_finds_the_next_pages_pictures_decoded(self):
         self.book.open("?start=SceneRead1")
         wait_for("page 1", lambda: self.book.dump().get("running") == "SceneRead1", timeout=60)
