@@ -1,7 +1,11 @@
 // Sound through SDL2_mixer on SDL's dummy audio driver: the music channel's
-// states, effects by id, and files that are missing or not sound at all.
+// states, effects by id, and files that are missing or not sound at all; on
+// its disk driver, the samples the device plays.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -80,4 +84,31 @@ TEST_F(MixerAudioDeviceTest, EffectsStopByIdAndAllTogether) {
     device->shutdown();
     device->playEffect(4, touch, false);
     EXPECT_FALSE(device->musicPlaying());
+}
+
+// SDL's disk driver writes what the device would play to a file: the
+// engine's mix, sample for sample (a steady level passes the limiter as it is).
+TEST(MixerAudioDeviceOutput, TheDevicePlaysTheEnginesMix) {
+    const std::string out = (std::filesystem::temp_directory_path() / "pb-device-out.raw").string();
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    {
+        MixerAudioDevice device;
+        ASSERT_TRUE(device.isOpen());
+        auto level = std::make_shared<kite::SoundBuffer>();
+        level->samples.assign(2 * kite::kMixRate, 0.25f);
+        device.addSound("steady", level);
+        device.setMasterVolume(0.5f);
+        device.playEffect(1, "steady", true);
+        SDL_Delay(300);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ifstream in(out, std::ios::binary);
+    std::vector<float> samples;
+    float v = 0;
+    while (in.read(reinterpret_cast<char*>(&v), sizeof v)) samples.push_back(v);
+    std::filesystem::remove(out);
+    ASSERT_GT(samples.size(), 2048u);
+    const long at = std::count(samples.begin(), samples.end(), 0.125f);
+    EXPECT_GT(at, static_cast<long>(samples.size() / 2)) << "the device's samples are not the mix";
 }
