@@ -101,6 +101,9 @@ class Soundtrack(unittest.TestCase):
         self.assertGreater(exact, 0.9 * len(mix), "%d samples limited" % limited)
         self.assertLessEqual(max(abs(v) for v in mix), 0.8913 + step)
         self.assertGreater(max(abs(v) for v in stems[0][3]), 0.05, "no narration in the voice stem")
+        # Page 4's backdrop loops in the ambience stem; no song plays on a page.
+        self.assertGreater(max(abs(v) for v in stems[2][3][30 * RATE * 2:]), 0.01, "no ambience")
+        self.assertEqual(max(abs(v) for v in stems[1][3][20 * RATE * 2:]), 0.0, "music on the page")
 
     def test_page_4_narration_stands_above_the_rest(self):
         bench = load_bench()
