@@ -1,12 +1,12 @@
 #include "app/SoundGroupTable.h"
 
-#include <iterator>
 #include <string_view>
 
 namespace {
 
 struct GroupRow {
-    const char* prefix;  // a file whose name starts with this
+    const char* folder;  // a file in this folder of the assets
+    const char* start;   // whose name starts with this ("" for any)
     SoundGroup group;
 };
 
@@ -16,27 +16,33 @@ struct GroupRow {
 // Each page's ambience and the reading backdrop loop under the page (on the
 // music channel, but they are the page's sound, not a song).
 constexpr GroupRow kRows[] = {
-    {"voice_id/", SoundGroup::Voice},
-    {"sfx/title.mp3", SoundGroup::Voice},
-    {"sfx/title_bermain_", SoundGroup::Voice},
-    {"sfx/general_", SoundGroup::Voice},
-    {"sfx/benda_", SoundGroup::Voice},
-    {"sfx/true", SoundGroup::Voice},
-    {"sfx/result", SoundGroup::Voice},
-    {"sfx/splash_lulo.mp3", SoundGroup::Voice},
-    {"sfx/tamat_bye.mp3", SoundGroup::Voice},
-    {"sfx/bs", SoundGroup::Ambience},
-    {"sfx/BacksoundRead.mp3", SoundGroup::Ambience},
-    {"sfx/theme.mp3", SoundGroup::Music},
-    {"sfx/theme_play.mp3", SoundGroup::Music},
-    {"sfx/tamat.mp3", SoundGroup::Music},
+    {"voice_id", "", SoundGroup::Voice},
+    {"sfx", "title.mp3", SoundGroup::Voice},
+    {"sfx", "title_bermain_", SoundGroup::Voice},
+    {"sfx", "general_", SoundGroup::Voice},
+    {"sfx", "benda_", SoundGroup::Voice},
+    {"sfx", "true", SoundGroup::Voice},
+    {"sfx", "result", SoundGroup::Voice},
+    {"sfx", "splash_lulo.mp3", SoundGroup::Voice},
+    {"sfx", "tamat_bye.mp3", SoundGroup::Voice},
+    {"sfx", "bs", SoundGroup::Ambience},
+    {"sfx", "BacksoundRead.mp3", SoundGroup::Ambience},
+    {"sfx", "theme.mp3", SoundGroup::Music},
+    {"sfx", "theme_play.mp3", SoundGroup::Music},
+    {"sfx", "tamat.mp3", SoundGroup::Music},
 };
+
+bool inRow(std::string_view file, const GroupRow& row) {
+    const std::string_view folder(row.folder);
+    return file.size() > folder.size() && file.starts_with(folder) && file[folder.size()] == '/' &&
+           file.substr(folder.size() + 1).starts_with(row.start);
+}
 
 }  // namespace
 
 SoundGroup soundGroupOf(const std::string& file) {
     for (const GroupRow& row : kRows)
-        if (std::string_view(file).starts_with(row.prefix)) return row.group;
+        if (inRow(file, row)) return row.group;
     return SoundGroup::Effects;
 }
 
