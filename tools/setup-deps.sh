@@ -12,6 +12,8 @@ PACKAGES=(
   # the content generator and its tests
   fonts-noto-color-emoji fonts-quicksand fonts-comic-neue libraqm0
   espeak-ng festival festvox-us-slt-hts sox libsox-fmt-mp3 lame
+  # the soundtrack's loudness (bench/narration_mix.py and its test): EBU R128
+  ffmpeg
   # the window's test runs it under a real X server
   xvfb
   # the frame-time benchmark's peer (bench/run_bench.py)
