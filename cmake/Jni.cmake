@@ -104,7 +104,6 @@ foreach(entry IN LISTS _pb_jni_cases)
                    -cp ${CMAKE_BINARY_DIR}/jni/classes-${set} com.zovozavizur.kite.test.JniHarness ${case}
                    ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/jni/settings-${case}.txt)
   set_tests_properties(jni.${case} PROPERTIES
-                       SKIP_RETURN_CODE 77
                        FAIL_REGULAR_EXPRESSION "${_pb_jni_warnings}"
                        ENVIRONMENT "${_pb_java_env}"
                        TIMEOUT 120)

@@ -17,17 +17,11 @@ import java.util.regex.Pattern;
  * asked and what the screens show. One case per VM, so each starts afresh.
  *
  * Usage: JniHarness CASE ASSET_ROOT SETTINGS_FILE. Exit code 0 passed,
- * 1 failed, 77 skipped (the screen a case needs is not built yet).
+ * 1 failed.
  */
 public final class JniHarness {
     static final double DT = 1.0 / 60.0;
     static final int WIDTH = 800, HEIGHT = 600;
-
-    static final class Skip extends RuntimeException {
-        private static final long serialVersionUID = 1L;
-
-        Skip(String reason) { super(reason); }
-    }
 
     private final LuloTelvaParukEN activity = new LuloTelvaParukEN();
     private final List<String> trace = new ArrayList<>();
@@ -63,9 +57,6 @@ public final class JniHarness {
         }
         try {
             body.run();
-        } catch (Skip s) {
-            System.out.println("skipped " + name + ": " + s.getMessage());
-            System.exit(77);
         } catch (Throwable t) {
             System.out.println("FAILED " + name + ": " + t);
             t.printStackTrace(System.out);
@@ -275,11 +266,10 @@ public final class JniHarness {
         step();
     }
 
-    /** Skips the case while the screen is still an empty stand-in. */
+    /** Fails unless `screen` runs and shows the picture `art`. */
     void requireBuilt(String screen, String art) {
         String dump = KiteRenderer.nativeDumpScene();
         expect(dump.contains("\"running\":\"" + screen + "\""), "not on " + screen + ": " + head(dump));
-        if (!dump.contains("\"file\":")) throw new Skip(screen + " is still an empty stand-in");
         expect(dump.contains("\"file\":\"" + art + "\""), screen + " has no " + art);
     }
 
