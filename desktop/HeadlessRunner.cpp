@@ -157,8 +157,9 @@ int runScripted(const Options& options, const std::vector<ScriptLine>& script, k
     std::fprintf(stderr, "picturebook: %.2f s simulated in %.3f s (%.0f x real time)%s\n", stage.runTime(), wall,
                  wall > 0 ? stage.runTime() / wall : 0.0, stage.ended() ? ", app closed" : "");
     stage.setRenderer(nullptr);
-    if (!stats.close()) {
-        std::fprintf(stderr, "picturebook: cannot finish frame statistics '%s'\n", options.frameStats.c_str());
+    if (std::string why; !stats.close(&why)) {
+        std::fprintf(stderr, "picturebook: cannot finish frame statistics '%s': %s\n", options.frameStats.c_str(),
+                     why.c_str());
         status = 1;
     }
     return status;

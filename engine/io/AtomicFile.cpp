@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/io/FileKind.h"
+
 namespace kite {
 
 namespace fs = std::filesystem;
@@ -46,9 +48,7 @@ std::string writeTarget(const std::string& path, std::string& why) {
         why = "it is a link to something that is not a regular file";
         return {};
     }
-    why = S_ISDIR(st.st_mode)                          ? "it is a folder"
-          : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "it is a device"
-                                                       : "it is not a regular file";
+    why = notRegularFile(st);
     return {};
 }
 
