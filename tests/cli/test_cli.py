@@ -4,6 +4,7 @@ import json
 import os
 import re
 import shlex
+import stat
 import time
 import subprocess
 import sys
@@ -379,6 +380,25 @@ class OutputFiles(unittest.TestCase):
                 self.assertEqual(proc.returncode, 1, proc.stderr)
                 self.assertIn(said + ": " + os.strerror(28), proc.stderr)
                 self.assertNotIn("written", proc.stderr)
+
+    def test_a_script_writing_to_a_full_device_says_so_and_leaves_the_device(self):
+        # A device of our own, like /dev/full: a failed write must not remove
+        # it (as root, a writer that cleans up after itself would).
+        for command, said in (("dump", "cannot write dump"), ("screenshot", "cannot write screenshot")):
+            with self.subTest(command=command), tempfile.TemporaryDirectory() as tmp:
+                full = os.path.join(tmp, "full")
+                try:
+                    os.mknod(full, 0o666 | stat.S_IFCHR, os.makedev(1, 7))
+                except PermissionError:
+                    self.skipTest("making a device needs root")
+                with open(os.path.join(tmp, "script.txt"), "w") as f:
+                    f.write(f"1 {command} {full}\n")
+                proc = subprocess.run([PROGRAM, "--offscreen", "--settings", os.path.join(tmp, "s.txt"), "--script",
+                                       os.path.join(tmp, "script.txt"), "--until", "1.5"],
+                                      capture_output=True, text=True, timeout=120, env=drawn_run_env())
+                self.assertEqual(proc.returncode, 1, proc.stderr)
+                self.assertIn(f"{said} '{full}'", proc.stderr)
+                self.assertTrue(stat.S_ISCHR(os.stat(full).st_mode), "the device was removed")
 
 
 if __name__ == "__main__":
