@@ -1,4 +1,5 @@
 """Art of the four games: stickers, word guess, jigsaw puzzle and catching."""
+import functools
 import math
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
@@ -6,7 +7,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 from .core import asset, png_bytes
 from .draw import (Canvas, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, GRASS,
                    GRASS_DARK, HILL, HILL_FAR, WATER, WOOD, WOOD_DARK, MARKER_FONT, ROUND_FONT, darker, lighter)
-from . import animals, cast, kit, things
+from . import animals, cast, icons, kit, things
 from .pen import fitted
 from .kit import small, out, round_button, panel
 
@@ -148,6 +149,7 @@ LEVELS = {
 PIECES = {1: 2, 2: 4, 3: 6, 4: 9, 5: 16}
 
 
+@functools.lru_cache(maxsize=1)
 def puzzle_picture():
     """The picture the pieces are cut from: Paruk fishing by the river, in screen units."""
     c = Canvas(0, 0, 1024, 768)
@@ -181,12 +183,14 @@ def puzzle_picture():
     return out_img
 
 
+@functools.lru_cache(maxsize=None)
 def piece_masks(level):
     """One mask per piece (screen-sized); together they tile the picture exactly.
 
     Rows are separated by horizontal lines midway between the rows' targets,
     pieces in a row by vertical lines midway between neighbours; every inner
     edge carries a round tab that belongs to one side and is cut from the other.
+    The masks are shared by every caller: read them, never draw on them.
     """
     _, rows = LEVELS[level]
     x0, y0, w, h = PIC
@@ -302,7 +306,7 @@ def panel_button_puzzle(name):
 def button_pilih(name):
     # turns by -90 degrees when the column opens: the arrow then points down
     def icon(c, x, y, r):
-        c.emoji("\U0001F9E9", x - r * 0.05, y, h=r * 1.0)
+        fitted(c, icons.puzzle_piece, x - r * 0.12, y, w=r * 0.95, h=r * 0.95)
         c.poly([(x + r * 0.5, y - r * 0.2), (x + r * 0.85, y), (x + r * 0.5, y + r * 0.2)], WHITE)
     return out(round_button(100, (150, 120, 210), draw_icon=icon), 100, 100)
 
@@ -323,7 +327,7 @@ def help_hand(name):
     c = small(130, 150)
     c.rrect(4, 10, 96, 40, 14, (255, 250, 235), outline=(150, 120, 210), width=3)
     c.text("Pick!", 52, 30, 26, fill=(150, 120, 210), path=ROUND_FONT)
-    c.emoji("\U0001F446", 82, 100, h=92, rot=-45)
+    fitted(c, icons.hand, 84, 100, w=88, h=92, rot=-45)
     return out(c, 130, 150)
 
 

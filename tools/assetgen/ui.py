@@ -3,8 +3,8 @@ import math
 
 from .core import asset, png_bytes, picture_size
 from .draw import (Canvas, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, SKIN,
-                   GRASS, WOOD, WATER, MARKER_FONT, ROUND_FONT, darker, lighter, emoji_image, frame_strip)
-from . import animals, cast, kit, things
+                   GRASS, WOOD, WATER, MARKER_FONT, ROUND_FONT, darker, lighter, frame_strip)
+from . import animals, cast, icons, kit, things
 from .pen import fitted
 from .kit import small, out, round_button, pill, words, panel
 
@@ -62,7 +62,7 @@ def logo_quelo(name):
 def logo_lulo(name):
     c = small(160, 100)
     c.rrect(4, 6, 152, 88, 40, (250, 170, 70), outline=WHITE, width=5)
-    c.emoji("\U0001F4D6", 38, 50, h=44, w=44)           # the book keeps to the left, clear of the word
+    fitted(c, icons.book, 38, 50, w=50, h=44)           # the book keeps to the left, clear of the word
     c.text("Lulo", 106, 52, 36, fill=WHITE, path=MARKER_FONT, stroke=3, stroke_fill=(200, 110, 40))
     return out(c, 160, 100)
 
@@ -96,9 +96,15 @@ def lulo_figure(w, h, mouth_open=False, wave=False):
     cast.legs(c, p, cx, h * 0.02, h * 0.14, w * 0.1, width=w * 0.09)
     cast.shirt(c, p, cx - w * 0.22, h * 0.14, w * 0.44, body_top - h * 0.14, r=w * 0.12)
     arm_y = body_top - h * 0.06
+    arm_w = w * 0.085
     cast.arm(c, p, (cx - w * 0.18, arm_y), (cx - w * 0.34, arm_y + (h * 0.22 if wave else -h * 0.14)),
-             width=w * 0.085)
-    c.emoji("\U0001F4D6", cx + w * 0.12, h * 0.32, h=h * 0.26)
+             width=arm_w)
+    # the other arm comes down behind the open book, and its hand holds the book up under the spine
+    book_x, book_y, book_h = cx + w * 0.12, h * 0.32, h * 0.26
+    hand = (book_x, book_y - book_h * 0.4)
+    cast.arm(c, p, (cx + w * 0.18, arm_y), hand, width=arm_w, with_hand=False)
+    fitted(c, icons.book, book_x, book_y, w=w * 0.46, h=book_h)
+    c.circle(*hand, arm_w * 0.56, p.skin, outline=cast.outline(p.skin), width=2)
     # the second frame opens the mouth, as if Lulo were talking
     cast.bust(c, p, cx, body_top, h * 0.74, h * 0.17, mood="talk" if mouth_open else "smile")
     c.shadow(blur=4, alpha=60)
@@ -184,12 +190,12 @@ def chara_c(name):
 
 @asset("gfx/ButtonBermain.png")
 def button_bermain(name):
-    return out(pill(230, 110, (240, 120, 80), "Play", size=50, icon="\U0001F3B2"), 230, 110)
+    return out(pill(230, 110, (240, 120, 80), "Play", size=50, icon=icons.die), 230, 110)
 
 
 @asset("gfx/ButtonCerita.png")
 def button_cerita(name):
-    return out(pill(230, 110, (90, 170, 230), "Story", size=50, icon="\U0001F4D6"), 230, 110)
+    return out(pill(230, 110, (90, 170, 230), "Story", size=50, icon=icons.book), 230, 110)
 
 
 def gear(c, cx, cy, r):
@@ -223,7 +229,7 @@ def button_close(name):
 def speaker(name):
     c = small(90, 90)
     c.circle(45, 45, 42, (255, 250, 235), outline=(240, 170, 100), width=4)
-    c.emoji("\U0001F50A", 45, 45, h=52)
+    fitted(c, icons.speaker, 47, 45, w=56, h=52, color=BLUE, wave=BLUE)
     return out(c, 90, 90)
 
 
@@ -257,7 +263,7 @@ def button_musik(name):
     on = name.endswith("On.png")
 
     def icon(c, cx, cy, r):
-        c.emoji("\U0001F3B5", cx, cy, h=r * 1.1)
+        fitted(c, icons.note, cx, cy, w=r * 1.1, h=r * 1.1)
         if not on:
             c.line([(cx - r * 0.6, cy - r * 0.6), (cx + r * 0.6, cy + r * 0.6)], (220, 50, 50), r * 0.18)
     return out(round_button(120, (100, 190, 110) if on else (160, 160, 160), draw_icon=icon), 120, 120)
@@ -265,12 +271,12 @@ def button_musik(name):
 
 @asset("gfx/ButtonRate.png")
 def button_rate(name):
-    return out(round_button(120, (250, 190, 60), icon="\u2B50"), 120, 120)
+    return out(round_button(120, (250, 190, 60), icon=icons.star), 120, 120)
 
 
 @asset("gfx/ButtonMail.png")
 def button_mail(name):
-    return out(round_button(120, (90, 170, 230), icon="\u2709\uFE0F"), 120, 120)
+    return out(round_button(120, (90, 170, 230), icon=icons.envelope), 120, 120)
 
 
 @asset("gfx/ButtonMore.png")
@@ -304,12 +310,12 @@ def teks_review(name):
 
 @asset("gfx/ButtonReview.png")
 def button_review(name):
-    return out(pill(230, 100, (250, 180, 50), "Review", size=44, icon="\u2B50"), 230, 100)
+    return out(pill(230, 100, (250, 180, 50), "Review", size=44, icon=icons.star), 230, 100)
 
 
 @asset("gfx/ButtonKeluar.png")
 def button_keluar(name):
-    return out(pill(230, 100, (235, 100, 90), "Exit", size=44, icon="\U0001F44B"), 230, 100)
+    return out(pill(230, 100, (235, 100, 90), "Exit", size=44, icon=icons.waving_hand), 230, 100)
 
 
 @asset("gfx/GlowPreviewScene.png")
@@ -333,14 +339,14 @@ def panel_button_story(name):
 
 @asset("gfx/ButtonHomeStory.png")
 def button_home_story(name):
-    return out(round_button(120, (240, 120, 80), icon="\U0001F3E0"), 120, 120)
+    return out(round_button(120, (240, 120, 80), draw_icon=house), 120, 120)
 
 
 def two_line_button(w, h, color, line1, line2, icon):
     c = small(w, h)
     c.rrect(4, 2, w - 8, h - 8, 30, darker(color, 0.7))
     c.rrect(4, 8, w - 8, h - 12, 30, color, outline=WHITE, width=4)
-    c.emoji(icon, w / 2, h * 0.66, h=h * 0.36)
+    fitted(c, icon, w / 2, h * 0.66, w=h * 0.4, h=h * 0.36)
     c.text(line1 + "\n" + line2, w / 2, h * 0.27, 24, fill=WHITE, stroke=3, stroke_fill=darker(color, 0.6),
            spacing=0)
     return c
@@ -348,18 +354,18 @@ def two_line_button(w, h, color, line1, line2, icon):
 
 @asset("gfx/ButtonOtomatis.png")
 def button_otomatis(name):
-    return out(two_line_button(170, 160, (100, 180, 110), "Read", "to me", "\U0001F50A"), 170, 160)
+    return out(two_line_button(170, 160, (100, 180, 110), "Read", "to me", icons.speaker), 170, 160)
 
 
 @asset("gfx/ButtonBacaSendiri.png")
 def button_baca_sendiri(name):
-    return out(two_line_button(170, 160, (90, 150, 230), "Read", "by myself", "\U0001F446"), 170, 160)
+    return out(two_line_button(170, 160, (90, 150, 230), "Read", "by myself", icons.hand), 170, 160)
 
 
 GAME_ICONS = {
     1: ("Stickers", animals.rabbit, (250, 150, 80)),   # one of the book's stickers
-    2: ("Words", "\U0001F524", (90, 170, 230)),
-    3: ("Puzzle", "\U0001F9E9", (150, 120, 210)),
+    2: ("Words", icons.letter_tiles, (90, 170, 230)),
+    3: ("Puzzle", icons.puzzle_piece, (150, 120, 210)),
     4: ("Catch", things.apple, (100, 190, 110)),     # the apple the game drops, drawn by its own model
 }
 
@@ -373,10 +379,7 @@ def button_permainan(name):
     c.rrect(6, 4, w - 12, h - 10, 40, darker(color, 0.7))
     c.rrect(6, 10, w - 12, h - 14, 40, color, outline=WHITE, width=6)
     c.circle(w / 2, h * 0.6, 64, lighter(color, 0.45))
-    if isinstance(icon, str):
-        c.emoji(icon, w / 2, h * 0.6, h=96)
-    else:
-        fitted(c, icon, w / 2, h * 0.6, w=92, h=92)
+    fitted(c, icon, w / 2, h * 0.6, w=92, h=92)
     c.text(label, w / 2, 44, 38, fill=WHITE, path=MARKER_FONT, stroke=4, stroke_fill=darker(color, 0.55))
     return out(c, w, h)
 
@@ -399,12 +402,15 @@ def arrow(c, cx, cy, r, left=False):
             (cx - s * r * 0.15, cy - r * 0.18), (cx - s * r * 0.15, cy - r * 0.5)], WHITE)
 
 
+def house(c, cx, cy, r):
+    """An icon drawer for round_button: a white house with an orange door, the home buttons' sign."""
+    c.poly([(cx - r * 0.6, cy + r * 0.02), (cx, cy + r * 0.58), (cx + r * 0.6, cy + r * 0.02)], WHITE)
+    c.rect(cx - r * 0.4, cy - r * 0.5, r * 0.8, r * 0.56, WHITE)
+    c.rect(cx - r * 0.12, cy - r * 0.5, r * 0.24, r * 0.34, (240, 120, 80))
+
+
 @asset("gfx/ButtonHome.png")
 def button_home(name):
-    def house(c, cx, cy, r):
-        c.poly([(cx - r * 0.6, cy + r * 0.02), (cx, cy + r * 0.58), (cx + r * 0.6, cy + r * 0.02)], WHITE)
-        c.rect(cx - r * 0.4, cy - r * 0.5, r * 0.8, r * 0.56, WHITE)
-        c.rect(cx - r * 0.12, cy - r * 0.5, r * 0.24, r * 0.34, (240, 120, 80))
     return out(round_button(90, (240, 120, 80), draw_icon=house), 90, 90)
 
 
@@ -423,9 +429,8 @@ def button_prev(name):
 def button_voice(name):
     on = name.endswith("1.png")
 
-    def icon(c, cx, cy, r):
-        c.emoji("\U0001F50A" if on else "\U0001F507", cx, cy, h=r * 1.05)
-    return out(round_button(80, (90, 170, 230) if on else (160, 160, 160), draw_icon=icon), 80, 80)
+    return out(round_button(80, (90, 170, 230) if on else (160, 160, 160),
+                            icon=icons.speaker if on else icons.muted_speaker), 80, 80)
 
 
 @asset("gfx/ButtonNaration1.png", "gfx/ButtonNaration2.png")
@@ -544,7 +549,7 @@ def panel_timer(name):
     w, h = 240, 64
     c = small(w, h)
     c.rrect(2, 2, w - 4, h - 4, 28, (255, 250, 235), outline=(90, 170, 230), width=5)
-    c.emoji("\u23F0", 38, 32, h=44)
+    fitted(c, icons.alarm_clock, 38, 32, w=46, h=48)
     return out(c, w, h)
 
 
@@ -554,7 +559,7 @@ def panel_score(name):
     w, h = 240, 64
     c = small(w, h)
     c.rrect(2, 2, w - 4, h - 4, 28, (255, 250, 235), outline=(250, 170, 60), width=5)
-    c.emoji("\u2B50", 206, 32, h=44)
+    fitted(c, icons.star, 206, 32, w=46, h=46)
     return out(c, w, h)
 
 
