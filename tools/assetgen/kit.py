@@ -65,10 +65,11 @@ def fitted_size(text, size, width, path, stroke=0):
     return size
 
 
-def words(text, w, h, size, color, stroke_color=WHITE, stroke=5, path=MARKER_FONT, shadow=True):
-    """A drawn word or title: coloured letters with a white rim and soft shadow."""
+def words(text, w, h, size, color, stroke_color=WHITE, stroke=5, path=MARKER_FONT, shadow=True, cy=None):
+    """A drawn word or title: coloured letters with a white rim and soft shadow, centred at height `cy`
+    (the middle by default)."""
     c = small(w, h)
-    c.text(text, w / 2, h / 2, size, fill=color, path=path, stroke=stroke, stroke_fill=stroke_color)
+    c.text(text, w / 2, h / 2 if cy is None else cy, size, fill=color, path=path, stroke=stroke, stroke_fill=stroke_color)
     if shadow:
         c.shadow(blur=3, offset=(0, -3), alpha=90)
     return c

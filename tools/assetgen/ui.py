@@ -29,7 +29,7 @@ def background_menu(name):
     c = Canvas(0, 0, 1024, 768)
     kit.meadow(c, seed=5, horizon=330, sun_at=(120, 640))
     kit.river(c, 170, 70, seed=4)
-    c.tree(60, 230, 300, seed=1)
+    c.tree(16, 230, 300, seed=1)                 # off to the side, not behind Paruk
     c.tree(960, 230, 320, seed=2)
     c.grass_tufts(0, 1024, 110, n=40, seed=3)
     return out(c, 1024, 768, opaque=True)
@@ -152,16 +152,23 @@ def splash_star(name):
 
 # ---------------------------------------------------------------- menu
 
+# The fish (CharaB) hangs from the rod's tip at (46, 398) and swings 30 degrees towards
+# Paruk: it hangs on a short line, high in its picture, and Paruk stands to the right
+# of it with his head and hat below the lowest point of its swing.
+PARUK_X = 96
+
+
 @asset("gfx/CharaA.png")
 def chara_a(name):
     """Paruk with his rod held up (the fish on its line is CharaB)."""
     c = Canvas(0, 100, 160, 420)
-    cast.legs(c, cast.PARUK, 80, 104, 36, 14, width=20)
-    cast.shirt(c, cast.PARUK, 42, 132, 76, 106, r=24)
-    cast.arm(c, cast.PARUK, (108, 224), (128, 296), width=20)   # up to the rod
-    c.line([(128, 296), (46, 404)], WOOD, 6)                     # the rod, tip at CharaB's top
-    cast.bust(c, cast.PARUK, 80, 238, 276, 34, mood="happy")
-    cast.hat(c, 80, 300, 96, 46)
+    x = PARUK_X
+    cast.legs(c, cast.PARUK, x, 104, 36, 14, width=20)
+    cast.shirt(c, cast.PARUK, x - 38, 132, 76, 98, r=24)
+    cast.arm(c, cast.PARUK, (x + 28, 216), (135, 270), width=20)   # up to the rod, under the brim
+    c.line([(135, 270), (46, 404)], WOOD, 6)                      # the rod, tip at CharaB's top
+    cast.bust(c, cast.PARUK, x, 230, 264, 33, mood="happy", look=-1)
+    cast.hat(c, x, 264 + 33 * 0.8, 90, 32)
     return png_bytes(c.sprite((77, 256), size=picture_size(name)))
 
 
@@ -170,8 +177,8 @@ def chara_b(name):
     """The fish on the end of the line, swinging from the rod's tip."""
     w, h = 70, 150
     c = small(w, h)
-    c.line([(35, h - 2), (35, 66)], (90, 90, 90), 3)
-    cast.fish(c, 35, 40, 66, angle=-90, flip=True)   # hooked by the mouth, head up
+    c.line([(35, h - 2), (35, 136)], (90, 90, 90), 3)
+    cast.fish(c, 35, 108, 58, angle=-90, flip=True)   # hooked by the mouth, head up
     return out(c, w, h)
 
 
@@ -180,11 +187,17 @@ def chara_c(name):
     """The woman who was a fish, laughing."""
     c = Canvas(740, 100, 1000, 430)
     w = cast.WIFE
-    cast.skirt(c, w, 872, 108, 124, 270, 80)
-    cast.shirt(c, w, 830, 250, 84, 90, r=28)
-    cast.arm(c, w, (840, 326), (800, 372), width=18)             # a hand up to her laughing mouth
-    cast.arm(c, w, (904, 326), (940, 262), width=18)
-    cast.bust(c, w, 872, 340, 376, 30, mood="laugh")
+    k = 0.68          # as tall as Paruk across the river: her figure keeps to the lower part of its picture
+
+    def at(x, y):
+        return (872 + (x - 872) * k, 108 + (y - 108) * k)
+
+    cast.skirt(c, w, 872, 108, 124 * k, at(0, 270)[1], 80 * k)
+    cast.shirt(c, w, *at(830, 250), 84 * k, 90 * k, r=28 * k)
+    cast.arm(c, w, at(840, 326), at(800, 372), width=15)         # a hand up, waving as she laughs
+    cast.arm(c, w, at(904, 326), at(940, 262), width=15)
+    neck_y = at(0, 340)[1]
+    cast.bust(c, w, 872, neck_y, neck_y + 32, 27, mood="laugh")
     return png_bytes(c.sprite((872, 256), size=picture_size(name)))
 
 
@@ -563,26 +576,49 @@ def panel_score(name):
     return out(c, w, h)
 
 
+# The word game shows its mark and points where a letter was dropped, over the letter
+# and its neighbours, while the word completes. The mark rings the letter, its middle
+# left clear, with its sign on a badge off the corner; the points stand in the top of
+# their picture, so they have risen clear of the letter a tenth of a second after the drop.
+MARK_RING = 46
+
+
+def drop_mark(color, sign):
+    """A ring in `color` round a see-through middle, and a badge carrying `sign(c, cx, cy, r)`."""
+    s = 120
+    c = small(s, s)
+    c.circle(s / 2, s / 2, MARK_RING, None, outline=WHITE, width=11)
+    c.circle(s / 2, s / 2, MARK_RING, None, outline=color, width=6)
+    bx = by = s / 2 + 42
+    c.circle(bx, by - 2, 16, darker(color, 0.7))
+    c.circle(bx, by, 16, color, outline=WHITE, width=3)
+    sign(c, bx, by, 16)
+    return out(c, s, s)
+
+
+def tick(c, cx, cy, r):
+    """An icon drawer: a white tick."""
+    c.line([(cx - r * 0.45, cy), (cx - r * 0.1, cy - r * 0.38), (cx + r * 0.5, cy + r * 0.4)], WHITE, r * 0.22)
+
+
 @asset("gfx/Benar.png")
 def benar(name):
-    def tick(c, cx, cy, r):
-        c.line([(cx - r * 0.45, cy), (cx - r * 0.1, cy - r * 0.38), (cx + r * 0.5, cy + r * 0.4)], WHITE, r * 0.22)
-    return out(round_button(120, (100, 190, 110), draw_icon=tick), 120, 120)
+    return drop_mark((100, 190, 110), tick)
 
 
 @asset("gfx/Salah.png")
 def salah(name):
-    return out(round_button(120, (235, 90, 80), draw_icon=cross(0.4, 0.22)), 120, 120)
+    return drop_mark((235, 90, 80), cross(0.4, 0.22))
 
 
 @asset("gfx/PoinPlus10.png")
 def poin_plus(name):
-    return out(words("+10", 130, 76, 64, (90, 180, 80)), 130, 76)
+    return out(words("+10", 130, 76, 40, (90, 180, 80), cy=56), 130, 76)
 
 
 @asset("gfx/PoinMinus2.png")
 def poin_minus(name):
-    return out(words("-2", 110, 76, 64, (230, 80, 70)), 110, 76)
+    return out(words("-2", 110, 76, 40, (230, 80, 70), cy=56), 110, 76)
 
 
 @asset(*["gfx/PreviewScene%d.png" % i for i in range(1, 10)])
