@@ -155,7 +155,8 @@ def puzzle_picture():
     c = Canvas(0, 0, 1024, 768)
     x, y, w, h = PIC
     c.rect(x, y, w, h, HILL)
-    c.gradient(x, y + h * 0.45, w, h * 0.55, (120, 190, 240), (210, 235, 250))
+    # a flat sky: a gradient would break into bands in the pieces' palettes
+    c.rect(x, y + h * 0.45, w, h * 0.55, (150, 206, 244))
     kit.sun(c, x + w - 80, y + h - 80, 40)
     c.cloud(x + 150, y + h - 70, 160, 60, seed=1)
     c.hill(x + 150, y + h * 0.55, 500, HILL_FAR)
@@ -336,11 +337,20 @@ def help_hand(name):
 @asset("gfx/SceneGame04/Background.png")
 def background_catch(name):
     c = Canvas(0, 0, 1024, 768)
-    kit.meadow(c, seed=11, horizon=300, clouds=True, sun_at=(80, 680), flowers_from=120)
-    for x in (172, 342, 512, 682, 852):          # apple trees above the five drop points
-        c.circle(x, 690, 95, darker(GREEN, 0.9))
-        c.circle(x - 60, 650, 60, GREEN)
-        c.circle(x + 60, 650, 60, GREEN)
+    # no sun: the top left corner is the home button's
+    kit.meadow(c, seed=11, horizon=300, clouds=True, flowers_from=120)
+    drops = (172, 342, 512, 682, 852)            # apple trees above the five drop points
+    for x in drops:                              # trunks standing at the meadow's far edge
+        c.ellipse(x, 282, 42, 10, darker(GRASS, 0.85))
+        c.poly([(x - 20, 280), (x + 20, 280), (x + 14, 640), (x - 14, 640)], WOOD, outline=WOOD_DARK, width=3)
+        for s in (-1, 1):
+            c.line([(x, 560), (x + s * 52, 618)], WOOD_DARK, 14)
+            c.line([(x, 560), (x + s * 52, 618)], WOOD, 9)
+    crown = [(0, 690, 95), (-60, 650, 60), (60, 650, 60)]
+    for grow, color in ((4, darker(GREEN, 0.7)), (0, None)):   # one outline round the whole canopy
+        for x in drops:
+            for dx, y, r in crown:
+                c.circle(x + dx, y, r + grow, color or (darker(GREEN, 0.9) if dx == 0 else GREEN))
     # the strip the basket runs along, worn into the grass with soft edges
     path = [(x, 86 + 6 * math.sin(x / 80)) for x in range(-20, 1045, 20)]
     c.poly([(-20, -10)] + path + [(1044, -10)], (150, 200, 100))

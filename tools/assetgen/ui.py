@@ -493,8 +493,15 @@ def bintang_abu(name):
 @asset("gfx/ResultsButtonMainLagi.png")
 def results_main_lagi(name):
     def icon(c, cx, cy, r):
-        c.line(c.arc_path(cx, cy, r * 0.45, 60, 350), WHITE, r * 0.18)
-        c.poly([(cx + r * 0.62, cy + r * 0.2), (cx + r * 0.28, cy + r * 0.2), (cx + r * 0.45, cy - r * 0.1)], WHITE)
+        # a circular arrow running clockwise, its head at the top right
+        a0, rr = 64, r * 0.45
+        c.line(c.arc_path(cx, cy, rr, a0 + 14, a0 + 300), WHITE, r * 0.18)
+        a = math.radians(a0)
+        ux, uy = math.cos(a), math.sin(a)          # out from the centre
+        tx, ty = uy, -ux                           # clockwise along the circle
+        px, py = cx + rr * ux, cy + rr * uy
+        c.poly([(px + tx * r * 0.3, py + ty * r * 0.3), (px + ux * r * 0.26, py + uy * r * 0.26),
+                (px - ux * r * 0.26, py - uy * r * 0.26)], WHITE)
     return out(round_button(110, (100, 190, 110), draw_icon=icon), 110, 110)
 
 
