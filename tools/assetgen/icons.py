@@ -97,6 +97,11 @@ def star(c, cx, cy, h, color=GOLD):
     p.oval(-16, 8, 7, 4, lighter(color, 0.7), tilt=35, line=False)
 
 
+def white_star(c, cx, cy, h):
+    """The star in white, for a button of its own gold."""
+    star(c, cx, cy, h, color=WHITE)
+
+
 def envelope(c, cx, cy, h):
     """A closed letter: the flap's edges meet at a red heart seal."""
     p = figure(c, cx, cy, h)

@@ -284,7 +284,8 @@ def button_musik(name):
 
 @asset("gfx/ButtonRate.png")
 def button_rate(name):
-    return out(round_button(120, (250, 190, 60), icon=icons.star), 120, 120)
+    # a white star: a gold one would vanish into the gold button
+    return out(round_button(120, (250, 190, 60), icon=icons.white_star), 120, 120)
 
 
 @asset("gfx/ButtonMail.png")
