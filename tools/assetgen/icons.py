@@ -19,7 +19,7 @@ NOTE = (255, 255, 255)
 CLOCK = (232, 84, 72)
 LETTER_TILES = ((240, 120, 80), (90, 150, 230), (100, 180, 100))
 PUZZLE = (126, 200, 96)
-SLEEVE = (90, 150, 230)
+SLEEVE = (250, 196, 70)
 
 
 def book(c, cx, cy, h, cover=COVER):
@@ -115,19 +115,20 @@ def envelope(c, cx, cy, h):
 
 
 def hand(c, cx, cy, h, pose="point", rot=0):
-    """A hand in a blue cuff, fingers up: `pose` "point" raises the forefinger, "wave" spreads all five.
+    """A hand in a yellow cuff, fingers up: `pose` "point" raises the forefinger, "wave" spreads all five.
 
     `rot` turns it anticlockwise (degrees), so a pointing hand can point anywhere."""
     p = figure(c, cx, cy, h, rot=rot)
     if pose == "point":
         fingers = [((-8, 0), (-8, 48), 15)]
         curled = [(6, 6), (17, 2), (26, -4)]
-        thumb = ((-22, -14), (-34, 6))
+        thumb = ((-20, -18), (-30, -6))        # tucked against the palm
     else:
         fingers = [((-18, 0), (-26, 40), 13), ((-6, 4), (-6, 50), 14), ((8, 4), (12, 48), 14),
                    ((20, 0), (28, 38), 13)]
         curled = []
         thumb = ((-24, -16), (-42, 0))
+    p.poly([(-22, -56), (22, -56), (22, -34), (-22, -34)], SLEEVE)
     for a, b, w in fingers:
         p.limb([a, b], w, SKIN)
     p.limb(list(thumb), 13, SKIN)
@@ -138,7 +139,6 @@ def hand(c, cx, cy, h, pose="point", rot=0):
     if pose == "wave":
         for s in (-1, 1):
             p.arc(0, 12, 60, 90 - s * 40, 90 - s * 62, edge(WHITE), 4)
-    p.poly([(-24, -50), (24, -50), (24, -38), (-24, -38)], SLEEVE)
 
 
 def waving_hand(c, cx, cy, h):

@@ -360,7 +360,7 @@ def two_line_button(w, h, color, line1, line2, icon):
     c = small(w, h)
     c.rrect(4, 2, w - 8, h - 8, 30, darker(color, 0.7))
     c.rrect(4, 8, w - 8, h - 12, 30, color, outline=WHITE, width=4)
-    fitted(c, icon, w / 2, h * 0.66, w=h * 0.4, h=h * 0.36)
+    fitted(c, icon, w / 2, h * 0.67, w=h * 0.44, h=h * 0.4)
     c.text(line1 + "\n" + line2, w / 2, h * 0.27, 24, fill=WHITE, stroke=3, stroke_fill=darker(color, 0.6),
            spacing=0)
     return c
