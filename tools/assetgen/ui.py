@@ -16,7 +16,10 @@ TITLE_BLUE = (40, 110, 190)
 @asset("gfx/SplashBackground.png")
 def splash_background(name):
     c = Canvas(0, 0, 1024, 768)
-    kit.meadow(c, seed=3, horizon=260, sun_at=(900, 660))
+    kit.meadow(c, seed=3, horizon=260, sun_at=(900, 660), clouds=False)
+    # two clouds placed clear of the narrator's head, his raised hand and the title
+    c.cloud(110, 690, 150, 60, seed=3)
+    c.cloud(640, 650, 180, 70, seed=4)
     # a grassy knoll rising out of the meadow, where the narrator lands and stands
     knoll = [(334 + 420 * math.cos(math.radians(a)), 24 + 300 * math.sin(math.radians(a))) for a in range(30, 151, 3)]
     c.poly(knoll, GRASS)
