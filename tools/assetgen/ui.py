@@ -30,7 +30,7 @@ def splash_background(name):
 @asset("gfx/BackgroundMenu.png")
 def background_menu(name):
     c = Canvas(0, 0, 1024, 768)
-    kit.meadow(c, seed=5, horizon=330, sun_at=(120, 640))
+    kit.meadow(c, seed=5, horizon=330, sun_at=(150, 578))      # below the Lulo logo, not behind it
     kit.river(c, 170, 70, seed=4)
     c.tree(16, 230, 300, seed=1)                 # off to the side, not behind Paruk
     c.tree(960, 230, 320, seed=2)
@@ -215,11 +215,15 @@ def button_cerita(name):
 
 
 def gear(c, cx, cy, r):
+    """An icon drawer for round_button: a white cog with eight square teeth (rounded blobs read as a flower)."""
+    pts = []
     for i in range(8):
-        a = math.radians(i * 45)
-        c.circle(cx + math.cos(a) * r * 0.55, cy + math.sin(a) * r * 0.55, r * 0.2, WHITE)
-    c.circle(cx, cy, r * 0.55, WHITE)
-    c.circle(cx, cy, r * 0.22, (150, 120, 200))
+        for da, k in ((-15, 0.46), (-9, 0.66), (9, 0.66), (15, 0.46)):
+            a = math.radians(i * 45 + da)
+            pts.append((cx + math.cos(a) * r * k, cy + math.sin(a) * r * k))
+    c.poly(pts, WHITE)
+    c.circle(cx, cy, r * 0.48, WHITE)
+    c.circle(cx, cy, r * 0.2, (150, 120, 200))
 
 
 @asset("gfx/ButtonMenu.png")
