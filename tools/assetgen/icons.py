@@ -198,10 +198,10 @@ def alarm_clock(c, cx, cy, h):
 def letter_tiles(c, cx, cy, h):
     """Three letter tiles, A B C, set at a playful stagger."""
     p = figure(c, cx, cy, h)
-    for (x, y), ch, color in zip(((-32, 14), (0, -12), (32, 14)), "ABC", LETTER_TILES):
-        p.poly(_rounded_square(x, y, 17, 5), color)
+    for (x, y), ch, color in zip(((-38, 14), (0, -14), (38, 14)), "ABC", LETTER_TILES):
+        p.poly(_rounded_square(x, y, 20, 6), color)
         tx, ty = p.pt(x, y + 1)
-        c.text(ch, tx, ty, 27 * p.s, fill=WHITE, path=ROUND_FONT)
+        c.text(ch, tx, ty, 34 * p.s, fill=WHITE, path=ROUND_FONT)
 
 
 def _rounded_square(x, y, half, r):
