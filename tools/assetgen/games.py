@@ -272,15 +272,16 @@ def outline_panel(name):
     n = int(name[len("gfx/SceneGame03/Panel"):-4])
     level = {v: k for k, v in PIECES.items()}[n]
     pic = puzzle_picture()
-    faded = Image.new("RGBA", pic.size, (0, 0, 0, 0))
-    faded = Image.blend(Image.new("RGBA", pic.size, (255, 255, 255, 0)), pic, 0.3)
+    # the picture faded towards white, faint but whole, as a guide to where each piece goes
+    faded = Image.blend(Image.new("RGBA", pic.size, (255, 255, 255, 255)), pic.convert("RGB").convert("RGBA"), 0.4)
+    faded.putalpha(pic.getchannel("A"))
     x, y, w, h = PIC
     canvas = Image.new("RGBA", (1024, 768), (0, 0, 0, 0))
     ImageDraw.Draw(canvas).rectangle([x, 768 - y - h, x + w - 1, 768 - y - 1], fill=(255, 255, 255, 255))
     canvas.alpha_composite(faded)
     lines = Image.new("L", (1024, 768), 0)
     for m in piece_masks(level):
-        lines = ImageChops.lighter(lines, m.filter(__import__("PIL.ImageFilter", fromlist=["F"]).FIND_EDGES))
+        lines = ImageChops.lighter(lines, m.filter(ImageFilter.FIND_EDGES))
     ink = Image.new("RGBA", (1024, 768), (150, 120, 200, 255))
     ink.putalpha(lines)
     canvas.alpha_composite(ink)
