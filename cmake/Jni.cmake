@@ -93,7 +93,7 @@ endforeach()
 # One VM per case, so that every case starts the app afresh.
 set(_pb_jni_cases
   host:menu-analytics host:menu-slider host:update-volume host:bye-close-ads host:close-app
-  host:gl-recreate host:lifecycle host:bad-arguments
+  host:gl-recreate host:lifecycle host:bad-arguments host:other-thread
   host-missing:missing-methods none:no-wrapper)
 foreach(entry IN LISTS _pb_jni_cases)
   string(REPLACE ":" ";" parts "${entry}")
@@ -104,7 +104,6 @@ foreach(entry IN LISTS _pb_jni_cases)
                    -cp ${CMAKE_BINARY_DIR}/jni/classes-${set} com.zovozavizur.kite.test.JniHarness ${case}
                    ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/jni/settings-${case}.txt)
   set_tests_properties(jni.${case} PROPERTIES
-                       SKIP_RETURN_CODE 77
                        FAIL_REGULAR_EXPRESSION "${_pb_jni_warnings}"
                        ENVIRONMENT "${_pb_java_env}"
                        TIMEOUT 120)

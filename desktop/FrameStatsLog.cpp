@@ -10,33 +10,23 @@
 FrameStatsLog::~FrameStatsLog() { close(); }
 
 bool FrameStatsLog::open(const std::string& file, std::string& error) {
-    close();
-    out_ = std::fopen(file.c_str(), "w");
-    failed_ = false;
-    if (!out_) error = "cannot write frame statistics '" + file + "'";
-    return out_ != nullptr;
+    std::string why;
+    if (out_.open(file, why)) return true;
+    error = "cannot write frame statistics '" + file + "': " + why;
+    return false;
 }
 
 void FrameStatsLog::write(const kite::Stage& stage, const kite::Renderer& renderer,
                           const kite::TextureStore& textures, double frameMs, double gpuMs) {
-    if (!out_) return;
+    if (!out_.isOpen()) return;
     const kite::FrameStats s = renderer.frameStats();
     const kite::Scene* scene = stage.runningScene();
     const std::string running = stage.transition() ? "transition" : scene ? scene->screenName() : std::string();
-    const int n = std::fprintf(
-        out_,
+    out_.print(
         "{\"t\":%.6f,\"frame\":%llu,\"running\":%s,\"skipped\":%s,\"update_ms\":%.3f,\"draw_ms\":%.3f,"
         "\"gpu_ms\":%.3f,\"draws\":%d,\"pixels\":%.0f,\"uploads\":%d,\"upload_bytes\":%zu,\"texture_bytes\":%zu,"
         "\"cpu_pixel_bytes\":%zu}\n",
         stage.runTime(), static_cast<unsigned long long>(stage.frames()), kite::jsonQuote(running).c_str(),
         s.drawn ? "false" : "true", std::max(0.0, frameMs - s.drawMs), s.drawMs, gpuMs, s.draws, s.pixels,
         s.uploads, s.uploadBytes, s.textureBytes, textures.heldPixelBytes());
-    if (n < 0) failed_ = true;
-}
-
-bool FrameStatsLog::close() {
-    if (!out_) return !failed_;
-    if (std::fclose(out_) != 0) failed_ = true;
-    out_ = nullptr;
-    return !failed_;
 }

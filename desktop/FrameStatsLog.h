@@ -1,6 +1,7 @@
 #pragma once
-#include <cstdio>
 #include <string>
+
+#include "engine/io/OutputFile.h"
 
 namespace kite {
 class Renderer;
@@ -17,17 +18,18 @@ public:
     FrameStatsLog(const FrameStatsLog&) = delete;
     FrameStatsLog& operator=(const FrameStatsLog&) = delete;
 
-    // False (and `error` names the file) when it cannot be written.
+    // False (and `error` names the file and the reason) when it cannot be
+    // written.
     bool open(const std::string& file, std::string& error);
-    bool isOpen() const { return out_ != nullptr; }
+    bool isOpen() const { return out_.isOpen(); }
     // One frame: `frameMs` the whole stage frame (updates and drawing),
     // `gpuMs` the wait for the GL to finish it afterwards.
     void write(const kite::Stage& stage, const kite::Renderer& renderer, const kite::TextureStore& textures,
                double frameMs, double gpuMs);
-    // False when a write failed (a full disk): the caller reports it.
-    bool close();
+    // False when a write or the close failed (a full disk), with `why` the
+    // reason: the caller reports it.
+    bool close(std::string* why = nullptr) { return out_.close(why); }
 
 private:
-    std::FILE* out_ = nullptr;
-    bool failed_ = false;
+    kite::OutputFile out_;
 };

@@ -3,13 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "app/NativeEntry.h"
 #include "desktop/FrameStatsLog.h"
 #include "desktop/SoundtrackRecorder.h"
 #include "engine/Runtime.h"
+#include "engine/io/OutputFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/trace/SceneDump.h"
 
@@ -151,11 +151,13 @@ int runScripted(const Options& options, const std::vector<ScriptLine>& script, k
         }
         for (const ScriptLine* l : after) {
             if (l->command == "dump") {
-                std::ofstream out(l->file);
-                out << kite::dumpStage(stage);
-                if (!out) {
-                    std::fprintf(stderr, "picturebook: script line %d: cannot write dump '%s'\n", l->lineNumber,
-                                 l->file.c_str());
+                // Checked to the close: a full disk may fail only the last write.
+                kite::OutputFile out;
+                std::string why;
+                if (out.open(l->file, why)) out.write(kite::dumpStage(stage));
+                if (!out.isOpen() || !out.close(&why)) {
+                    std::fprintf(stderr, "picturebook: script line %d: cannot write dump '%s': %s\n", l->lineNumber,
+                                 l->file.c_str(), why.c_str());
                     status = 1;
                 }
             } else if (l->command == "screenshot") {
@@ -182,8 +184,9 @@ int runScripted(const Options& options, const std::vector<ScriptLine>& script, k
         std::fprintf(stderr, "picturebook: %s\n", soundError.c_str());
         status = 1;
     }
-    if (!stats.close()) {
-        std::fprintf(stderr, "picturebook: cannot finish frame statistics '%s'\n", options.frameStats.c_str());
+    if (std::string why; !stats.close(&why)) {
+        std::fprintf(stderr, "picturebook: cannot finish frame statistics '%s': %s\n", options.frameStats.c_str(),
+                     why.c_str());
         status = 1;
     }
     return status;

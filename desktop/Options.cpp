@@ -41,7 +41,8 @@ const char* helpText() {
            "  --fps N             frames per simulated second (default 60)\n"
            "  --until SECONDS     stop at that time (default: one second after the script's last line,\n"
            "                      or 30 s; a window plays until closed)\n"
-           "  --script FILE       timed input, one \"SECONDS COMMAND ARGS\" a line\n"
+           "  --script FILE       timed input, one \"SECONDS COMMAND ARGS\" a line (a regular file,\n"
+           "                      at most 1 MiB)\n"
            "  --trace FILE        write the trace (JSON lines)\n"
            "  --host-volume V     the volume the desktop host reports (default 1.0, or in a window the\n"
            "                      volume kept from the last run)\n"
@@ -76,6 +77,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             out = argv[++i];
             return true;
         };
+        // A file or folder: an empty one would quietly stand for the default.
+        auto path = [&](std::string& out) {
+            if (!value(out)) return false;
+            if (out.empty()) error = "option " + arg + " needs a path, not an empty value";
+            return !out.empty();
+        };
         std::string v;
         double n = 0;
         if (arg == "--headless") {
@@ -98,22 +105,19 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.hostVolume.reset();
             o.hostVolumeGiven = true;
         } else if (arg == "--assets") {
-            if (!value(o.assets)) return std::nullopt;
+            if (!path(o.assets)) return std::nullopt;
         } else if (arg == "--settings") {
-            if (!value(o.settings)) return std::nullopt;
+            if (!path(o.settings)) return std::nullopt;
         } else if (arg == "--script") {
-            if (!value(o.script)) return std::nullopt;
+            if (!path(o.script)) return std::nullopt;
         } else if (arg == "--trace") {
-            if (!value(o.trace)) return std::nullopt;
+            if (!path(o.trace)) return std::nullopt;
         } else if (arg == "--frame-stats") {
-            if (!value(o.frameStats)) return std::nullopt;
-        } else if (arg == "--audio-out" || arg == "--audio-stems") {
-            std::string& path = arg == "--audio-out" ? o.audioOut : o.audioStems;
-            if (!value(path)) return std::nullopt;
-            if (path.empty()) {
-                error = "option " + arg + " needs a path, not an empty one";
-                return std::nullopt;
-            }
+            if (!path(o.frameStats)) return std::nullopt;
+        } else if (arg == "--audio-out") {
+            if (!path(o.audioOut)) return std::nullopt;
+        } else if (arg == "--audio-stems") {
+            if (!path(o.audioStems)) return std::nullopt;
         } else if (arg == "--start") {
             if (!value(o.start)) return std::nullopt;
             // Only the name is checked here: building the screen now would load
@@ -141,11 +145,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.until = n;
         } else if (arg == "--host-volume") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, n)) {
+            float volume = 0;
+            if (!parseFloat(v, volume)) {
                 error = "option --host-volume: '" + v + "' is not a finite number";
                 return std::nullopt;
             }
-            o.hostVolume = static_cast<float>(n);
+            o.hostVolume = volume;
             o.hostVolumeGiven = true;
         } else if (arg == "--size") {
             if (!value(v)) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 bool parseNumber(const std::string& text, double& out) {
@@ -10,6 +11,13 @@ bool parseNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return end && *end == '\0' && std::isfinite(out);
+}
+
+bool parseFloat(const std::string& text, float& out) {
+    double v = 0;
+    if (!parseNumber(text, v) || std::fabs(v) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(v);
+    return true;
 }
 
 bool parseRunSeconds(const std::string& text, double& out) {
@@ -47,19 +55,19 @@ std::optional<std::vector<ScriptLine>> parseScript(const std::string& text, std:
             const bool idAllowed = c != "tap";
             if (args < 2 || args > (idAllowed ? 3u : 2u))
                 return fail(c + (idAllowed ? " takes X Y [ID]" : " takes X Y"));
-            double x = 0, y = 0, id = 0;
-            if (!parseNumber(w[2], x) || !parseNumber(w[3], y)) return fail(c + ": X and Y must be numbers");
-            if (args == 3 && (!parseNumber(w[4], id) || id < 0 || id != std::floor(id)))
-                return fail(c + ": ID must be a whole number");
-            line.x = static_cast<float>(x);
-            line.y = static_cast<float>(y);
+            double id = 0;
+            if (!parseFloat(w[2], line.x) || !parseFloat(w[3], line.y))
+                return fail(c + ": X and Y must be numbers ('" + w[2] + "', '" + w[3] + "')");
+            // Checked as a double before it becomes an int, which it must fit.
+            if (args == 3 && (!parseNumber(w[4], id) || id < 0 || id > kLargestTouchId || id != std::floor(id)))
+                return fail(c + ": ID '" + w[4] + "' is not a whole number from 0 to " +
+                            std::to_string(kLargestTouchId));
             line.id = static_cast<int>(id);
         } else if (c == "back" || c == "background" || c == "foreground" || c == "gl-reset" || c == "host-close") {
             if (args != 0) return fail(c + " takes no arguments");
         } else if (c == "host-volume") {
-            double v = 0;
-            if (args != 1 || !parseNumber(w[2], v)) return fail("host-volume takes one number");
-            line.value = static_cast<float>(v);
+            if (args != 1) return fail("host-volume takes one number");
+            if (!parseFloat(w[2], line.value)) return fail("host-volume: '" + w[2] + "' is not a finite number");
         } else if (c == "dump" || c == "screenshot") {
             if (args != 1) return fail(c + " takes one FILE");
             line.file = w[2];

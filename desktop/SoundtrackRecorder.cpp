@@ -17,8 +17,10 @@ void SoundtrackRecorder::attach(kite::AudioPlayer& audio, float volume) {
 
 bool SoundtrackRecorder::open(const Options& options, const std::vector<std::string>& groups, std::string& error) {
     const auto mixFormat = options.audioFloat ? WavWriter::Format::Float32 : WavWriter::Format::Pcm16;
-    if (!options.audioOut.empty() && !mix_.open(options.audioOut, mixFormat, kite::kMixRate, kite::kMixChannels)) {
-        error = "option --audio-out: cannot write '" + options.audioOut + "'";
+    std::string why;
+    if (!options.audioOut.empty() &&
+        !mix_.open(options.audioOut, mixFormat, kite::kMixRate, kite::kMixChannels, why)) {
+        error = "option --audio-out: cannot write '" + options.audioOut + "': " + why;
         return false;
     }
     if (options.audioStems.empty()) return true;
@@ -30,14 +32,13 @@ bool SoundtrackRecorder::open(const Options& options, const std::vector<std::str
         return false;
     }
     // Before the limiter a stem may pass full scale: stems are float.
-    for (const std::string& group : groups) {
-        WavWriter stem;
-        const std::string file = (dir / (group + ".wav")).string();
-        if (!stem.open(file, WavWriter::Format::Float32, kite::kMixRate, kite::kMixChannels)) {
-            error = "option --audio-stems: cannot write '" + file + "'";
+    stems_ = std::vector<WavWriter>(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const std::string file = (dir / (groups[g] + ".wav")).string();
+        if (!stems_[g].open(file, WavWriter::Format::Float32, kite::kMixRate, kite::kMixChannels, why)) {
+            error = "option --audio-stems: cannot write '" + file + "': " + why;
             return false;
         }
-        stems_.push_back(std::move(stem));
     }
     return true;
 }
@@ -60,8 +61,9 @@ void SoundtrackRecorder::renderUntil(long long frame, int fps) {
 bool SoundtrackRecorder::close(std::string& error) {
     bool ok = true;
     auto finish = [&](WavWriter& w) {
-        if (!w.close() && ok) {
-            error = "cannot finish the sound file '" + w.file() + "'";
+        std::string why;
+        if (!w.close(why) && ok) {
+            error = "cannot finish the sound file '" + w.file() + "': " + why;
             ok = false;
         }
     };

@@ -3,59 +3,43 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 namespace {
 
 // What the 32-bit sizes of a RIFF file can hold after the header.
 constexpr std::uint64_t kMaxData = 0xFFFFFFFFull - 64;
 
-void put16(std::vector<std::uint8_t>& b, unsigned v) {
-    b.push_back(v & 0xFF);
-    b.push_back((v >> 8) & 0xFF);
+// Little-endian on disk, whatever the machine.
+void put16(std::string& b, unsigned v) {
+    b.push_back(static_cast<char>(v & 0xFF));
+    b.push_back(static_cast<char>((v >> 8) & 0xFF));
 }
 
-void put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
+void put32(std::string& b, std::uint32_t v) {
     put16(b, v & 0xFFFF);
     put16(b, v >> 16);
 }
 
-void putTag(std::vector<std::uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
-
 }  // namespace
 
-WavWriter::~WavWriter() { close(); }
-
-WavWriter::WavWriter(WavWriter&& other) noexcept
-    : out_(other.out_), file_(std::move(other.file_)), format_(other.format_), rate_(other.rate_),
-      channels_(other.channels_), dataBytes_(other.dataBytes_), failed_(other.failed_) {
-    other.out_ = nullptr;
-}
-
-bool WavWriter::open(const std::string& file, Format format, int rate, int channels) {
-    close();
+bool WavWriter::open(const std::string& file, Format format, int rate, int channels, std::string& why) {
     file_ = file;
     format_ = format;
     rate_ = rate;
     channels_ = channels;
     dataBytes_ = 0;
-    failed_ = false;
-    out_ = std::fopen(file.c_str(), "wb");
-    if (out_ && !writeHeader()) {
-        std::fclose(out_);
-        out_ = nullptr;
-    }
-    return out_ != nullptr;
+    tooLong_ = false;
+    if (!out_.open(file, why)) return false;
+    out_.write(header());
+    return true;
 }
 
-bool WavWriter::writeHeader() {
+std::string WavWriter::header() const {
     const unsigned bytesPerSample = format_ == Format::Pcm16 ? 2 : 4;
-    const std::uint32_t data = static_cast<std::uint32_t>(std::min(dataBytes_, kMaxData));
-    std::vector<std::uint8_t> h;
-    putTag(h, "RIFF");
+    const auto data = static_cast<std::uint32_t>(std::min(dataBytes_, kMaxData));
+    std::string h = "RIFF";
     put32(h, 36 + data);
-    putTag(h, "WAVE");
-    putTag(h, "fmt ");
+    h += "WAVEfmt ";
     put32(h, 16);
     put16(h, format_ == Format::Pcm16 ? 1 : 3);  // integer PCM or IEEE float
     put16(h, channels_);
@@ -63,15 +47,14 @@ bool WavWriter::writeHeader() {
     put32(h, rate_ * channels_ * bytesPerSample);
     put16(h, channels_ * bytesPerSample);
     put16(h, bytesPerSample * 8);
-    putTag(h, "data");
+    h += "data";
     put32(h, data);
-    return std::fseek(out_, 0, SEEK_SET) == 0 && std::fwrite(h.data(), 1, h.size(), out_) == h.size();
+    return h;
 }
 
 void WavWriter::write(const float* samples, std::size_t count) {
-    if (!out_ || failed_ || count == 0) return;
-    // Little-endian on disk, whatever the machine.
-    std::vector<std::uint8_t> bytes;
+    if (!out_.isOpen() || tooLong_ || count == 0) return;
+    std::string bytes;
     if (format_ == Format::Pcm16) {
         bytes.reserve(count * 2);
         for (std::size_t i = 0; i < count; ++i) {
@@ -86,17 +69,18 @@ void WavWriter::write(const float* samples, std::size_t count) {
             put32(bytes, bits);
         }
     }
-    if (dataBytes_ + bytes.size() > kMaxData || std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) {
-        failed_ = true;
+    if (dataBytes_ + bytes.size() > kMaxData) {
+        tooLong_ = true;
         return;
     }
+    out_.write(bytes);
     dataBytes_ += bytes.size();
 }
 
-bool WavWriter::close() {
-    if (!out_) return !failed_;
-    if (!writeHeader()) failed_ = true;
-    if (std::fclose(out_) != 0) failed_ = true;
-    out_ = nullptr;
-    return !failed_;
+bool WavWriter::close(std::string& why) {
+    if (!out_.isOpen()) return true;
+    out_.writeAt(0, header());
+    const bool ok = out_.close(&why);
+    if (ok && tooLong_) why = "longer than a WAV file can hold (4 GiB)";
+    return ok && !tooLong_;
 }

@@ -199,8 +199,9 @@ int runWindow(const Options& options, const std::function<void()>& untouched) {
     if (untouched) untouched();
     stage.setRenderer(nullptr);
     rt.audio().shutdown();
-    if (!stats.close()) {
-        std::fprintf(stderr, "picturebook: cannot finish frame statistics '%s'\n", options.frameStats.c_str());
+    if (std::string why; !stats.close(&why)) {
+        std::fprintf(stderr, "picturebook: cannot finish frame statistics '%s': %s\n", options.frameStats.c_str(),
+                     why.c_str());
         return 1;
     }
     return 0;

@@ -2,14 +2,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/AppDelegate.h"
 #include "app/DesktopVolume.h"
 #include "app/HostBridge.h"
 #include "desktop/HeadlessRunner.h"
+#include "desktop/InputFile.h"
 #include "desktop/OffscreenRunner.h"
 #include "desktop/Options.h"
 #include "desktop/Script.h"
@@ -53,11 +52,10 @@ int main(int argc, char** argv) {
 
     std::vector<ScriptLine> script;
     if (!options->script.empty()) {
-        std::ifstream in(options->script);
-        if (!in) return fail("cannot read script '" + options->script + "'");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = parseScript(text.str(), error);
+        std::string text, why;
+        if (!readInputFile(options->script, kLargestScriptBytes, text, why))
+            return fail("cannot read script '" + options->script + "': " + why);
+        auto parsed = parseScript(text, error);
         if (!parsed) return fail(options->script + ": " + error);
         script = std::move(*parsed);
     }
@@ -69,8 +67,8 @@ int main(int argc, char** argv) {
     rt.setAssetRoot(assets);
     rt.settings().open(options->settings.empty() ? defaultSettingsPath() : options->settings);
     const bool window = !options->headless && !options->offscreen;
-    if (!options->trace.empty() && !rt.trace().openFile(options->trace, window))
-        return fail("cannot write trace '" + options->trace + "'");
+    if (std::string why; !options->trace.empty() && !rt.trace().openFile(options->trace, window, &why))
+        return fail("cannot write trace '" + options->trace + "': " + why);
     // A window run is the family's: the volume set on the menu's slider is
     // kept beside the settings file for the next run (unless the command line
     // gives one), and the store and mail links open on the desktop. Scripted
@@ -97,7 +95,12 @@ int main(int argc, char** argv) {
         // A slider let go writes the kept volume once.
         status = runWindow(*options, [desktopHost] { desktopHost->keepVolume(); });
     }
+    // The trace is said to be written only once its last line and its close
+    // went through.
+    if (std::string why; !rt.trace().closeFile(&why)) {
+        std::fprintf(stderr, "picturebook: cannot finish trace '%s': %s\n", options->trace.c_str(), why.c_str());
+        return 1;
+    }
     if (!options->trace.empty()) std::fprintf(stderr, "picturebook: trace written to %s\n", options->trace.c_str());
-    rt.trace().closeFile();
     return status;
 }

@@ -38,7 +38,6 @@ public:
     void sBenar();
     void sSalah() { playEffect("sfx/wrong"); }
     void sLastTime() { playEffect("sfx/timetick"); }
-    void sTimeRing() { playEffect("sfx/timering"); }
 
     // The scale that fits a picture's longer side into 250 units; pictures
     // already that small keep scale 1.

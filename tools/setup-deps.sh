@@ -10,7 +10,7 @@ PACKAGES=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libfontconfig-dev
   fonts-liberation2 openjdk-17-jdk-headless python3-pil libcjson-dev
   # the content generator and its tests
-  fonts-noto-color-emoji fonts-quicksand fonts-comic-neue libraqm0
+  fonts-quicksand fonts-comic-neue libraqm0
   espeak-ng festival festvox-us-slt-hts sox libsox-fmt-mp3 lame
   # the soundtrack's loudness (bench/narration_mix.py and its test): EBU R128
   ffmpeg

@@ -14,6 +14,13 @@
 
 namespace kite {
 
+namespace {
+DecodedImage& failed(DecodedImage& out) {
+    out.error = std::string("cannot be decoded (") + stbi_failure_reason() + ")";
+    return out;
+}
+}  // namespace
+
 bool StbImageDecoder::readSize(const std::uint8_t* data, std::size_t size, int& width, int& height,
                                std::string* why) const {
     int w = 0, h = 0, channels = 0;
@@ -34,16 +41,26 @@ DecodedImage StbImageDecoder::decode(const std::uint8_t* data, std::size_t size)
     // The header first: nothing is allocated for a picture over the limits.
     if (!readSize(data, size, w, h, &out.error)) return out;
     int channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
-    if (!pixels) {
-        out.error = std::string("cannot be decoded (") + stbi_failure_reason() + ")";
-        return out;
+    const std::size_t samples = static_cast<std::size_t>(w) * h * 4;
+    if (stbi_is_16_bit_from_memory(data, static_cast<int>(size))) {
+        // stb's own narrowing keeps only the high byte; each sample is
+        // rounded to the nearest 8-bit one instead, as libpng does, so that
+        // a 16-bit copy of a picture shows its 8-bit colours.
+        stbi_us* wide = stbi_load_16_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
+        if (!wide) return failed(out);
+        out.rgba.resize(samples);
+        for (std::size_t i = 0; i < samples; ++i)
+            out.rgba[i] = static_cast<std::uint8_t>((wide[i] * 255u + 32895u) >> 16);
+        stbi_image_free(wide);
+    } else {
+        stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &channels, 4);
+        if (!pixels) return failed(out);
+        out.rgba.assign(pixels, pixels + samples);
+        stbi_image_free(pixels);
     }
     out.ok = true;
     out.width = w;
     out.height = h;
-    out.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
-    stbi_image_free(pixels);
     return out;
 }
 

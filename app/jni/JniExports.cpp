@@ -1,8 +1,11 @@
 // The entries a Java VM calls: JNI_OnLoad, the host activity's two native
 // methods, and the native methods of the engine's Java renderer
-// (com.zovozavizur.kite.KiteRenderer, see docs/JNI.md). Every entry runs on
-// the renderer's thread, as the engine and the app expect, and no C++
-// exception crosses into the VM: it comes back to Java as an exception.
+// (com.zovozavizur.kite.KiteRenderer, see docs/JNI.md). The input entries
+// (touches, the back key, pause, resume, the host's volume) may be called from
+// any thread: they are queued and handled on the renderer's thread at the
+// start of its next frame, as the engine and the app expect. The others run
+// on the renderer's thread. No C++ exception crosses into the VM: it comes
+// back to Java as an exception.
 #ifdef PB_HAVE_JNI
 #include <jni.h>
 
@@ -15,6 +18,7 @@
 #include "app/NativeEntry.h"
 #include "app/jni/JniHost.h"
 #include "engine/Runtime.h"
+#include "engine/events/CrossThreadQueue.h"
 #include "engine/trace/SceneDump.h"
 #include "navigator/ScreenTable.h"
 
@@ -74,6 +78,14 @@ std::string text(JNIEnv* env, jstring s) {
 
 jstring javaString(JNIEnv* env, const std::string& s) { return env->NewStringUTF(s.c_str()); }
 
+// Input from the host's threads (a device delivers touches and the back key
+// on its UI thread), handed to the renderer's thread for its next frame.
+// Never destroyed: a host thread may still post while the process exits.
+kite::CrossThreadQueue& input() {
+    static auto* queue = new kite::CrossThreadQueue();
+    return *queue;
+}
+
 kite::TouchPhase touchPhase(jint phase) {
     switch (phase) {
         case 0: return kite::TouchPhase::Began;
@@ -127,7 +139,7 @@ JNIEXPORT void JNICALL Java_com_zovozavizur_lulotelvaparuken_LuloTelvaParukEN_cl
 
 JNIEXPORT void JNICALL Java_com_zovozavizur_lulotelvaparuken_LuloTelvaParukEN_updateVolume(JNIEnv* env, jobject,
                                                                                            jfloat level) {
-    guarded(env, [level] { native::updateVolume(level); });
+    guarded(env, [level] { input().post([level] { native::updateVolume(level); }); });
 }
 
 // The engine's renderer -----------------------------------------------------------
@@ -183,6 +195,7 @@ JNIEXPORT void JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativeInit(JNIEnv*
 JNIEXPORT jboolean JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativeFrame(JNIEnv* env, jclass, jdouble dt) {
     return guarded(env, static_cast<jboolean>(JNI_FALSE), [dt] {
         if (!std::isfinite(dt) || dt < 0) throw BadArgument("frame time " + std::to_string(dt));
+        input().runPending();
         kite::Stage& stage = kite::Runtime::get().stage();
         if (!stage.ended()) stage.tick(dt);
         return static_cast<jboolean>(stage.ended() ? JNI_FALSE : JNI_TRUE);
@@ -191,19 +204,22 @@ JNIEXPORT jboolean JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativeFrame(JN
 
 JNIEXPORT void JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativeTouch(JNIEnv* env, jclass, jint phase, jint id,
                                                                           jfloat x, jfloat y) {
-    guarded(env, [=] { kite::Runtime::get().stage().queueTouch(touchPhase(phase), id, {x, y}); });
+    guarded(env, [=] {
+        const kite::TouchPhase checked = touchPhase(phase);
+        input().post([=] { kite::Runtime::get().stage().queueTouch(checked, id, {x, y}); });
+    });
 }
 
 JNIEXPORT void JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativeBackKey(JNIEnv* env, jclass) {
-    guarded(env, [] { kite::Runtime::get().stage().queueBackKey(); });
+    guarded(env, [] { input().post([] { kite::Runtime::get().stage().queueBackKey(); }); });
 }
 
 JNIEXPORT void JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativePause(JNIEnv* env, jclass) {
-    guarded(env, [] { native::enterBackground(); });
+    guarded(env, [] { input().post(native::enterBackground); });
 }
 
 JNIEXPORT void JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativeResume(JNIEnv* env, jclass) {
-    guarded(env, [] { native::enterForeground(); });
+    guarded(env, [] { input().post(native::enterForeground); });
 }
 
 }  // extern "C"

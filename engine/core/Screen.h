@@ -18,7 +18,6 @@ public:
     // Turning touch on calls registerTouch(), which by default asks for the
     // standard delegate at priority 0.
     void setTouchEnabled(bool on);
-    bool touchEnabled() const { return touchMode() != Mode::Off; }
     virtual void registerTouch();
     // Registers as a targeted delegate (call from registerTouch()).
     void useTargetedTouch(int priority, bool swallows) { setTouchMode(Mode::Targeted, priority, swallows); }

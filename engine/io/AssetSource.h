@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,11 +13,16 @@ namespace kite {
 // onto its own packaging. A missing or unreadable file reads as nothing.
 class AssetSource {
 public:
+    // The most of one file a load reads unless it asks for less (64 MiB, many
+    // times the largest picture, sound or font of the book): a larger file
+    // is cut there and reads as a damaged one.
+    static constexpr std::size_t kLargestFile = std::size_t(64) << 20;
+
     virtual ~AssetSource() = default;
     // Reads at most `limit` bytes of the file at `path` into `bytes`; false
     // (and `bytes` left empty) when there is no such file.
     virtual bool read(const std::string& path, std::vector<std::uint8_t>& bytes,
-                      std::size_t limit = std::numeric_limits<std::size_t>::max()) const = 0;
+                      std::size_t limit = kLargestFile) const = 0;
     // The names of the files directly in `folder` ("ButtonHome.png"), sorted;
     // empty when there is no such folder.
     virtual std::vector<std::string> list(const std::string& folder) const = 0;

@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <random>
+
+#include "engine/io/FileKind.h"
 
 namespace kite {
 
@@ -44,10 +48,27 @@ std::string writeTarget(const std::string& path, std::string& why) {
         why = "it is a link to something that is not a regular file";
         return {};
     }
-    why = S_ISDIR(st.st_mode)                          ? "it is a folder"
-          : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "it is a device"
-                                                       : "it is not a regular file";
+    why = notRegularFile(st);
     return {};
+}
+
+// Makes a new, empty temporary file beside `target` that no other writer
+// (another thread or another run of the program) uses: a random name, created
+// exclusively, tried again on the rare clash. Returns its descriptor, or -1
+// with errno set.
+int createTemporary(const std::string& target, std::string& tmp) {
+    static std::atomic<unsigned> counter{0};
+    thread_local std::mt19937_64 random{std::random_device{}() ^ (static_cast<unsigned long long>(::getpid()) << 32)};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[40];
+        std::snprintf(suffix, sizeof suffix, ".%016llx%x.tmp", static_cast<unsigned long long>(random()),
+                      counter.fetch_add(1, std::memory_order_relaxed));
+        tmp = target + suffix;
+        int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 bool failed(std::string& why, std::string message) {
@@ -66,8 +87,10 @@ bool writeFileAtomically(const std::string& path, const std::string& text, std::
         fs::create_directories(dir, ec);
         if (ec) return failed(why, "cannot make the folder '" + dir + "': " + ec.message());
     }
-    const std::string tmp = target + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // Each write has a temporary file of its own: with one shared name a
+    // second writer would truncate the file a first one is about to rename.
+    std::string tmp;
+    int fd = createTemporary(target, tmp);
     if (fd < 0) return failed(why, std::strerror(errno));
     std::size_t done = 0;
     while (done < text.size()) {

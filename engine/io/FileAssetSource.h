@@ -8,7 +8,7 @@ namespace kite {
 class FileAssetSource final : public AssetSource {
 public:
     bool read(const std::string& path, std::vector<std::uint8_t>& bytes,
-              std::size_t limit = std::numeric_limits<std::size_t>::max()) const override;
+              std::size_t limit = kLargestFile) const override;
     std::vector<std::string> list(const std::string& folder) const override;
 };
 

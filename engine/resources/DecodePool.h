@@ -26,7 +26,6 @@ public:
     DecodePool& operator=(const DecodePool&) = delete;
 
     std::future<DecodedImage> submit(const std::string& path);
-    unsigned threadCount() const { return static_cast<unsigned>(workers_.size()); }
 
 private:
     void work();

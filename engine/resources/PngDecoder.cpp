@@ -44,6 +44,10 @@ DecodedImage PngDecoder::decode(const std::uint8_t* data, std::size_t size) cons
     png_image image;
     if (!begin(image, data, size, &out.error)) return out;
     image.format = PNG_FORMAT_RGBA;
+    // A 16-bit file without a gamma or sRGB chunk holds sRGB samples, as
+    // image editors save them, not linear light: read that way its colours
+    // are those of the same picture saved with 8 bits.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     std::vector<std::uint8_t> buffer(PNG_IMAGE_SIZE(image));
     if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) {
         out.error = std::string("cannot be decoded (") + image.message + ")";

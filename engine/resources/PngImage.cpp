@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/io/FileAssetSource.h"
+#include "engine/io/OutputFile.h"
 #include "engine/resources/PngDecoder.h"
 
 namespace kite {
@@ -39,7 +40,18 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+    // Encoded in memory and written here rather than by libpng's own file
+    // writer, which removes the path when a write fails: run as root with a
+    // device named (/dev/full), that would delete the device.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr)) return false;
+    std::vector<std::uint8_t> bytes(size);
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr)) return false;
+    OutputFile out;
+    std::string why;
+    if (!out.open(path, why)) return false;
+    out.write(std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)));
+    return out.close();
 }
 
 }  // namespace kite

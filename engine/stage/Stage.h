@@ -36,7 +36,6 @@ public:
     void setDesignResolution(Vec2 size);
     Vec2 designSize() const { return design_; }
     Vec2 visibleSize() const { return design_; }
-    Vec2 visibleOrigin() const { return {0, 0}; }
     // Window pixels (origin top left) to design units (origin bottom left).
     Vec2 viewToDesign(Vec2 view) const;
     Vec2 designToView(Vec2 design) const;

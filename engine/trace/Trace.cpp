@@ -94,28 +94,26 @@ std::string TraceEvent::json() const {
 Trace::~Trace() { closeFile(); }
 
 void Trace::emit(std::string type, TraceFields fields) {
-    if (!keep_ && !file_) return;
+    if (!keep_ && !file_.isOpen()) return;
     TraceEvent e{clock_ ? clock_() : 0.0, std::move(type), std::move(fields)};
-    if (file_) {
+    if (file_.isOpen()) {
         std::string line = e.json();
         line += '\n';
-        std::fwrite(line.data(), 1, line.size(), file_);
-        if (eachLine_) std::fflush(file_);
+        file_.write(line);
+        if (eachLine_) file_.flush();
     }
     if (keep_) events_.push_back(std::move(e));
 }
 
-bool Trace::openFile(const std::string& path, bool eachLine) {
-    closeFile();
+bool Trace::openFile(const std::string& path, bool eachLine, std::string* why) {
     eachLine_ = eachLine;
-    file_ = std::fopen(path.c_str(), "w");
-    return file_ != nullptr;
+    std::string reason;
+    if (file_.open(path, reason)) return true;
+    if (why) *why = reason;
+    return false;
 }
 
-void Trace::closeFile() {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
-}
+bool Trace::closeFile(std::string* why) { return file_.close(why); }
 
 std::vector<TraceEvent> Trace::ofType(const std::string& type) const {
     std::vector<TraceEvent> out;

@@ -1,10 +1,11 @@
 #pragma once
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/io/OutputFile.h"
 
 namespace kite {
 
@@ -34,11 +35,13 @@ public:
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
     void emit(std::string type, TraceFields fields);
 
-    // Writes every later event to `path`; false when the file cannot be made.
-    // With `eachLine` every event reaches the file at once (a live run that
-    // someone follows); otherwise lines are buffered.
-    bool openFile(const std::string& path, bool eachLine = false);
-    void closeFile();
+    // Writes every later event to `path`; false when the file cannot be made,
+    // with `why` the reason. With `eachLine` every event reaches the file at
+    // once (a live run that someone follows); otherwise lines are buffered.
+    bool openFile(const std::string& path, bool eachLine = false, std::string* why = nullptr);
+    // False when a write to the file or its close failed (a full disk), with
+    // `why` the reason of the first failure.
+    bool closeFile(std::string* why = nullptr);
     void setKeepInMemory(bool on) { keep_ = on; }
     const std::vector<TraceEvent>& events() const { return events_; }
     std::vector<TraceEvent> ofType(const std::string& type) const;
@@ -46,7 +49,7 @@ public:
 
 private:
     std::function<double()> clock_;
-    std::FILE* file_ = nullptr;
+    OutputFile file_;
     bool eachLine_ = false;
     bool keep_ = false;
     std::vector<TraceEvent> events_;

@@ -4,6 +4,7 @@ import json
 import os
 import re
 import shlex
+import stat
 import time
 import subprocess
 import sys
@@ -35,6 +36,15 @@ def run(*args, script=None):
                 with open(os.path.join(tmp, name)) as f:
                     dumps[name] = json.load(f)
         return proc, events, dumps
+
+
+def drawn_run_env():
+    # In the sanitizer build the leak checker would report what the GL
+    # driver keeps until exit; ASan itself still watches the run.
+    env = dict(os.environ)
+    if "ASAN_OPTIONS" in env:
+        env["ASAN_OPTIONS"] += ":detect_leaks=0"
+    return env
 
 
 class Runs(unittest.TestCase):
@@ -252,13 +262,8 @@ class FrameStatistics(unittest.TestCase):
               "texture_bytes": int, "cpu_pixel_bytes": int}
 
     def offscreen(self, tmp, *args):
-        # In the sanitizer build the leak checker would report what the GL
-        # driver keeps until exit; ASan itself still watches the run.
-        env = dict(os.environ)
-        if "ASAN_OPTIONS" in env:
-            env["ASAN_OPTIONS"] += ":detect_leaks=0"
         return subprocess.run([PROGRAM, "--offscreen", "--settings", os.path.join(tmp, "s.txt")] + list(args),
-                              capture_output=True, text=True, timeout=120, env=env)
+                              capture_output=True, text=True, timeout=120, env=drawn_run_env())
 
     def test_one_line_a_frame_with_every_field(self):
         # The splash, then its fade to the menu at 6 s (one second).
@@ -319,6 +324,21 @@ class Errors(unittest.TestCase):
         (["--host-volume", "-inf"], None, "--host-volume"),
         (["--fps", "inf"], None, "--fps"),
         (["--frame-stats", "$TMP/f.jsonl"], None, "--frame-stats"),
+        # Numbers that are finite as doubles but not in the type they are used in.
+        (["--host-volume", "1e308"], None, "'1e308'"),
+        ([], "1 host-volume 1e308\n", "'1e308'"),
+        ([], "1 host-volume -1e39\n", "'-1e39'"),
+        ([], "1 down 1e39 100\n", "'1e39'"),
+        ([], "1 down 100 100 2147483648\n", "'2147483648'"),
+        ([], "1 move 100 100 1e300\n", "'1e300'"),
+        ([], "1 up 100 100 -1\n", "'-1'"),
+        # A script that is not a regular file.
+        (["--script", "/dev/zero"], None, "'/dev/zero': it is a device"),
+        (["--script", "$TMP"], None, "it is a folder"),
+    ] + [
+        # An empty path would quietly mean the default file or folder.
+        (["--" + option, ""], None, "option --" + option + " needs a path")
+        for option in ("settings", "assets", "script", "trace", "frame-stats")
     ]
 
     def test_bad_input_gets_a_message_naming_it_and_exit_code_2(self):
@@ -332,6 +352,53 @@ class Errors(unittest.TestCase):
         proc, _, _ = run("--script", "$TMP/nothing.txt")
         self.assertEqual(proc.returncode, 2)
         self.assertIn("nothing.txt", proc.stderr)
+
+    def test_a_script_is_read_up_to_one_mebibyte(self):
+        for size, accepted in ((1 << 20, True), ((1 << 20) + 1, False)):
+            with self.subTest(size=size):
+                text = "1 back\n#" + "x" * (size - 9) + "\n"
+                proc, _, _ = run("--until", "2", script=text)
+                self.assertEqual(proc.returncode, 0 if accepted else 2, proc.stderr)
+                if not accepted:
+                    self.assertIn("longer than 1048576 bytes", proc.stderr)
+
+
+class OutputFiles(unittest.TestCase):
+    """A file the run writes that could not be finished is named with the
+    reason, the exit code is 1, and it is never said to be written."""
+
+    CASES = [
+        ("--trace", ["--headless", "--until", "10"], "cannot finish trace '/dev/full'"),
+        ("--frame-stats", ["--offscreen", "--until", "1"], "cannot finish frame statistics '/dev/full'"),
+    ]
+
+    def test_a_full_disk_is_an_error(self):
+        for option, mode, said in self.CASES:
+            with self.subTest(option=option), tempfile.TemporaryDirectory() as tmp:
+                proc = subprocess.run([PROGRAM, *mode, "--settings", os.path.join(tmp, "s.txt"), option, "/dev/full"],
+                                      capture_output=True, text=True, timeout=120, env=drawn_run_env())
+                self.assertEqual(proc.returncode, 1, proc.stderr)
+                self.assertIn(said + ": " + os.strerror(28), proc.stderr)
+                self.assertNotIn("written", proc.stderr)
+
+    def test_a_script_writing_to_a_full_device_says_so_and_leaves_the_device(self):
+        # A device of our own, like /dev/full: a failed write must not remove
+        # it (as root, a writer that cleans up after itself would).
+        for command, said in (("dump", "cannot write dump"), ("screenshot", "cannot write screenshot")):
+            with self.subTest(command=command), tempfile.TemporaryDirectory() as tmp:
+                full = os.path.join(tmp, "full")
+                try:
+                    os.mknod(full, 0o666 | stat.S_IFCHR, os.makedev(1, 7))
+                except PermissionError:
+                    self.skipTest("making a device needs root")
+                with open(os.path.join(tmp, "script.txt"), "w") as f:
+                    f.write(f"1 {command} {full}\n")
+                proc = subprocess.run([PROGRAM, "--offscreen", "--settings", os.path.join(tmp, "s.txt"), "--script",
+                                       os.path.join(tmp, "script.txt"), "--until", "1.5"],
+                                      capture_output=True, text=True, timeout=120, env=drawn_run_env())
+                self.assertEqual(proc.returncode, 1, proc.stderr)
+                self.assertIn(f"{said} '{full}'", proc.stderr)
+                self.assertTrue(stat.S_ISCHR(os.stat(full).st_mode), "the device was removed")
 
 
 if __name__ == "__main__":

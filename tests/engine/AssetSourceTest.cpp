@@ -71,12 +71,19 @@ TEST_F(AssetSourceTest, FilesReadWholeOrUpToALimitAndFoldersListSortedFilesOnly)
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "bravo");
     EXPECT_TRUE(files.read((dir / "gfx/b.txt").string(), bytes, 2));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "br");
-    for (const fs::path& bad : {dir / "gfx/none.txt", dir / "gfx", fs::path()}) {
+    // A file past the largest a load reads is cut there, not read whole (the
+    // file is sparse: it takes no room on the disk).
+    const fs::path huge = dir / "gfx/huge.png";
+    std::ofstream(huge) << "x";
+    fs::resize_file(huge, AssetSource::kLargestFile + 1);
+    EXPECT_TRUE(files.read(huge.string(), bytes));
+    EXPECT_EQ(bytes.size(), AssetSource::kLargestFile);
+    for (const fs::path& bad : {dir / "gfx/none.txt", dir / "gfx", fs::path(), fs::path("/dev/zero")}) {
         bytes = {1};
         EXPECT_FALSE(files.read(bad.string(), bytes)) << bad;
         EXPECT_TRUE(bytes.empty()) << bad;
     }
-    EXPECT_EQ(files.list((dir / "gfx").string()), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(files.list((dir / "gfx").string()), (std::vector<std::string>{"a.txt", "b.txt", "huge.png"}));
     EXPECT_TRUE(files.list((dir / "nowhere").string()).empty());
 }
 

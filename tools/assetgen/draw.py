@@ -13,7 +13,6 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 SS = 2  # supersampling factor: shapes are drawn at twice the size, then reduced
 
-EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 ROUND_FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 MARKER_FONT = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"
 
@@ -62,31 +61,6 @@ def lighter(c, f=0.35):
 @functools.lru_cache(maxsize=None)
 def font(path, size):
     return ImageFont.truetype(path, size)
-
-
-@functools.lru_cache(maxsize=None)
-def _emoji_glyph(seq):
-    f = ImageFont.truetype(EMOJI_FONT, 109, layout_engine=ImageFont.Layout.RAQM)
-    im = Image.new("RGBA", (400, 160), (0, 0, 0, 0))
-    ImageDraw.Draw(im).text((10, 10), seq, font=f, embedded_color=True)
-    box = im.getbbox()
-    if box is None:
-        raise ValueError("emoji not in font: %r" % seq)
-    return im.crop(box)
-
-
-def emoji_image(seq, w=None, h=None, flip=False, rot=0):
-    """The emoji `seq` (from the 109 px bitmap strike) scaled to fit w x h."""
-    g = _emoji_glyph(seq)
-    if flip:
-        g = g.transpose(Image.Transpose.FLIP_LEFT_RIGHT)
-    if rot:
-        g = g.rotate(rot, resample=Image.Resampling.BICUBIC, expand=True)
-        g = g.crop(g.getbbox())
-    gw, gh = g.size
-    s = min((w or 1e9) / gw, (h or 1e9) / gh)
-    size = (max(1, round(gw * s)), max(1, round(gh * s)))
-    return g.resize(size, Image.Resampling.LANCZOS)
 
 
 class Canvas:
@@ -159,11 +133,6 @@ class Canvas:
         """Paste a 1x image centred at (cx, cy) in design units."""
         w, h = img.size
         img = img.resize((max(1, int(w * scale * SS)), max(1, int(h * scale * SS))), Image.Resampling.LANCZOS)
-        x, y = self.p(cx, cy)
-        self.im.alpha_composite(img, (int(x - img.width / 2), int(y - img.height / 2)))
-
-    def emoji(self, seq, cx, cy, h=None, w=None, flip=False, rot=0):
-        img = emoji_image(seq, w=(w * SS) if w else None, h=(h * SS) if h else None, flip=flip, rot=rot)
         x, y = self.p(cx, cy)
         self.im.alpha_composite(img, (int(x - img.width / 2), int(y - img.height / 2)))
 

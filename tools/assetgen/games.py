@@ -1,4 +1,5 @@
 """Art of the four games: stickers, word guess, jigsaw puzzle and catching."""
+import functools
 import math
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
@@ -6,7 +7,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 from .core import asset, png_bytes
 from .draw import (Canvas, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, GRASS,
                    GRASS_DARK, HILL, HILL_FAR, WATER, WOOD, WOOD_DARK, MARKER_FONT, ROUND_FONT, darker, lighter)
-from . import animals, cast, kit, things
+from . import animals, cast, icons, kit, things
 from .pen import fitted
 from .kit import small, out, round_button, panel
 
@@ -148,12 +149,14 @@ LEVELS = {
 PIECES = {1: 2, 2: 4, 3: 6, 4: 9, 5: 16}
 
 
+@functools.lru_cache(maxsize=1)
 def puzzle_picture():
     """The picture the pieces are cut from: Paruk fishing by the river, in screen units."""
     c = Canvas(0, 0, 1024, 768)
     x, y, w, h = PIC
     c.rect(x, y, w, h, HILL)
-    c.gradient(x, y + h * 0.45, w, h * 0.55, (120, 190, 240), (210, 235, 250))
+    # a flat sky: a gradient would break into bands in the pieces' palettes
+    c.rect(x, y + h * 0.45, w, h * 0.55, (150, 206, 244))
     kit.sun(c, x + w - 80, y + h - 80, 40)
     c.cloud(x + 150, y + h - 70, 160, 60, seed=1)
     c.hill(x + 150, y + h * 0.55, 500, HILL_FAR)
@@ -181,12 +184,14 @@ def puzzle_picture():
     return out_img
 
 
+@functools.lru_cache(maxsize=None)
 def piece_masks(level):
     """One mask per piece (screen-sized); together they tile the picture exactly.
 
     Rows are separated by horizontal lines midway between the rows' targets,
     pieces in a row by vertical lines midway between neighbours; every inner
     edge carries a round tab that belongs to one side and is cut from the other.
+    The masks are shared by every caller: read them, never draw on them.
     """
     _, rows = LEVELS[level]
     x0, y0, w, h = PIC
@@ -267,15 +272,16 @@ def outline_panel(name):
     n = int(name[len("gfx/SceneGame03/Panel"):-4])
     level = {v: k for k, v in PIECES.items()}[n]
     pic = puzzle_picture()
-    faded = Image.new("RGBA", pic.size, (0, 0, 0, 0))
-    faded = Image.blend(Image.new("RGBA", pic.size, (255, 255, 255, 0)), pic, 0.3)
+    # the picture faded towards white, faint but whole, as a guide to where each piece goes
+    faded = Image.blend(Image.new("RGBA", pic.size, (255, 255, 255, 255)), pic.convert("RGB").convert("RGBA"), 0.4)
+    faded.putalpha(pic.getchannel("A"))
     x, y, w, h = PIC
     canvas = Image.new("RGBA", (1024, 768), (0, 0, 0, 0))
     ImageDraw.Draw(canvas).rectangle([x, 768 - y - h, x + w - 1, 768 - y - 1], fill=(255, 255, 255, 255))
     canvas.alpha_composite(faded)
     lines = Image.new("L", (1024, 768), 0)
     for m in piece_masks(level):
-        lines = ImageChops.lighter(lines, m.filter(__import__("PIL.ImageFilter", fromlist=["F"]).FIND_EDGES))
+        lines = ImageChops.lighter(lines, m.filter(ImageFilter.FIND_EDGES))
     ink = Image.new("RGBA", (1024, 768), (150, 120, 200, 255))
     ink.putalpha(lines)
     canvas.alpha_composite(ink)
@@ -302,7 +308,7 @@ def panel_button_puzzle(name):
 def button_pilih(name):
     # turns by -90 degrees when the column opens: the arrow then points down
     def icon(c, x, y, r):
-        c.emoji("\U0001F9E9", x - r * 0.05, y, h=r * 1.0)
+        fitted(c, icons.puzzle_piece, x - r * 0.12, y, w=r * 0.95, h=r * 0.95)
         c.poly([(x + r * 0.5, y - r * 0.2), (x + r * 0.85, y), (x + r * 0.5, y + r * 0.2)], WHITE)
     return out(round_button(100, (150, 120, 210), draw_icon=icon), 100, 100)
 
@@ -323,7 +329,7 @@ def help_hand(name):
     c = small(130, 150)
     c.rrect(4, 10, 96, 40, 14, (255, 250, 235), outline=(150, 120, 210), width=3)
     c.text("Pick!", 52, 30, 26, fill=(150, 120, 210), path=ROUND_FONT)
-    c.emoji("\U0001F446", 82, 100, h=92, rot=-45)
+    fitted(c, icons.hand, 84, 100, w=88, h=92, rot=-45)
     return out(c, 130, 150)
 
 
@@ -332,11 +338,20 @@ def help_hand(name):
 @asset("gfx/SceneGame04/Background.png")
 def background_catch(name):
     c = Canvas(0, 0, 1024, 768)
-    kit.meadow(c, seed=11, horizon=300, clouds=True, sun_at=(80, 680), flowers_from=120)
-    for x in (172, 342, 512, 682, 852):          # apple trees above the five drop points
-        c.circle(x, 690, 95, darker(GREEN, 0.9))
-        c.circle(x - 60, 650, 60, GREEN)
-        c.circle(x + 60, 650, 60, GREEN)
+    # no sun: the top left corner is the home button's
+    kit.meadow(c, seed=11, horizon=300, clouds=True, flowers_from=120)
+    drops = (172, 342, 512, 682, 852)            # apple trees above the five drop points
+    for x in drops:                              # trunks standing at the meadow's far edge
+        c.ellipse(x, 282, 42, 10, darker(GRASS, 0.85))
+        c.poly([(x - 20, 280), (x + 20, 280), (x + 14, 640), (x - 14, 640)], WOOD, outline=WOOD_DARK, width=3)
+        for s in (-1, 1):
+            c.line([(x, 560), (x + s * 52, 618)], WOOD_DARK, 14)
+            c.line([(x, 560), (x + s * 52, 618)], WOOD, 9)
+    crown = [(0, 690, 95), (-60, 650, 60), (60, 650, 60)]
+    for grow, color in ((4, darker(GREEN, 0.7)), (0, None)):   # one outline round the whole canopy
+        for x in drops:
+            for dx, y, r in crown:
+                c.circle(x + dx, y, r + grow, color or (darker(GREEN, 0.9) if dx == 0 else GREEN))
     # the strip the basket runs along, worn into the grass with soft edges
     path = [(x, 86 + 6 * math.sin(x / 80)) for x in range(-20, 1045, 20)]
     c.poly([(-20, -10)] + path + [(1044, -10)], (150, 200, 100))

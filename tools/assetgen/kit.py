@@ -5,6 +5,7 @@ import random
 from PIL import Image
 
 from .core import png_bytes
+from .pen import fitted
 from .draw import (Canvas, INK, WHITE, CREAM, GRASS, GRASS_DARK, HILL, HILL_FAR, SKY_TOP, SKY_LOW,
                    WATER, WATER_DARK, MARKER_FONT, ROUND_FONT, darker, lighter, rgba)
 
@@ -19,7 +20,7 @@ def out(c, w, h, opaque=False, colors=256):
 
 
 def round_button(w, color, icon=None, draw_icon=None, h=None, ring=WHITE):
-    """A round, glossy button with an emoji `icon` or a drawn icon."""
+    """A round, glossy button with an icon model (icons.py) or an icon drawer `draw_icon(c, cx, cy, r)`."""
     h = h or w
     c = small(w, h)
     r = min(w, h) / 2 - 5
@@ -28,14 +29,14 @@ def round_button(w, color, icon=None, draw_icon=None, h=None, ring=WHITE):
     c.circle(cx, cy, r, color, outline=ring, width=4)
     c.ellipse(cx, cy + r * 0.45, r * 0.6, r * 0.28, lighter(color, 0.35))
     if icon:
-        c.emoji(icon, cx, cy, h=r * 1.15)
+        fitted(c, icon, cx, cy, w=r * 1.2, h=r * 1.2)
     if draw_icon:
         draw_icon(c, cx, cy, r)
     return c
 
 
 def pill(w, h, color, text=None, size=None, icon=None, text_color=WHITE, path=ROUND_FONT):
-    """A rounded rectangular button carrying a word (and an emoji in front of it).
+    """A rounded rectangular button carrying a word (and an icon model in front of it).
 
     The icon keeps to a square at the left end and the word is centred in the
     room that is left, made smaller where it would not fit, so the two never overlap."""
@@ -47,7 +48,7 @@ def pill(w, h, color, text=None, size=None, icon=None, text_color=WHITE, path=RO
     left, right = 18, w - 18
     if icon:
         side = h * 0.5
-        c.emoji(icon, left + side / 2, h / 2 + 2, h=side, w=side)
+        fitted(c, icon, left + side / 2, h / 2 + 2, w=side, h=side)
         left += side + 8
     if text:
         size = fitted_size(text, size or h * 0.42, right - left, path, stroke=3)
@@ -64,10 +65,11 @@ def fitted_size(text, size, width, path, stroke=0):
     return size
 
 
-def words(text, w, h, size, color, stroke_color=WHITE, stroke=5, path=MARKER_FONT, shadow=True):
-    """A drawn word or title: coloured letters with a white rim and soft shadow."""
+def words(text, w, h, size, color, stroke_color=WHITE, stroke=5, path=MARKER_FONT, shadow=True, cy=None):
+    """A drawn word or title: coloured letters with a white rim and soft shadow, centred at height `cy`
+    (the middle by default)."""
     c = small(w, h)
-    c.text(text, w / 2, h / 2, size, fill=color, path=path, stroke=stroke, stroke_fill=stroke_color)
+    c.text(text, w / 2, h / 2 if cy is None else cy, size, fill=color, path=path, stroke=stroke, stroke_fill=stroke_color)
     if shadow:
         c.shadow(blur=3, offset=(0, -3), alpha=90)
     return c

@@ -136,6 +136,47 @@ class FigureTest(unittest.TestCase):
             self.assertLess(sum(parts[1:]), 0.01 * parts[0], (name, options, parts[:5]))
 
 
+class FontTest(unittest.TestCase):
+    def setUp(self):
+        from assetgen import fonts
+        self.book_fonts = {path for path, _ in fonts.FONTS.values()}
+
+    def test_buttons_panels_and_games_open_only_the_books_fonts(self):
+        # Every icon is drawn: building the pictures of the screens around the story
+        # (all but the page thumbnails, which are the story pages) opens no other font.
+        from unittest import mock
+        from PIL import ImageFont
+        from assetgen import draw, load_all
+        load_all()
+        opened = set()
+        real_init = ImageFont.FreeTypeFont.__init__
+
+        def recording_init(font_self, font=None, *args, **kwargs):
+            opened.add(font)
+            real_init(font_self, font, *args, **kwargs)
+
+        draw.font.cache_clear()
+        names = [n for n in core.names() if core._BUILDERS[n].__module__ in ("assetgen.ui", "assetgen.games")
+                 and n.endswith(".png") and "PreviewScene" not in n]
+        self.assertGreater(len(names), 100)
+        with mock.patch.object(ImageFont.FreeTypeFont, "__init__", recording_init):
+            for n in names:
+                core.build(n)
+        draw.font.cache_clear()
+        self.assertTrue(opened)
+        self.assertLessEqual(opened, self.book_fonts)
+
+    def test_no_module_draws_colour_emoji(self):
+        # The pages are drawn by models too; no module keeps a way back to emoji glyphs.
+        here = os.path.dirname(os.path.abspath(__file__))
+        for module in sorted(os.listdir(here)):
+            if module.endswith(".py") and module != os.path.basename(__file__):
+                with open(os.path.join(here, module), encoding="utf-8") as f:
+                    text = f.read()
+                for sign in ("NotoColorEmoji", "embedded_color"):
+                    self.assertNotIn(sign, text, module)
+
+
 class PngTest(unittest.TestCase):
     def test_png_modes_and_repeatability(self):
         solid = Image.new("RGBA", (64, 32), (10, 200, 30, 255))

@@ -3,8 +3,8 @@ import math
 
 from .core import asset, png_bytes, picture_size
 from .draw import (Canvas, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, SKIN,
-                   GRASS, WOOD, WATER, MARKER_FONT, ROUND_FONT, darker, lighter, emoji_image, frame_strip)
-from . import animals, cast, kit, things
+                   GRASS, WOOD, WATER, MARKER_FONT, ROUND_FONT, darker, lighter, frame_strip)
+from . import animals, cast, icons, kit, things
 from .pen import fitted
 from .kit import small, out, round_button, pill, words, panel
 
@@ -16,7 +16,10 @@ TITLE_BLUE = (40, 110, 190)
 @asset("gfx/SplashBackground.png")
 def splash_background(name):
     c = Canvas(0, 0, 1024, 768)
-    kit.meadow(c, seed=3, horizon=260, sun_at=(900, 660))
+    kit.meadow(c, seed=3, horizon=260, sun_at=(900, 660), clouds=False)
+    # two clouds placed clear of the narrator's head, his raised hand and the title
+    c.cloud(110, 690, 150, 60, seed=3)
+    c.cloud(640, 650, 180, 70, seed=4)
     # a grassy knoll rising out of the meadow, where the narrator lands and stands
     knoll = [(334 + 420 * math.cos(math.radians(a)), 24 + 300 * math.sin(math.radians(a))) for a in range(30, 151, 3)]
     c.poly(knoll, GRASS)
@@ -27,9 +30,9 @@ def splash_background(name):
 @asset("gfx/BackgroundMenu.png")
 def background_menu(name):
     c = Canvas(0, 0, 1024, 768)
-    kit.meadow(c, seed=5, horizon=330, sun_at=(120, 640))
+    kit.meadow(c, seed=5, horizon=330, sun_at=(150, 578))      # below the Lulo logo, not behind it
     kit.river(c, 170, 70, seed=4)
-    c.tree(60, 230, 300, seed=1)
+    c.tree(16, 230, 300, seed=1)                 # off to the side, not behind Paruk
     c.tree(960, 230, 320, seed=2)
     c.grass_tufts(0, 1024, 110, n=40, seed=3)
     return out(c, 1024, 768, opaque=True)
@@ -62,7 +65,7 @@ def logo_quelo(name):
 def logo_lulo(name):
     c = small(160, 100)
     c.rrect(4, 6, 152, 88, 40, (250, 170, 70), outline=WHITE, width=5)
-    c.emoji("\U0001F4D6", 38, 50, h=44, w=44)           # the book keeps to the left, clear of the word
+    fitted(c, icons.book, 38, 50, w=50, h=44)           # the book keeps to the left, clear of the word
     c.text("Lulo", 106, 52, 36, fill=WHITE, path=MARKER_FONT, stroke=3, stroke_fill=(200, 110, 40))
     return out(c, 160, 100)
 
@@ -96,9 +99,15 @@ def lulo_figure(w, h, mouth_open=False, wave=False):
     cast.legs(c, p, cx, h * 0.02, h * 0.14, w * 0.1, width=w * 0.09)
     cast.shirt(c, p, cx - w * 0.22, h * 0.14, w * 0.44, body_top - h * 0.14, r=w * 0.12)
     arm_y = body_top - h * 0.06
+    arm_w = w * 0.085
     cast.arm(c, p, (cx - w * 0.18, arm_y), (cx - w * 0.34, arm_y + (h * 0.22 if wave else -h * 0.14)),
-             width=w * 0.085)
-    c.emoji("\U0001F4D6", cx + w * 0.12, h * 0.32, h=h * 0.26)
+             width=arm_w)
+    # the other arm comes down behind the open book, and its hand holds the book up under the spine
+    book_x, book_y, book_h = cx + w * 0.12, h * 0.32, h * 0.26
+    hand = (book_x, book_y - book_h * 0.4)
+    cast.arm(c, p, (cx + w * 0.18, arm_y), hand, width=arm_w, with_hand=False)
+    fitted(c, icons.book, book_x, book_y, w=w * 0.46, h=book_h)
+    c.circle(*hand, arm_w * 0.56, p.skin, outline=cast.outline(p.skin), width=2)
     # the second frame opens the mouth, as if Lulo were talking
     cast.bust(c, p, cx, body_top, h * 0.74, h * 0.17, mood="talk" if mouth_open else "smile")
     c.shadow(blur=4, alpha=60)
@@ -146,16 +155,23 @@ def splash_star(name):
 
 # ---------------------------------------------------------------- menu
 
+# The fish (CharaB) hangs from the rod's tip at (46, 398) and swings 30 degrees towards
+# Paruk: it hangs on a short line, high in its picture, and Paruk stands to the right
+# of it with his head and hat below the lowest point of its swing.
+PARUK_X = 96
+
+
 @asset("gfx/CharaA.png")
 def chara_a(name):
     """Paruk with his rod held up (the fish on its line is CharaB)."""
     c = Canvas(0, 100, 160, 420)
-    cast.legs(c, cast.PARUK, 80, 104, 36, 14, width=20)
-    cast.shirt(c, cast.PARUK, 42, 132, 76, 106, r=24)
-    cast.arm(c, cast.PARUK, (108, 224), (128, 296), width=20)   # up to the rod
-    c.line([(128, 296), (46, 404)], WOOD, 6)                     # the rod, tip at CharaB's top
-    cast.bust(c, cast.PARUK, 80, 238, 276, 34, mood="happy")
-    cast.hat(c, 80, 300, 96, 46)
+    x = PARUK_X
+    cast.legs(c, cast.PARUK, x, 104, 36, 14, width=20)
+    cast.shirt(c, cast.PARUK, x - 38, 132, 76, 98, r=24)
+    cast.arm(c, cast.PARUK, (x + 28, 216), (135, 270), width=20)   # up to the rod, under the brim
+    c.line([(135, 270), (46, 404)], WOOD, 6)                      # the rod, tip at CharaB's top
+    cast.bust(c, cast.PARUK, x, 230, 264, 33, mood="happy", look=-1)
+    cast.hat(c, x, 264 + 33 * 0.8, 90, 32)
     return png_bytes(c.sprite((77, 256), size=picture_size(name)))
 
 
@@ -164,8 +180,8 @@ def chara_b(name):
     """The fish on the end of the line, swinging from the rod's tip."""
     w, h = 70, 150
     c = small(w, h)
-    c.line([(35, h - 2), (35, 66)], (90, 90, 90), 3)
-    cast.fish(c, 35, 40, 66, angle=-90, flip=True)   # hooked by the mouth, head up
+    c.line([(35, h - 2), (35, 136)], (90, 90, 90), 3)
+    cast.fish(c, 35, 108, 58, angle=-90, flip=True)   # hooked by the mouth, head up
     return out(c, w, h)
 
 
@@ -174,30 +190,40 @@ def chara_c(name):
     """The woman who was a fish, laughing."""
     c = Canvas(740, 100, 1000, 430)
     w = cast.WIFE
-    cast.skirt(c, w, 872, 108, 124, 270, 80)
-    cast.shirt(c, w, 830, 250, 84, 90, r=28)
-    cast.arm(c, w, (840, 326), (800, 372), width=18)             # a hand up to her laughing mouth
-    cast.arm(c, w, (904, 326), (940, 262), width=18)
-    cast.bust(c, w, 872, 340, 376, 30, mood="laugh")
+    k = 0.68          # as tall as Paruk across the river: her figure keeps to the lower part of its picture
+
+    def at(x, y):
+        return (872 + (x - 872) * k, 108 + (y - 108) * k)
+
+    cast.skirt(c, w, 872, 108, 124 * k, at(0, 270)[1], 80 * k)
+    cast.shirt(c, w, *at(830, 250), 84 * k, 90 * k, r=28 * k)
+    cast.arm(c, w, at(840, 326), at(800, 372), width=15)         # a hand up, waving as she laughs
+    cast.arm(c, w, at(904, 326), at(940, 262), width=15)
+    neck_y = at(0, 340)[1]
+    cast.bust(c, w, 872, neck_y, neck_y + 32, 27, mood="laugh")
     return png_bytes(c.sprite((872, 256), size=picture_size(name)))
 
 
 @asset("gfx/ButtonBermain.png")
 def button_bermain(name):
-    return out(pill(230, 110, (240, 120, 80), "Play", size=50, icon="\U0001F3B2"), 230, 110)
+    return out(pill(230, 110, (240, 120, 80), "Play", size=50, icon=icons.die), 230, 110)
 
 
 @asset("gfx/ButtonCerita.png")
 def button_cerita(name):
-    return out(pill(230, 110, (90, 170, 230), "Story", size=50, icon="\U0001F4D6"), 230, 110)
+    return out(pill(230, 110, (90, 170, 230), "Story", size=50, icon=icons.book), 230, 110)
 
 
 def gear(c, cx, cy, r):
+    """An icon drawer for round_button: a white cog with eight square teeth (rounded blobs read as a flower)."""
+    pts = []
     for i in range(8):
-        a = math.radians(i * 45)
-        c.circle(cx + math.cos(a) * r * 0.55, cy + math.sin(a) * r * 0.55, r * 0.2, WHITE)
-    c.circle(cx, cy, r * 0.55, WHITE)
-    c.circle(cx, cy, r * 0.22, (150, 120, 200))
+        for da, k in ((-15, 0.46), (-9, 0.66), (9, 0.66), (15, 0.46)):
+            a = math.radians(i * 45 + da)
+            pts.append((cx + math.cos(a) * r * k, cy + math.sin(a) * r * k))
+    c.poly(pts, WHITE)
+    c.circle(cx, cy, r * 0.48, WHITE)
+    c.circle(cx, cy, r * 0.2, (150, 120, 200))
 
 
 @asset("gfx/ButtonMenu.png")
@@ -223,7 +249,7 @@ def button_close(name):
 def speaker(name):
     c = small(90, 90)
     c.circle(45, 45, 42, (255, 250, 235), outline=(240, 170, 100), width=4)
-    c.emoji("\U0001F50A", 45, 45, h=52)
+    fitted(c, icons.speaker, 47, 45, w=56, h=52, color=BLUE, wave=BLUE)
     return out(c, 90, 90)
 
 
@@ -257,7 +283,7 @@ def button_musik(name):
     on = name.endswith("On.png")
 
     def icon(c, cx, cy, r):
-        c.emoji("\U0001F3B5", cx, cy, h=r * 1.1)
+        fitted(c, icons.note, cx, cy, w=r * 1.1, h=r * 1.1)
         if not on:
             c.line([(cx - r * 0.6, cy - r * 0.6), (cx + r * 0.6, cy + r * 0.6)], (220, 50, 50), r * 0.18)
     return out(round_button(120, (100, 190, 110) if on else (160, 160, 160), draw_icon=icon), 120, 120)
@@ -265,12 +291,13 @@ def button_musik(name):
 
 @asset("gfx/ButtonRate.png")
 def button_rate(name):
-    return out(round_button(120, (250, 190, 60), icon="\u2B50"), 120, 120)
+    # a white star: a gold one would vanish into the gold button
+    return out(round_button(120, (250, 190, 60), icon=icons.white_star), 120, 120)
 
 
 @asset("gfx/ButtonMail.png")
 def button_mail(name):
-    return out(round_button(120, (90, 170, 230), icon="\u2709\uFE0F"), 120, 120)
+    return out(round_button(120, (90, 170, 230), icon=icons.envelope), 120, 120)
 
 
 @asset("gfx/ButtonMore.png")
@@ -304,12 +331,12 @@ def teks_review(name):
 
 @asset("gfx/ButtonReview.png")
 def button_review(name):
-    return out(pill(230, 100, (250, 180, 50), "Review", size=44, icon="\u2B50"), 230, 100)
+    return out(pill(230, 100, (250, 180, 50), "Review", size=44, icon=icons.star), 230, 100)
 
 
 @asset("gfx/ButtonKeluar.png")
 def button_keluar(name):
-    return out(pill(230, 100, (235, 100, 90), "Exit", size=44, icon="\U0001F44B"), 230, 100)
+    return out(pill(230, 100, (235, 100, 90), "Exit", size=44, icon=icons.waving_hand), 230, 100)
 
 
 @asset("gfx/GlowPreviewScene.png")
@@ -333,14 +360,14 @@ def panel_button_story(name):
 
 @asset("gfx/ButtonHomeStory.png")
 def button_home_story(name):
-    return out(round_button(120, (240, 120, 80), icon="\U0001F3E0"), 120, 120)
+    return out(round_button(120, (240, 120, 80), draw_icon=house), 120, 120)
 
 
 def two_line_button(w, h, color, line1, line2, icon):
     c = small(w, h)
     c.rrect(4, 2, w - 8, h - 8, 30, darker(color, 0.7))
     c.rrect(4, 8, w - 8, h - 12, 30, color, outline=WHITE, width=4)
-    c.emoji(icon, w / 2, h * 0.66, h=h * 0.36)
+    fitted(c, icon, w / 2, h * 0.67, w=h * 0.44, h=h * 0.4)
     c.text(line1 + "\n" + line2, w / 2, h * 0.27, 24, fill=WHITE, stroke=3, stroke_fill=darker(color, 0.6),
            spacing=0)
     return c
@@ -348,18 +375,18 @@ def two_line_button(w, h, color, line1, line2, icon):
 
 @asset("gfx/ButtonOtomatis.png")
 def button_otomatis(name):
-    return out(two_line_button(170, 160, (100, 180, 110), "Read", "to me", "\U0001F50A"), 170, 160)
+    return out(two_line_button(170, 160, (100, 180, 110), "Read", "to me", icons.speaker), 170, 160)
 
 
 @asset("gfx/ButtonBacaSendiri.png")
 def button_baca_sendiri(name):
-    return out(two_line_button(170, 160, (90, 150, 230), "Read", "by myself", "\U0001F446"), 170, 160)
+    return out(two_line_button(170, 160, (90, 150, 230), "Read", "by myself", icons.hand), 170, 160)
 
 
 GAME_ICONS = {
     1: ("Stickers", animals.rabbit, (250, 150, 80)),   # one of the book's stickers
-    2: ("Words", "\U0001F524", (90, 170, 230)),
-    3: ("Puzzle", "\U0001F9E9", (150, 120, 210)),
+    2: ("Words", icons.letter_tiles, (90, 170, 230)),
+    3: ("Puzzle", icons.puzzle_piece, (150, 120, 210)),
     4: ("Catch", things.apple, (100, 190, 110)),     # the apple the game drops, drawn by its own model
 }
 
@@ -373,10 +400,7 @@ def button_permainan(name):
     c.rrect(6, 4, w - 12, h - 10, 40, darker(color, 0.7))
     c.rrect(6, 10, w - 12, h - 14, 40, color, outline=WHITE, width=6)
     c.circle(w / 2, h * 0.6, 64, lighter(color, 0.45))
-    if isinstance(icon, str):
-        c.emoji(icon, w / 2, h * 0.6, h=96)
-    else:
-        fitted(c, icon, w / 2, h * 0.6, w=92, h=92)
+    fitted(c, icon, w / 2, h * 0.6, w=92, h=92)
     c.text(label, w / 2, 44, 38, fill=WHITE, path=MARKER_FONT, stroke=4, stroke_fill=darker(color, 0.55))
     return out(c, w, h)
 
@@ -399,12 +423,15 @@ def arrow(c, cx, cy, r, left=False):
             (cx - s * r * 0.15, cy - r * 0.18), (cx - s * r * 0.15, cy - r * 0.5)], WHITE)
 
 
+def house(c, cx, cy, r):
+    """An icon drawer for round_button: a white house with an orange door, the home buttons' sign."""
+    c.poly([(cx - r * 0.6, cy + r * 0.02), (cx, cy + r * 0.58), (cx + r * 0.6, cy + r * 0.02)], WHITE)
+    c.rect(cx - r * 0.4, cy - r * 0.5, r * 0.8, r * 0.56, WHITE)
+    c.rect(cx - r * 0.12, cy - r * 0.5, r * 0.24, r * 0.34, (240, 120, 80))
+
+
 @asset("gfx/ButtonHome.png")
 def button_home(name):
-    def house(c, cx, cy, r):
-        c.poly([(cx - r * 0.6, cy + r * 0.02), (cx, cy + r * 0.58), (cx + r * 0.6, cy + r * 0.02)], WHITE)
-        c.rect(cx - r * 0.4, cy - r * 0.5, r * 0.8, r * 0.56, WHITE)
-        c.rect(cx - r * 0.12, cy - r * 0.5, r * 0.24, r * 0.34, (240, 120, 80))
     return out(round_button(90, (240, 120, 80), draw_icon=house), 90, 90)
 
 
@@ -423,9 +450,8 @@ def button_prev(name):
 def button_voice(name):
     on = name.endswith("1.png")
 
-    def icon(c, cx, cy, r):
-        c.emoji("\U0001F50A" if on else "\U0001F507", cx, cy, h=r * 1.05)
-    return out(round_button(80, (90, 170, 230) if on else (160, 160, 160), draw_icon=icon), 80, 80)
+    return out(round_button(80, (90, 170, 230) if on else (160, 160, 160),
+                            icon=icons.speaker if on else icons.muted_speaker), 80, 80)
 
 
 @asset("gfx/ButtonNaration1.png", "gfx/ButtonNaration2.png")
@@ -475,8 +501,15 @@ def bintang_abu(name):
 @asset("gfx/ResultsButtonMainLagi.png")
 def results_main_lagi(name):
     def icon(c, cx, cy, r):
-        c.line(c.arc_path(cx, cy, r * 0.45, 60, 350), WHITE, r * 0.18)
-        c.poly([(cx + r * 0.62, cy + r * 0.2), (cx + r * 0.28, cy + r * 0.2), (cx + r * 0.45, cy - r * 0.1)], WHITE)
+        # a circular arrow running clockwise, its head at the top right
+        a0, rr = 64, r * 0.45
+        c.line(c.arc_path(cx, cy, rr, a0 + 14, a0 + 300), WHITE, r * 0.18)
+        a = math.radians(a0)
+        ux, uy = math.cos(a), math.sin(a)          # out from the centre
+        tx, ty = uy, -ux                           # clockwise along the circle
+        px, py = cx + rr * ux, cy + rr * uy
+        c.poly([(px + tx * r * 0.3, py + ty * r * 0.3), (px + ux * r * 0.26, py + uy * r * 0.26),
+                (px - ux * r * 0.26, py - uy * r * 0.26)], WHITE)
     return out(round_button(110, (100, 190, 110), draw_icon=icon), 110, 110)
 
 
@@ -544,7 +577,7 @@ def panel_timer(name):
     w, h = 240, 64
     c = small(w, h)
     c.rrect(2, 2, w - 4, h - 4, 28, (255, 250, 235), outline=(90, 170, 230), width=5)
-    c.emoji("\u23F0", 38, 32, h=44)
+    fitted(c, icons.alarm_clock, 38, 32, w=46, h=48)
     return out(c, w, h)
 
 
@@ -554,30 +587,53 @@ def panel_score(name):
     w, h = 240, 64
     c = small(w, h)
     c.rrect(2, 2, w - 4, h - 4, 28, (255, 250, 235), outline=(250, 170, 60), width=5)
-    c.emoji("\u2B50", 206, 32, h=44)
+    fitted(c, icons.star, 206, 32, w=46, h=46)
     return out(c, w, h)
+
+
+# The word game shows its mark and points where a letter was dropped, over the letter
+# and its neighbours, while the word completes. The mark rings the letter, its middle
+# left clear, with its sign on a badge off the corner; the points stand in the top of
+# their picture, so they have risen clear of the letter a tenth of a second after the drop.
+MARK_RING = 46
+
+
+def drop_mark(color, sign):
+    """A ring in `color` round a see-through middle, and a badge carrying `sign(c, cx, cy, r)`."""
+    s = 120
+    c = small(s, s)
+    c.circle(s / 2, s / 2, MARK_RING, None, outline=WHITE, width=11)
+    c.circle(s / 2, s / 2, MARK_RING, None, outline=color, width=6)
+    bx = by = s / 2 + 42
+    c.circle(bx, by - 2, 16, darker(color, 0.7))
+    c.circle(bx, by, 16, color, outline=WHITE, width=3)
+    sign(c, bx, by, 16)
+    return out(c, s, s)
+
+
+def tick(c, cx, cy, r):
+    """An icon drawer: a white tick."""
+    c.line([(cx - r * 0.45, cy), (cx - r * 0.1, cy - r * 0.38), (cx + r * 0.5, cy + r * 0.4)], WHITE, r * 0.22)
 
 
 @asset("gfx/Benar.png")
 def benar(name):
-    def tick(c, cx, cy, r):
-        c.line([(cx - r * 0.45, cy), (cx - r * 0.1, cy - r * 0.38), (cx + r * 0.5, cy + r * 0.4)], WHITE, r * 0.22)
-    return out(round_button(120, (100, 190, 110), draw_icon=tick), 120, 120)
+    return drop_mark((100, 190, 110), tick)
 
 
 @asset("gfx/Salah.png")
 def salah(name):
-    return out(round_button(120, (235, 90, 80), draw_icon=cross(0.4, 0.22)), 120, 120)
+    return drop_mark((235, 90, 80), cross(0.4, 0.22))
 
 
 @asset("gfx/PoinPlus10.png")
 def poin_plus(name):
-    return out(words("+10", 130, 76, 64, (90, 180, 80)), 130, 76)
+    return out(words("+10", 130, 76, 40, (90, 180, 80), cy=56), 130, 76)
 
 
 @asset("gfx/PoinMinus2.png")
 def poin_minus(name):
-    return out(words("-2", 110, 76, 64, (230, 80, 70)), 110, 76)
+    return out(words("-2", 110, 76, 40, (230, 80, 70), cy=56), 110, 76)
 
 
 @asset(*["gfx/PreviewScene%d.png" % i for i in range(1, 10)])

@@ -3,9 +3,11 @@ package com.zovozavizur.kite;
 /**
  * The engine's renderer as the native library sees it: the entries its GL
  * thread calls. On a device a GLSurfaceView renderer calls them from its
- * callbacks; the tests call them from their own loop. Every entry must be
- * called on one thread, the renderer's. A bad argument throws
- * IllegalArgumentException. See docs/JNI.md.
+ * callbacks; the tests call them from their own loop. The input entries
+ * (touches, the back key, pause and resume) may be called from any thread and
+ * are handled in the renderer's next frame; every other entry must be called
+ * on the renderer's thread. A bad argument throws IllegalArgumentException.
+ * See docs/JNI.md.
  */
 public final class KiteRenderer {
     /** Touch phases of {@link #nativeTouch}. */
@@ -34,15 +36,15 @@ public final class KiteRenderer {
     /** One frame of dt seconds; false once the app has ended (the frame then does nothing). */
     public static native boolean nativeFrame(double dt);
 
-    /** A touch in view pixels (origin top left), handled in the next frame. */
+    /** A touch in view pixels (origin top left), from any thread, handled in the next frame. */
     public static native void nativeTouch(int phase, int id, float x, float y);
 
-    /** The back key, handled in the next frame. */
+    /** The back key, from any thread, handled in the next frame. */
     public static native void nativeBackKey();
 
-    /** The app goes to the background. */
+    /** The app goes to the background (any thread; handled in the next frame). */
     public static native void nativePause();
 
-    /** The app comes back to the foreground. */
+    /** The app comes back to the foreground (any thread; handled in the next frame). */
     public static native void nativeResume();
 }

@@ -7,6 +7,7 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
+import java.util.concurrent.atomic.AtomicInteger;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
@@ -17,17 +18,11 @@ import java.util.regex.Pattern;
  * asked and what the screens show. One case per VM, so each starts afresh.
  *
  * Usage: JniHarness CASE ASSET_ROOT SETTINGS_FILE. Exit code 0 passed,
- * 1 failed, 77 skipped (the screen a case needs is not built yet).
+ * 1 failed.
  */
 public final class JniHarness {
     static final double DT = 1.0 / 60.0;
     static final int WIDTH = 800, HEIGHT = 600;
-
-    static final class Skip extends RuntimeException {
-        private static final long serialVersionUID = 1L;
-
-        Skip(String reason) { super(reason); }
-    }
 
     private final LuloTelvaParukEN activity = new LuloTelvaParukEN();
     private final List<String> trace = new ArrayList<>();
@@ -45,17 +40,18 @@ public final class JniHarness {
         KiteRenderer.nativeConfigure(args[1], args[2]);
         KiteRenderer.nativeKeepTrace(true);
         JniHarness h = new JniHarness();
-        Map<String, Runnable> cases = Map.of(
-                "menu-analytics", h::menuAnalytics,
-                "menu-slider", h::menuSlider,
-                "update-volume", h::updateVolume,
-                "bye-close-ads", h::byeCloseAds,
-                "close-app", h::closeApp,
-                "gl-recreate", h::glRecreate,
-                "lifecycle", h::lifecycle,
-                "bad-arguments", h::badArguments,
-                "missing-methods", h::missingMethods,
-                "no-wrapper", h::noWrapper);
+        Map<String, Runnable> cases = Map.ofEntries(
+                Map.entry("menu-analytics", h::menuAnalytics),
+                Map.entry("menu-slider", h::menuSlider),
+                Map.entry("update-volume", h::updateVolume),
+                Map.entry("bye-close-ads", h::byeCloseAds),
+                Map.entry("close-app", h::closeApp),
+                Map.entry("gl-recreate", h::glRecreate),
+                Map.entry("lifecycle", h::lifecycle),
+                Map.entry("bad-arguments", h::badArguments),
+                Map.entry("other-thread", h::otherThread),
+                Map.entry("missing-methods", h::missingMethods),
+                Map.entry("no-wrapper", h::noWrapper));
         Runnable body = cases.get(name);
         if (body == null) {
             System.err.println("no case named " + name);
@@ -63,9 +59,6 @@ public final class JniHarness {
         }
         try {
             body.run();
-        } catch (Skip s) {
-            System.out.println("skipped " + name + ": " + s.getMessage());
-            System.exit(77);
         } catch (Throwable t) {
             System.out.println("FAILED " + name + ": " + t);
             t.printStackTrace(System.out);
@@ -133,8 +126,10 @@ public final class JniHarness {
         requireBuilt("SceneMenu", "gfx/SoundCursor.png");
         expectSlider(0.25);
         activity.updateVolume(0.5f);
+        step();  // handled in the next frame
         expectSlider(0.5);
         activity.updateVolume(1.5f);  // drawn as given, not clamped
+        step();
         expectSlider(1.5);
         step();
         expectEquals(0, HostLog.calls("setVolume").size(), "setVolume calls");
@@ -192,6 +187,60 @@ public final class JniHarness {
         expectTrace("\"to\":\"SceneMenu\"", 0);
         runUntil(8.0);
         expectTrace("\"to\":\"SceneMenu\"", 1);
+    }
+
+    /**
+     * Touches, the back key, pause, resume and the host's volume sent from a
+     * second thread while frames run, as a device's UI thread sends them:
+     * each is handled on the frame thread, in the order sent.
+     */
+    void otherThread() {
+        HostLog.volume = 0.25f;
+        start("SceneMenu");
+        step();
+        requireBuilt("SceneMenu", "gfx/SoundCursor.png");
+        forgetTrace();
+        final int pauses = 150;
+        AtomicInteger framesRun = new AtomicInteger();
+        // First a stream of calls that race with the frames: moves and
+        // cancels of fingers that are not down (dropped), volumes, pause and
+        // resume. Then, a frame apart, a tap on the settings button and the
+        // back key, which closes the panel it opened.
+        Thread host = new Thread(() -> {
+            for (int i = 0; i < pauses; i++) {
+                for (int k = 0; k < 20; k++)
+                    KiteRenderer.nativeTouch(k % 2 == 0 ? KiteRenderer.TOUCH_MOVED : KiteRenderer.TOUCH_CANCELLED,
+                                             1 + k % 9, 10 * k, 20 * i % HEIGHT);
+                activity.updateVolume((i % 10) / 10f);
+                KiteRenderer.nativePause();
+                KiteRenderer.nativeResume();
+            }
+            activity.updateVolume(0.6f);
+            touch(KiteRenderer.TOUCH_BEGAN, 960, 64);
+            awaitFrames(framesRun, 2);
+            touch(KiteRenderer.TOUCH_ENDED, 960, 64);
+            awaitFrames(framesRun, 90);  // the panel slides in
+            KiteRenderer.nativeBackKey();
+        }, "host UI thread");
+        host.start();
+        while (host.isAlive()) {
+            expect(step(), "the app ended");
+            framesRun.incrementAndGet();
+        }
+        runFor(0.5);
+        expectEquals((long) pauses, countTrace("\"type\":\"director\".*\"action\":\"stop-animation\""),
+                     "pauses handled");
+        expectEquals((long) pauses, countTrace("\"type\":\"director\".*\"action\":\"start-animation\""),
+                     "resumes handled");
+        expectSlider(0.6);
+        // The settings button's sound, and the back key's as it closes the panel.
+        expectTrace("\"type\":\"effect\".*\"file\":\"sfx/touch.mp3\"", 2);
+        expect(KiteRenderer.nativeDumpScene().contains("\"running\":\"SceneMenu\""), "not on the menu");
+    }
+
+    static void awaitFrames(AtomicInteger frames, int count) {
+        int until = frames.get() + count;
+        while (frames.get() < until) Thread.onSpinWait();
     }
 
     /** A bad argument to an entry is an IllegalArgumentException, and the app goes on. */
@@ -275,11 +324,10 @@ public final class JniHarness {
         step();
     }
 
-    /** Skips the case while the screen is still an empty stand-in. */
+    /** Fails unless `screen` runs and shows the picture `art`. */
     void requireBuilt(String screen, String art) {
         String dump = KiteRenderer.nativeDumpScene();
         expect(dump.contains("\"running\":\"" + screen + "\""), "not on " + screen + ": " + head(dump));
-        if (!dump.contains("\"file\":")) throw new Skip(screen + " is still an empty stand-in");
         expect(dump.contains("\"file\":\"" + art + "\""), screen + " has no " + art);
     }
 
@@ -313,10 +361,13 @@ public final class JniHarness {
         trace.clear();
     }
 
-    void expectTrace(String regex, int count) {
+    long countTrace(String regex) {
         Pattern p = Pattern.compile(regex);
-        long n = takeTrace().stream().filter(l -> p.matcher(l).find()).count();
-        expectEquals((long) count, n, "trace lines matching " + regex);
+        return takeTrace().stream().filter(l -> p.matcher(l).find()).count();
+    }
+
+    void expectTrace(String regex, int count) {
+        expectEquals((long) count, countTrace(regex), "trace lines matching " + regex);
     }
 
     /** Exactly one call of `method`, at time `t` (to half a frame), with `arg`. */
