@@ -2,8 +2,8 @@
 """Generate the book's art, sounds, voices and fonts into assets/.
 
     tools/gen_assets.py --all                     every file
-    tools/gen_assets.py --only sfx                one folder (gfx, sfx, voice_id, fonts)
-    tools/gen_assets.py gfx/ButtonHome.png ...    named files
+    tools/gen_assets.py --only sfx                one folder (gfx, sfx, voice_id, fonts; gfx with gfx@2x)
+    tools/gen_assets.py gfx/ButtonHome.png ...    named files (a picture with its 2x variant, gfx@2x/ButtonHome.png)
     tools/gen_assets.py --list                    print every name the generator makes
     tools/gen_assets.py --check-voices            check that each voice fits its step
     tools/gen_assets.py --check                   check that assets/ holds exactly what the generator makes
@@ -94,12 +94,14 @@ def main(argv=None):
     if args.all:
         todo = known
     for folder in args.only or []:
-        todo += [n for n in known if n.startswith(folder + "/")]
+        todo += [n for n in known if core.base_name(n).startswith(folder + "/")]
     for n in args.names:
         if n not in known:
             print("unknown asset: " + n, file=sys.stderr)
             return 2
         todo.append(n)
+        if core.has_variant(n):
+            todo.append(core.variant_name(n))
     if todo:
         generate(sorted(set(todo)), args.jobs)
     status = 0

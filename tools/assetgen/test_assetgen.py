@@ -11,7 +11,7 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from PIL import Image, ImageChops  # noqa: E402
+from PIL import Image, ImageChops, ImageStat  # noqa: E402
 
 from assetgen import core, games, voices  # noqa: E402
 from assetgen.draw import Canvas  # noqa: E402
@@ -153,6 +153,30 @@ class PngTest(unittest.TestCase):
                 self.assertEqual(back.convert("RGBA").getpixel((63, 0))[3], alpha)
             else:
                 self.assertNotIn("transparency", back.info)
+
+
+class ScaleVariantTest(unittest.TestCase):
+    # One picture of each way the builders make theirs: a drawn button, a page's sprite cut at its
+    # pinned size, a frame strip, a sticker's rim, a jigsaw piece cut from a mask, a page's thumbnail.
+    NAMES = ["gfx/ButtonHome.png", "gfx/SceneRead7/GubugScene7.png", "gfx/SceneRead7/Burung10Scene7.png",
+             "gfx/SceneGame01/Stiker3.png", "gfx/SceneGame03/Puzzle2/3.png", "gfx/PreviewScene2.png"]
+
+    def test_twice_the_size_the_same_picture_and_byte_stable(self):
+        from assetgen import load_all
+        load_all()
+        for name in self.NAMES:
+            variant = core.variant_name(name)
+            self.assertEqual(core.base_name(variant), name)
+            data = core.build(variant)
+            self.assertEqual(data, core.build(variant), variant)
+            big = Image.open(io.BytesIO(data)).convert("RGBA")
+            small = Image.open(io.BytesIO(core.build(name))).convert("RGBA")
+            self.assertEqual(big.size, (2 * small.width, 2 * small.height), variant)
+            # Reduced to 1x it is the 1x picture, up to the finer drawing: a part drawn in raw
+            # pixels at the wrong scale or place differs by far more.
+            diff = ImageStat.Stat(ImageChops.difference(big.resize(small.size, Image.Resampling.BOX), small)).mean
+            self.assertLess(max(diff), 6, (variant, diff))
+        self.assertEqual(core.output_scale(), 1)
 
 
 class StoryTextTest(unittest.TestCase):
