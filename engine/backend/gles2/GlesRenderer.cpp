@@ -228,8 +228,8 @@ std::uint32_t GlesRenderer::textureFor(const std::shared_ptr<Texture>& t) {
     const bool oursButStale = t->deviceHandle && epochOf(t->deviceGeneration) == epoch_;
     const auto& px = t->pixels();
     if (px.empty()) return 0;
-    GLuint handle = upload(t->width(), t->height(), px.data());
-    const std::size_t bytes = static_cast<std::size_t>(t->width()) * t->height() * 4;
+    GLuint handle = upload(t->pixelWidth(), t->pixelHeight(), px.data());
+    const std::size_t bytes = static_cast<std::size_t>(t->pixelWidth()) * t->pixelHeight() * 4;
     if (oursButStale) {
         // The file was read again in this context: replace the old picture.
         for (Uploaded& u : uploaded_)
@@ -449,7 +449,7 @@ void GlesRenderer::uploadAhead() {
         if (bytes >= kByteBudget || std::chrono::steady_clock::now() - start >= kTimeBudget) break;
         if (!texture->valid() || texture->deviceHandle || !texture->pixelsReady()) continue;
         textureFor(texture);
-        bytes += static_cast<std::size_t>(texture->width()) * texture->height() * 4;
+        bytes += static_cast<std::size_t>(texture->pixelWidth()) * texture->pixelHeight() * 4;
     }
 }
 
@@ -489,6 +489,9 @@ void GlesRenderer::drawFrame(Stage& stage) {
 void GlesRenderer::renderFrame(Stage& stage) {
     const TransitionScene* tr = stage.transition();
     TextureStore& textures = Runtime::get().textures();
+    // A frame that grew dense enough (or shrank back) reads the other size
+    // of the pictures from now on.
+    textures.setFrameScale(stage.pixelsPerUnit());
     if (textures.decodesAhead()) {
         ensureResources();
         // A transition's frames decode and upload nothing: its new scene was
