@@ -124,28 +124,33 @@ class WebBookTest(unittest.TestCase):
                 desktop = self.desktop_picture(start, at)
                 self.assert_alike(web, desktop, f"desktop {start or 'menu'}", at)
 
+    def open_frozen(self, query, scale):
+        """The page opened at `query` on a screen of `scale` device pixels a CSS pixel, once frozen:
+        the pictures it fetched (1x or 2x) and the bytes it uploaded."""
+        self.emulate(scale)
+        self.book.open(query)
+        wait_for("the frozen moment", lambda: self.book.state() == "frozen" and self.page.evaluate(
+            "document.body.dataset.gl") == "ready", timeout=120)
+        return self.page.evaluate("document.body.dataset.pictures"), sum(f["upload_bytes"] for f in self.book.frames())
+
+    def emulate(self, scale):
+        self.page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=scale,
+                       mobile=False)
+
     def test_a_dense_screen_fetches_the_2x_pictures_and_draws_what_the_desktop_draws_at_its_size(self):
-        frozen = lambda: self.book.state() == "frozen" and self.page.evaluate("document.body.dataset.gl") == "ready"
         try:
-            self.page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=2,
-                           mobile=False)
-            self.book.open("?at=3.0&start=SceneRead3")
-            wait_for("the frozen moment", frozen, timeout=120)
-            self.assertEqual(self.page.evaluate("document.body.dataset.pictures"), "2x")
-            dense_bytes = sum(f["upload_bytes"] for f in self.book.frames())
+            pictures, dense_bytes = self.open_frozen("?at=3.0&start=SceneRead3", 2)
+            self.assertEqual(pictures, "2x")
             web = self.book.screenshot()
             self.assertEqual(web.size, (2 * WIDTH, 2 * HEIGHT))
             self.assert_alike(web, self.desktop_picture("SceneRead3", 3.0, ("--size", "2048x1536")),
                               "desktop SceneRead3 at 2048x1536", 3.0)
         finally:
-            self.page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1,
-                           mobile=False)
+            self.emulate(1)
         # Where the screen is not dense the page never asks for them, and
         # uploads a quarter of the pixels (labels aside).
-        self.book.open("?at=3.0&start=SceneRead3")
-        wait_for("the frozen moment", frozen, timeout=120)
-        self.assertEqual(self.page.evaluate("document.body.dataset.pictures"), "1x")
-        plain_bytes = sum(f["upload_bytes"] for f in self.book.frames())
+        pictures, plain_bytes = self.open_frozen("?at=3.0&start=SceneRead3", 1)
+        self.assertEqual(pictures, "1x")
         self.assertGreater(dense_bytes, 3 * plain_bytes)
         fetched = self.page.evaluate("performance.getEntriesByType('resource').map(function(e){return e.name})"
                                      ".filter(function(n){return n.indexOf('picturebook-2x') >= 0}).length")
