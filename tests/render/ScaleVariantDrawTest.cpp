@@ -73,6 +73,7 @@ TEST_F(ScaleVariantDrawTest, ADenseFrameDrawsTheTwiceSizePictureWhereTheOneIsDra
         Rgb right;
     } cases[] = {{{1024, 768}, 1, {30, 30, 230}}, {{2048, 1536}, 2, {30, 200, 30}}, {{1024, 768}, 1, {30, 30, 230}}};
     std::pair<int, int> columns1x;
+    std::size_t held1x = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.size.x)) + "x" + std::to_string(int(c.size.y)));
         stage().runWithScene(Scene::create());
@@ -92,5 +93,12 @@ TEST_F(ScaleVariantDrawTest, ADenseFrameDrawsTheTwiceSizePictureWhereTheOneIsDra
         if (c.scale == 1) columns1x = lit;
         EXPECT_EQ(lit.first, columns1x.first * c.scale);
         EXPECT_EQ(lit.second, columns1x.second * c.scale);
+        // Back at 1x the picture's 2x copy is gone from GL: one copy is held.
+        if (c.scale == 1) {
+            if (held1x) {
+                EXPECT_EQ(renderer->frameStats().textureBytes, held1x);
+            }
+            held1x = renderer->frameStats().textureBytes;
+        }
     }
 }
