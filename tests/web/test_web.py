@@ -131,7 +131,8 @@ class WebBookTest(unittest.TestCase):
         self.book.open(query)
         wait_for("the frozen moment", lambda: self.book.state() == "frozen" and self.page.evaluate(
             "document.body.dataset.gl") == "ready", timeout=120)
-        return self.page.evaluate("document.body.dataset.pictures"), sum(f["upload_bytes"] for f in self.book.frames())
+        uploaded = sum(f["upload_bytes"] for f in self.book.frames())
+        return self.page.evaluate("document.body.dataset.pictures"), uploaded
 
     def emulate(self, scale):
         self.page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=scale,

@@ -162,7 +162,8 @@ class Canvas:
     def paste(self, img, cx, cy, scale=1.0):
         """Paste an image of design-unit pixels (1x) centred at (cx, cy) in design units."""
         w, h = img.size
-        img = img.resize((max(1, int(w * scale * self.ss)), max(1, int(h * scale * self.ss))), Image.Resampling.LANCZOS)
+        size = (max(1, int(w * scale * self.ss)), max(1, int(h * scale * self.ss)))
+        img = img.resize(size, Image.Resampling.LANCZOS)
         x, y = self.p(cx, cy)
         self.im.alpha_composite(img, (int(x - img.width / 2), int(y - img.height / 2)))
 
