@@ -15,8 +15,8 @@ inline std::string numberedName(const char* pattern, int n) {
 }
 
 // The file of a picture drawn at `scale` times its size: its top folder with
-// "@<scale>x" appended ("gfx/SceneRead2/Sky.png" at 2 is
-// "gfx@2x/SceneRead2/Sky.png"). Empty for a name without a folder or an
+// "@<scale>x" appended ("gfx/SceneRead2/AwanScene2.png" at 2 is
+// "gfx@2x/SceneRead2/AwanScene2.png"). Empty for a name without a folder or an
 // absolute path, which have no variants.
 inline std::string scaleVariantName(const std::string& name, int scale) {
     const std::size_t slash = name.find('/');
