@@ -25,6 +25,8 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 /usr/bin/python3 -m unittest discover -s tools -p '*test*.py'
 # The committed content is exactly what the generator makes (a few seconds).
 /usr/bin/python3 tools/gen_assets.py --check -j"$jobs"
+# Each 2x picture is its 1x picture drawn finer (a second).
+/usr/bin/python3 tools/gen_assets.py --check-variants -j"$jobs"
 
 # The book in a browser: the web folder built with Emscripten, then headless
 # Chromium on it, compared with the offscreen desktop renderer.

@@ -17,6 +17,8 @@ AppDelegate::AppDelegate()
 bool AppDelegate::onStart() {
     kite::Stage& stage = context_.stage;
     stage.setDesignResolution({1024, 768});
+    // The first screen's pictures are read at the frame's density at once.
+    context_.textures.setFrameScale(stage.pixelsPerUnit());
     stage.setStatsShown(false);
     stage.setAnimationInterval(1.0 / 60.0);
     stage.runWithScene(firstScene ? firstScene(context_) : navigator_.make(ScreenId::Splash));

@@ -2,8 +2,9 @@
 """Check that every asset the code can load exists under assets/.
 
     tools/check_assets.py              names found in the code (app/ scenes/ story/ games/ engine/)
-    tools/check_assets.py --expected   the complete list in tools/asset_names.txt, and the
-                                       pixel size of every picture in tools/asset_sizes.txt
+    tools/check_assets.py --expected   the complete list in tools/asset_names.txt, the
+                                       pixel size of every picture in tools/asset_sizes.txt, and
+                                       its 2x variant (gfx@2x/..., exactly twice that size)
     tools/check_assets.py --list       print the names found in the code and exit
 
 The code is scanned for string literals that begin with gfx/, sfx/, voice_id/
@@ -25,6 +26,9 @@ EXPECTED = os.path.join(TOOLS, "asset_names.txt")
 SIZES = os.path.join(TOOLS, "asset_sizes.txt")
 CODE_DIRS = ["app", "scenes", "story", "games", "engine"]
 ROOTS = ("gfx/", "sfx/", "voice_id/", "fonts/")
+# Every picture also comes drawn at twice its size, in a folder beside its own
+# (gfx/A/B.png -> gfx@2x/A/B.png), as the generator makes it (assetgen/core.py).
+VARIANT_SUFFIX, VARIANT_SCALE = "@2x", 2
 
 LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)]
 
@@ -111,6 +115,36 @@ def check_sizes(sizes, root=ASSETS, out=sys.stdout):
     return bad
 
 
+def variant_name(name):
+    top, rest = name.split("/", 1)
+    return top + VARIANT_SUFFIX + "/" + rest
+
+
+def check_variants(sizes, root=ASSETS, out=sys.stdout):
+    """Report 2x variants that are missing, not exactly twice their picture's size, or of no
+    picture in the table. Returns 1 on any."""
+    bad = 0
+    for name, (w, h) in sorted(sizes.items()):
+        variant = variant_name(name)
+        path = os.path.join(root, variant)
+        if not os.path.exists(path):
+            print("missing: %s  (the 2x variant of %s)" % (variant, name), file=out)
+            bad = 1
+            continue
+        got = png_size(path)
+        if got != (w * VARIANT_SCALE, h * VARIANT_SCALE):
+            print("size:    %s is %s, twice %s is %dx%d" % (variant, "%dx%d" % got if got else "no PNG", name,
+                                                            w * VARIANT_SCALE, h * VARIANT_SCALE), file=out)
+            bad = 1
+    wanted = {variant_name(n) for n in sizes}
+    tops = {n.split("/", 1)[0] + VARIANT_SUFFIX + "/" for n in sizes}
+    for n in sorted(asset_files(root, tops) - wanted):
+        print("unused:  %s  (a 2x variant of no picture)" % n, file=out)
+    print("%d 2x variants checked, %s" % (len(sizes), "some are wrong" if bad else "all twice their picture"),
+          file=out)
+    return bad
+
+
 def expand(pattern):
     """Every file name a pattern literal can produce, or None when unknown."""
     ranges = PATTERNS.get(pattern)
@@ -158,9 +192,9 @@ def scan_code(repo=REPO):
     return found, unknown
 
 
-def asset_files(root=ASSETS):
+def asset_files(root=ASSETS, roots=ROOTS):
     out = set()
-    for d in ROOTS:
+    for d in roots:
         for dirpath, _, files in os.walk(os.path.join(root, d)):
             for fn in files:
                 out.add(os.path.relpath(os.path.join(dirpath, fn), root).replace(os.sep, "/"))
@@ -189,7 +223,8 @@ def main(argv=None):
     present = asset_files(args.assets)
     if args.expected:
         status = report({n: [] for n in _expected_names()}, present, what="tools/asset_names.txt")
-        return max(status, check_sizes(expected_sizes(), args.assets))
+        sizes = expected_sizes()
+        return max(status, check_sizes(sizes, args.assets), check_variants(sizes, args.assets))
     found, unknown = scan_code()
     for lit, rel in unknown:
         print("warning: pattern with no known range: %s (in %s); add it to PATTERNS in %s"

@@ -100,6 +100,27 @@ class ScanTest(unittest.TestCase):
             check_assets.expected_sizes(table)
         self.assertIn("sizes.txt:1", str(e.exception))
 
+    def test_variants_twice_their_picture(self):
+        def png(w, h):
+            return b"\x89PNG\r\n\x1a\n" + b"\0\0\0\x0dIHDR" + w.to_bytes(4, "big") + h.to_bytes(4, "big")
+        assets = os.path.join(self.repo, "assets")
+        for name, data in (("gfx/A/Good.png", png(10, 6)), ("gfx@2x/A/Good.png", png(20, 12)),
+                           ("gfx/Half.png", png(10, 6)), ("gfx@2x/Half.png", png(10, 6)),
+                           ("gfx/Alone.png", png(4, 4)), ("gfx@2x/Stale.png", png(8, 8))):
+            os.makedirs(os.path.dirname(os.path.join(assets, name)), exist_ok=True)
+            with open(os.path.join(assets, name), "wb") as f:
+                f.write(data)
+        sizes = {"gfx/A/Good.png": (10, 6), "gfx/Half.png": (10, 6), "gfx/Alone.png": (4, 4)}
+        out = io.StringIO()
+        self.assertEqual(check_assets.check_variants(sizes, assets, out=out), 1)
+        text = out.getvalue()
+        self.assertIn("gfx@2x/Half.png is 10x6, twice gfx/Half.png is 20x12", text)
+        self.assertIn("missing: gfx@2x/Alone.png", text)
+        self.assertIn("unused:  gfx@2x/Stale.png", text)
+        self.assertNotIn("Good.png", text)
+        # The variants are no files of their own to the name check.
+        self.assertNotIn("gfx@2x/Stale.png", check_assets.asset_files(assets))
+
     def test_expected_list_is_complete_in_assets(self):
         # The committed assets hold every name of the expected list.
         out = io.StringIO()

@@ -2,11 +2,12 @@
 """Generate the book's art, sounds, voices and fonts into assets/.
 
     tools/gen_assets.py --all                     every file
-    tools/gen_assets.py --only sfx                one folder (gfx, sfx, voice_id, fonts)
-    tools/gen_assets.py gfx/ButtonHome.png ...    named files
+    tools/gen_assets.py --only sfx                one folder (gfx, sfx, voice_id, fonts; gfx with gfx@2x)
+    tools/gen_assets.py gfx/ButtonHome.png ...    named files (a picture with its 2x variant, gfx@2x/ButtonHome.png)
     tools/gen_assets.py --list                    print every name the generator makes
     tools/gen_assets.py --check-voices            check that each voice fits its step
     tools/gen_assets.py --check                   check that assets/ holds exactly what the generator makes
+    tools/gen_assets.py --check-variants          check that each 2x picture, reduced, looks like its 1x picture
     tools/gen_assets.py --contact-sheet [PATH]    all art on one picture (default build/contact_sheet.png)
     tools/gen_assets.py --compose-page N [PATH]   a story page laid out from its sprites
     tools/gen_assets.py --cast-sheet [PATH]       every character in every pose (default build/cast-sheet.png)
@@ -79,6 +80,8 @@ def main(argv=None):
     ap.add_argument("--list", action="store_true", help="list the names the generator makes")
     ap.add_argument("--check-voices", action="store_true", help="check every voice file against its step")
     ap.add_argument("--check", action="store_true", help="check that assets/ is what the generator makes")
+    ap.add_argument("--check-variants", action="store_true",
+                    help="check that every 2x picture, reduced to its size, looks like its 1x picture")
     ap.add_argument("--contact-sheet", nargs="?", const="build/contact_sheet.png", metavar="PATH")
     ap.add_argument("--compose-page", nargs="+", metavar=("N", "PATH"))
     ap.add_argument("--cast-sheet", nargs="?", const="build/cast-sheet.png", metavar="PATH")
@@ -94,12 +97,14 @@ def main(argv=None):
     if args.all:
         todo = known
     for folder in args.only or []:
-        todo += [n for n in known if n.startswith(folder + "/")]
+        todo += [n for n in known if core.base_name(n).startswith(folder + "/")]
     for n in args.names:
         if n not in known:
             print("unknown asset: " + n, file=sys.stderr)
             return 2
         todo.append(n)
+        if core.has_variant(n):
+            todo.append(core.variant_name(n))
     if todo:
         generate(sorted(set(todo)), args.jobs)
     status = 0
@@ -108,6 +113,9 @@ def main(argv=None):
     if args.check_voices:
         from assetgen import voices
         status = max(status, voices.check_all())
+    if args.check_variants:
+        from assetgen import variants
+        status = max(status, variants.check_all(args.jobs))
     if args.contact_sheet:
         from assetgen import sheet
         path = sheet.contact_sheet(os.path.join(core.REPO_DIR, args.contact_sheet))
@@ -120,7 +128,8 @@ def main(argv=None):
         page = int(args.compose_page[0])
         path = args.compose_page[1] if len(args.compose_page) > 1 else "build/page%d.png" % page
         print("page: " + sheet.save_page(page, os.path.join(core.REPO_DIR, path)))
-    if not (todo or args.check or args.check_voices or args.contact_sheet or args.compose_page or args.cast_sheet):
+    if not (todo or args.check or args.check_voices or args.check_variants or args.contact_sheet or args.compose_page
+            or args.cast_sheet):
         ap.print_help()
         return 2
     return status

@@ -5,9 +5,11 @@
 namespace kite {
 
 namespace {
+// Never destroyed: decoding threads still finishing their queue while the
+// runtime ends at exit read through it, whatever the order statics end in.
 std::unique_ptr<AssetSource>& installed() {
-    static std::unique_ptr<AssetSource> source = std::make_unique<FileAssetSource>();
-    return source;
+    static auto* source = new std::unique_ptr<AssetSource>(std::make_unique<FileAssetSource>());
+    return *source;
 }
 }  // namespace
 

@@ -7,8 +7,10 @@
 
 namespace kite {
 
+// Never destroyed, like the asset source: decoding threads may use it while
+// the runtime ends at exit.
 const ImageDecoder& imageDecoder() {
-    static const std::unique_ptr<ImageDecoder> decoder = makePlatformImageDecoder();
+    static const ImageDecoder* decoder = makePlatformImageDecoder().release();
     return *decoder;
 }
 

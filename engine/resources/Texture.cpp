@@ -9,21 +9,38 @@
 
 namespace kite {
 
-Texture::Texture(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {
+Texture::Texture(std::string name, std::string path, ScaleVariant variant)
+    : name_(std::move(name)), path_(std::move(path)), variant_(std::move(variant)) {
     readHeader();
 }
 
 void Texture::readHeader() {
     int w = 0, h = 0;
     std::string why;
+    scale_ = 1;
     if (readImageSize(path_, w, h, &why)) {
         width_ = w;
         height_ = h;
+        // The variant only where it is the same picture at its scale, so that
+        // a texture's size never depends on which file it reads.
+        const int k = variant_.scale;
+        int vw = 0, vh = 0;
+        if (k > 1 && !variant_.path.empty() && readImageSize(variant_.path, vw, vh) && vw == w * k && vh == h * k) {
+            width_ = vw;
+            height_ = vh;
+            scale_ = k;
+        }
     } else {
         width_ = height_ = 0;
         if (!why.empty()) warn("picture '" + name_ + "' is not drawn: " + why);
     }
-    visible_ = {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    visible_ = {0, 0, static_cast<float>(width()), static_cast<float>(height())};
+}
+
+void Texture::setScaleVariant(ScaleVariant variant) {
+    if (inMemory_ || (variant.path == variant_.path && variant.scale == variant_.scale)) return;
+    variant_ = std::move(variant);
+    reload();
 }
 
 namespace {
@@ -50,7 +67,7 @@ void Texture::decodePixels() {
                 image.error = std::string("decoding failed (") + e.what() + ")";
             }
         } else if (valid()) {
-            image = decodeImageFile(path_);
+            image = decodeImageFile(path());
         }
         takeDecoded(image);
     }
@@ -61,7 +78,8 @@ void Texture::takeDecoded(DecodedImage& image) {
         pixels_ = std::move(image.rgba);
         translucent_ = image.translucent;
         translucencyKnown_ = true;
-        visible_ = image.visible;
+        const float k = static_cast<float>(scale_);
+        visible_ = {image.visible.x / k, image.visible.y / k, image.visible.width / k, image.visible.height / k};
     } else {
         // A file that lied in its header or broke half way draws nothing.
         if (valid()) {

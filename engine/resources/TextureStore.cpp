@@ -1,6 +1,7 @@
 #include "engine/resources/TextureStore.h"
 
 #include "engine/io/AssetSource.h"
+#include "engine/resources/AssetName.h"
 
 namespace kite {
 
@@ -12,7 +13,7 @@ std::string TextureStore::resolve(const std::string& name) const {
 std::shared_ptr<Texture> TextureStore::add(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
-    auto texture = std::make_shared<Texture>(name, resolve(name));
+    auto texture = std::make_shared<Texture>(name, resolve(name), variantOf(name));
     textures_.emplace(name, texture);
     decodeAhead(texture);
     return texture;
@@ -36,6 +37,24 @@ void TextureStore::reloadAll() {
     for (auto& [name, texture] : textures_) {
         texture->reload();
         decodeAhead(texture);
+    }
+}
+
+ScaleVariant TextureStore::variantOf(const std::string& name) const {
+    if (variantScale_ == 1) return {};
+    const std::string variant = scaleVariantName(name, variantScale_);
+    if (variant.empty()) return {};
+    return {resolve(variant), variantScale_};
+}
+
+void TextureStore::setFrameScale(float pixelsPerUnit) {
+    const int scale = pixelsPerUnit >= kVariantThreshold ? kVariantScale : 1;
+    if (scale == variantScale_) return;
+    variantScale_ = scale;
+    for (auto& [name, texture] : textures_) {
+        const std::uint64_t before = texture->generation();
+        texture->setScaleVariant(variantOf(name));
+        if (texture->generation() != before) decodeAhead(texture);
     }
 }
 

@@ -32,6 +32,16 @@ public:
     void removeAll();
     // Reads every cached texture again from its file (after a GL context loss).
     void reloadAll();
+
+    // Frame pixels per design unit. From 1.5 on, textures read the 2x
+    // variants of their pictures (scaleVariantName) where there are any;
+    // below, their own files. Their sizes stay the same either way. A change
+    // of choice reloads the cached textures from their new files.
+    void setFrameScale(float pixelsPerUnit);
+    // The scale of the variants read now: 1 or kVariantScale.
+    int variantScale() const { return variantScale_; }
+    static constexpr int kVariantScale = 2;
+    static constexpr float kVariantThreshold = 1.5f;
     std::size_t size() const { return textures_.size(); }
 
     // With background decoding on, a texture's pixels are decoded on worker
@@ -86,11 +96,13 @@ private:
     std::vector<std::string> folderPictures(const std::string& folder) const;
     void decodeAhead(const std::shared_ptr<Texture>& texture);
     void releaseUnusedExcept(const std::set<std::string>& keep);
+    ScaleVariant variantOf(const std::string& name) const;
 
     std::string root_ = ".";
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::unique_ptr<DecodePool> pool_;
     bool sliced_ = false;
+    int variantScale_ = 1;
     // Pictures added with sliced decoding on, oldest first; a dropped one
     // expires here.
     std::deque<std::weak_ptr<Texture>> queue_;

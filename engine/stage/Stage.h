@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ public:
     // directions; nothing is cropped and no border is left.
     void setDesignResolution(Vec2 size);
     Vec2 designSize() const { return design_; }
+    // Frame pixels per design unit, the smaller of the two directions.
+    float pixelsPerUnit() const { return std::min(frame_.x / design_.x, frame_.y / design_.y); }
     Vec2 visibleSize() const { return design_; }
     // Window pixels (origin top left) to design units (origin bottom left).
     Vec2 viewToDesign(Vec2 view) const;

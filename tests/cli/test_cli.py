@@ -289,6 +289,27 @@ class FrameStatistics(unittest.TestCase):
         self.assertTrue(any(f["skipped"] for f in frames) and any(not f["skipped"] for f in frames))
         self.assertEqual(frames[-1]["running"], "SceneMenu")
 
+    def test_a_dense_frame_uploads_the_2x_pictures_and_dumps_the_same_scene(self):
+        # The menu drawn at 1024x768 and at 2048x1536: the same scene to the
+        # last unit, from pictures (and text) of four times the pixels.
+        seen = []
+        for size in ("1024x768", "2048x1536"):
+            with tempfile.TemporaryDirectory() as tmp:
+                script, stats, dump = (os.path.join(tmp, n) for n in ("s.txt", "f.jsonl", "d.json"))
+                with open(script, "w") as f:
+                    f.write("2 dump %s\n" % dump)
+                proc = self.offscreen(tmp, "--start", "SceneMenu", "--until", "2", "--script", script, "--size", size,
+                                      "--frame-stats", stats)
+                self.assertEqual(proc.returncode, 0, proc.stderr)
+                with open(stats) as f:
+                    uploaded = sum(json.loads(line)["upload_bytes"] for line in f)
+                with open(dump) as f:
+                    seen.append((json.load(f), uploaded))
+        (plain, plain_bytes), (dense, dense_bytes) = seen
+        self.assertEqual(plain, dense)
+        self.assertGreater(dense_bytes, 3.5 * plain_bytes)
+        self.assertLess(dense_bytes, 4.5 * plain_bytes)
+
     def test_an_unwritable_file_is_named(self):
         with tempfile.TemporaryDirectory() as tmp:
             proc = self.offscreen(tmp, "--until", "1", "--frame-stats", os.path.join(tmp, "no", "f.jsonl"))

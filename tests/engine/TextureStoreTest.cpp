@@ -11,6 +11,7 @@
 #include "engine/Runtime.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/stage/Stage.h"
+#include "engine/resources/AssetName.h"
 #include "engine/resources/PngImage.h"
 
 using namespace kite;
@@ -242,4 +243,66 @@ TEST_F(TextureStoreTest, ReleasedPixelsKeepTheirTranslucencyAndDecodeAgainWhenAs
     auto made = Texture::fromPixels("made", 4, 4, px);
     made->releasePixels();
     EXPECT_EQ(made->pixels(), px);
+}
+
+TEST_F(TextureStoreTest, TheTwiceSizeVariantIsReadFromOneAndAHalfTheDesignSizeStaysAndAnOddOneIsPassedOver) {
+    // gfx@2x/box.png is the box at twice its size, opaque only in its middle;
+    // odd.png's variant is not twice its size; lone.png has none.
+    fs::create_directories(dir / "gfx@2x");
+    std::vector<std::uint8_t> big(60 * 40 * 4, 0);
+    for (int y = 10; y < 30; ++y)
+        for (int x = 20; x < 40; ++x) big[(static_cast<std::size_t>(y) * 60 + x) * 4 + 3] = 255;
+    ASSERT_TRUE(writePng((dir / "gfx@2x/box.png").string(), 60, 40, big));
+    std::vector<std::uint8_t> px(30 * 20 * 4, 255);
+    ASSERT_TRUE(writePng((dir / "gfx/odd.png").string(), 30, 20, px));
+    ASSERT_TRUE(writePng((dir / "gfx@2x/odd.png").string(), 50, 40, std::vector<std::uint8_t>(50 * 40 * 4, 255)));
+    ASSERT_TRUE(writePng((dir / "gfx/lone.png").string(), 30, 20, px));
+
+    struct Case {
+        float frameScale;
+        int boxScale;
+    } cases[] = {{1.0f, 1}, {1.49f, 1}, {1.5f, 2}, {2.0f, 2}, {3.0f, 2}, {0.5f, 1}};
+    for (const Case& c : cases) {
+        store().removeAll();
+        store().setFrameScale(c.frameScale);
+        auto box = Sprite::fromFile("gfx/box.png");
+        const Texture& t = *box->texture();
+        EXPECT_EQ(box->contentSize(), (Vec2{30, 20})) << c.frameScale;
+        EXPECT_EQ(box->textureFile(), "gfx/box.png");
+        EXPECT_EQ(t.pixelScale(), c.boxScale) << c.frameScale;
+        EXPECT_EQ(t.pixelWidth(), 30 * c.boxScale);
+        EXPECT_EQ(t.path().find("gfx@2x/") != std::string::npos, c.boxScale == 2) << t.path();
+        for (const char* name : {"gfx/odd.png", "gfx/lone.png"}) {
+            auto other = Sprite::fromFile(name);
+            EXPECT_EQ(other->contentSize(), (Vec2{30, 20})) << name;
+            EXPECT_EQ(other->texture()->pixelScale(), 1) << name << " at " << c.frameScale;
+        }
+    }
+    EXPECT_TRUE(Runtime::get().log().warnings().empty()) << "a variant passed over is said nowhere";
+
+    // Decoded, the variant's visible part is measured in design units.
+    store().setFrameScale(2);
+    auto box = store().add("gfx/box.png");
+    EXPECT_EQ(box->pixels().size(), big.size());
+    EXPECT_EQ(box->visibleRect(), (Rect{10, 5, 10, 10}));
+
+    // A change of density switches the textures held, in place, and back.
+    const auto generation = box->generation();
+    store().setFrameScale(1);
+    EXPECT_GT(box->generation(), generation);
+    EXPECT_EQ(box->pixelScale(), 1);
+    EXPECT_EQ(box->width(), 30);
+    EXPECT_EQ(box->pixels().size(), 30u * 20 * 4);
+    EXPECT_EQ(box->visibleRect(), (Rect{0, 0, 30, 20}));
+    store().setFrameScale(2.5f);
+    EXPECT_EQ(box->pixelScale(), 2);
+    EXPECT_EQ(box->height(), 20);
+}
+
+TEST(ScaleVariantName, TheTopFolderCarriesTheScale) {
+    EXPECT_EQ(scaleVariantName("gfx/SceneRead2/Sky.png", 2), "gfx@2x/SceneRead2/Sky.png");
+    EXPECT_EQ(scaleVariantName("gfx/Title.png", 3), "gfx@3x/Title.png");
+    EXPECT_EQ(scaleVariantName("Title.png", 2), "");
+    EXPECT_EQ(scaleVariantName("/abs/Title.png", 2), "");
+    EXPECT_EQ(scaleVariantName("gfx/Title.png", 1), "");
 }

@@ -49,7 +49,7 @@ void RenderFixture::SetUpTestSuite() {
     if (surface().isOpen()) return;
     std::string error;
     // Large enough for every frame size the tests use.
-    ASSERT_TRUE(surface().open(kite::GlSurface::Mode::Offscreen, 1920, 1080, "render tests", error)) << error;
+    ASSERT_TRUE(surface().open(kite::GlSurface::Mode::Offscreen, 2048, 1536, "render tests", error)) << error;
 }
 
 void RenderFixture::SetUp() {

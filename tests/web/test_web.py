@@ -14,7 +14,7 @@ import unittest
 from PIL import Image, ImageChops
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import BookBrowser, NoChromium, find_node, wait_for  # noqa: E402
+from browser import HEIGHT, WIDTH, BookBrowser, NoChromium, find_node, wait_for  # noqa: E402
 
 WEB_DIR = ""
 DESKTOP = ""
@@ -37,12 +37,12 @@ class WebBookTest(unittest.TestCase):
     def music_plays(self):
         return [e for e in self.book.trace() if e["type"] == "music" and e["action"] == "play"]
 
-    def desktop_picture(self, start, at):
-        out = os.path.join(self.scratch, f"desktop-{start or 'splash'}-{at}.png")
+    def desktop_picture(self, start, at, extra=()):
+        out = os.path.join(self.scratch, f"desktop-{start or 'splash'}-{at}-{len(extra)}.png")
         script = os.path.join(self.scratch, "script.txt")
         with open(script, "w") as f:
             f.write(f"{at} screenshot {out}\n")
-        args = [DESKTOP, "--offscreen", "--script", script, "--until", str(at)]
+        args = [DESKTOP, "--offscreen", "--script", script, "--until", str(at), *extra]
         if start:
             args += ["--start", start]
         subprocess.run(args, check=True, capture_output=True, timeout=120,
@@ -137,6 +137,39 @@ class WebBookTest(unittest.TestCase):
                 desktop = self.desktop_picture(start, at)
                 self.assert_alike(web, desktop, f"desktop {start or 'menu'}", at)
 
+    def open_frozen(self, query, scale):
+        """The page opened at `query` on a screen of `scale` device pixels a CSS pixel, once frozen:
+        the pictures it fetched (1x or 2x) and the bytes it uploaded."""
+        self.emulate(scale)
+        self.book.open(query)
+        wait_for("the frozen moment", lambda: self.book.state() == "frozen" and self.page.evaluate(
+            "document.body.dataset.gl") == "ready", timeout=120)
+        uploaded = sum(f["upload_bytes"] for f in self.book.frames())
+        return self.page.evaluate("document.body.dataset.pictures"), uploaded
+
+    def emulate(self, scale):
+        self.page.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=scale,
+                       mobile=False)
+
+    def test_a_dense_screen_fetches_the_2x_pictures_and_draws_what_the_desktop_draws_at_its_size(self):
+        try:
+            pictures, dense_bytes = self.open_frozen("?at=3.0&start=SceneRead3", 2)
+            self.assertEqual(pictures, "2x")
+            web = self.book.screenshot()
+            self.assertEqual(web.size, (2 * WIDTH, 2 * HEIGHT))
+            self.assert_alike(web, self.desktop_picture("SceneRead3", 3.0, ("--size", "2048x1536")),
+                              "desktop SceneRead3 at 2048x1536", 3.0)
+        finally:
+            self.emulate(1)
+        # Where the screen is not dense the page never asks for them, and
+        # uploads a quarter of the pixels (labels aside).
+        pictures, plain_bytes = self.open_frozen("?at=3.0&start=SceneRead3", 1)
+        self.assertEqual(pictures, "1x")
+        self.assertGreater(dense_bytes, 3 * plain_bytes)
+        fetched = self.page.evaluate("performance.getEntriesByType('resource').map(function(e){return e.name})"
+                                     ".filter(function(n){return n.indexOf('picturebook-2x') >= 0}).length")
+        self.assertEqual(fetched, 0)
+
     def test_a_lost_gl_context_comes_back_with_the_same_picture(self):
         self.book.open("?at=2.0&start=SceneRead5")
         ready = lambda: self.book.state() == "frozen" and self.page.evaluate("document.body.dataset.gl") == "ready"
@@ -172,7 +205,8 @@ if __name__ == "__main__":
     if len(sys.argv) < 3:
         sys.exit("usage: test_web.py BUILD_WEB_DIR DESKTOP_PICTUREBOOK")
     WEB_DIR, DESKTOP = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    for needed in ("index.html", "picturebook.js", "picturebook.wasm", "picturebook.data"):
+    for needed in ("index.html", "picturebook.js", "picturebook.wasm", "picturebook.data", "picturebook-2x.data",
+                   "picturebook-2x.js"):
         if not os.path.exists(os.path.join(WEB_DIR, needed)):
             sys.exit(f"test_web.py: {WEB_DIR} has no {needed} (build it with tools/web.sh)")
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

@@ -5,6 +5,7 @@ bound to a builder function that returns its bytes. Builders are pure: they
 depend only on their code, fixed seeds and the installed tools, so two runs
 produce identical files.
 """
+import contextlib
 import io
 import os
 
@@ -20,11 +21,66 @@ SIZES_FILE = os.path.join(TOOLS_DIR, "asset_sizes.txt")
 # name -> builder returning bytes
 _BUILDERS = {}
 
+# Every picture is also drawn at twice its size for dense screens, in a folder
+# beside its own: gfx/SceneRead2/X.png has gfx@2x/SceneRead2/X.png.
+VARIANT_SCALE = 2
+VARIANT_SUFFIX = "@2x"
+
+# Pixels per design unit of the pictures being drawn now (the variant's while
+# its builder runs); Canvas and the sprite cut-out honour it.
+_output_scale = 1
+
+
+def output_scale():
+    return _output_scale
+
+
+@contextlib.contextmanager
+def scaled_output(scale):
+    global _output_scale
+    before, _output_scale = _output_scale, scale
+    try:
+        yield
+    finally:
+        _output_scale = before
+
+
+def variant_name(name):
+    """The 2x variant of picture `name` ("gfx/A/B.png" -> "gfx@2x/A/B.png")."""
+    top, rest = name.split("/", 1)
+    return top + VARIANT_SUFFIX + "/" + rest
+
+
+def base_name(name):
+    """The 1x picture a name stands for: itself, or the picture a variant is of."""
+    top, _, rest = name.partition("/")
+    if rest and top.endswith(VARIANT_SUFFIX):
+        return top[:-len(VARIANT_SUFFIX)] + "/" + rest
+    return name
+
+
+def is_variant(name):
+    return base_name(name) != name
+
+
+def has_variant(name):
+    return name.startswith("gfx/") and name.endswith(".png")
+
 
 def register(name, builder):
     if name in _BUILDERS:
         raise ValueError("asset registered twice: " + name)
     _BUILDERS[name] = builder
+    if has_variant(name):
+        _BUILDERS[variant_name(name)] = _variant_builder(builder)
+
+
+def _variant_builder(builder):
+    """A builder of the 2x variant: the picture's own builder, run at twice the output scale."""
+    def build_variant(name):
+        with scaled_output(VARIANT_SCALE):
+            return builder(base_name(name))
+    return build_variant
 
 
 def asset(*names):
@@ -36,12 +92,13 @@ def asset(*names):
     return wrap
 
 
-def names():
-    return sorted(_BUILDERS)
+def names(variants=True):
+    """Every name the generator makes; without the 2x variants when `variants` is false."""
+    return sorted(n for n in _BUILDERS if variants or not is_variant(n))
 
 
 def picture_size(name):
-    """(width, height) the screens expect of picture `name` (tools/asset_sizes.txt), or None."""
+    """(width, height) in design units the screens expect of picture `name` (tools/asset_sizes.txt), or None."""
     global _SIZES
     if _SIZES is None:
         _SIZES = {}

@@ -11,6 +11,8 @@ import random
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
+from .core import output_scale
+
 SS = 2  # supersampling factor: shapes are drawn at twice the size, then reduced
 
 ROUND_FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
@@ -71,13 +73,15 @@ class Canvas:
         # The part that ends up in the picture cut from this canvas (x0, y0, x1, y1): figures
         # fitted to a place keep inside it, so none is cut off at the picture's edge.
         self.bounds = (x0, y0, x1, y1)
-        size = (int((x1 - x0) * SS), int((y1 - y0) * SS))
+        # Canvas pixels per design unit: supersampled at the output scale (a 2x variant's is twice).
+        self.ss = SS * output_scale()
+        size = (int((x1 - x0) * self.ss), int((y1 - y0) * self.ss))
         self.im = Image.new("RGBA", size, rgba(bg) if bg else (0, 0, 0, 0))
         self.d = ImageDraw.Draw(self.im)
 
     # coordinates
     def p(self, x, y):
-        return ((x - self.x0) * SS, (self.y1 - y) * SS)
+        return ((x - self.x0) * self.ss, (self.y1 - y) * self.ss)
 
     def box(self, x, y, w, h):
         a, b = self.p(x, y + h)
@@ -87,26 +91,26 @@ class Canvas:
     # shapes (x, y of rectangles = lower left corner)
     def rect(self, x, y, w, h, fill, outline=None, width=0):
         self.d.rectangle(self.box(x, y, w, h), fill=rgba(fill),
-                         outline=rgba(outline) if outline else None, width=int(width * SS))
+                         outline=rgba(outline) if outline else None, width=int(width * self.ss))
 
     def rrect(self, x, y, w, h, r, fill, outline=None, width=0):
-        self.d.rounded_rectangle(self.box(x, y, w, h), radius=r * SS, fill=rgba(fill) if fill else None,
-                                 outline=rgba(outline) if outline else None, width=int(width * SS))
+        self.d.rounded_rectangle(self.box(x, y, w, h), radius=r * self.ss, fill=rgba(fill) if fill else None,
+                                 outline=rgba(outline) if outline else None, width=int(width * self.ss))
 
     def ellipse(self, cx, cy, rx, ry, fill, outline=None, width=0):
         self.d.ellipse(self.box(cx - rx, cy - ry, 2 * rx, 2 * ry), fill=rgba(fill) if fill else None,
-                       outline=rgba(outline) if outline else None, width=int(width * SS))
+                       outline=rgba(outline) if outline else None, width=int(width * self.ss))
 
     def circle(self, cx, cy, r, fill, outline=None, width=0):
         self.ellipse(cx, cy, r, r, fill, outline, width)
 
     def poly(self, pts, fill, outline=None, width=0):
         self.d.polygon([self.p(x, y) for x, y in pts], fill=rgba(fill) if fill else None,
-                       outline=rgba(outline) if outline else None, width=int(width * SS))
+                       outline=rgba(outline) if outline else None, width=int(width * self.ss))
 
     def line(self, pts, fill, width):
         pp = [self.p(x, y) for x, y in pts]
-        self.d.line(pp, fill=rgba(fill), width=int(width * SS), joint="curve")
+        self.d.line(pp, fill=rgba(fill), width=int(width * self.ss), joint="curve")
         for x, y in (pts[0], pts[-1]):
             self.circle(x, y, width / 2, fill)
 
@@ -130,26 +134,27 @@ class Canvas:
         self.im.alpha_composite(strip.resize(size, Image.Resampling.BILINEAR), (int(b[0]), int(b[1])))
 
     def paste(self, img, cx, cy, scale=1.0):
-        """Paste a 1x image centred at (cx, cy) in design units."""
+        """Paste an image of design-unit pixels (1x) centred at (cx, cy) in design units."""
         w, h = img.size
-        img = img.resize((max(1, int(w * scale * SS)), max(1, int(h * scale * SS))), Image.Resampling.LANCZOS)
+        size = (max(1, int(w * scale * self.ss)), max(1, int(h * scale * self.ss)))
+        img = img.resize(size, Image.Resampling.LANCZOS)
         x, y = self.p(cx, cy)
         self.im.alpha_composite(img, (int(x - img.width / 2), int(y - img.height / 2)))
 
     def text(self, s, cx, cy, size, fill=INK, path=ROUND_FONT, stroke=0, stroke_fill=WHITE, spacing=4):
-        f = font(path, int(size * SS))
+        f = font(path, int(size * self.ss))
         x, y = self.p(cx, cy)
         self.d.multiline_text((x, y), s, font=f, fill=rgba(fill), anchor="mm", align="center",
-                              stroke_width=int(stroke * SS), stroke_fill=rgba(stroke_fill),
-                              spacing=spacing * SS)
+                              stroke_width=int(stroke * self.ss), stroke_fill=rgba(stroke_fill),
+                              spacing=spacing * self.ss)
 
     def shadow(self, blur=6, offset=(0, -5), alpha=70):
         """Add a soft drop shadow under everything drawn so far."""
         a = self.im.getchannel("A").point(lambda v: v * alpha // 255)
         sh = Image.new("RGBA", self.im.size, (40, 30, 20, 0))
-        sh.putalpha(a.filter(ImageFilter.GaussianBlur(blur * SS)))
+        sh.putalpha(a.filter(ImageFilter.GaussianBlur(blur * self.ss)))
         base = Image.new("RGBA", self.im.size, (0, 0, 0, 0))
-        base.alpha_composite(sh, (int(offset[0] * SS), int(-offset[1] * SS)))
+        base.alpha_composite(sh, (int(offset[0] * self.ss), int(-offset[1] * self.ss)))
         base.alpha_composite(self.im)
         self.im = base
         self.d = ImageDraw.Draw(self.im)
@@ -207,10 +212,10 @@ class Canvas:
             if bb is None:
                 size = (4, 4)
             else:
-                sx0 = self.x0 + bb[0] / SS - pad
-                sx1 = self.x0 + bb[2] / SS + pad
-                sy1 = self.y1 - bb[1] / SS + pad
-                sy0 = self.y1 - bb[3] / SS - pad
+                sx0 = self.x0 + bb[0] / self.ss - pad
+                sx1 = self.x0 + bb[2] / self.ss + pad
+                sy1 = self.y1 - bb[1] / self.ss + pad
+                sy0 = self.y1 - bb[3] / self.ss - pad
                 w = max((px - sx0) / ax if ax > 0 else 0, (sx1 - px) / (1 - ax) if ax < 1 else 0, 4)
                 h = max((py - sy0) / ay if ay > 0 else 0, (sy1 - py) / (1 - ay) if ay < 1 else 0, 4)
                 size = (math.ceil(w), math.ceil(h))
@@ -218,12 +223,13 @@ class Canvas:
         left, bottom = px - ax * w, py - ay * h
         x, y = self.p(left, bottom + h)
         x, y = round(x), round(y)
-        img = self.im.crop((x, y, x + w * SS, y + h * SS)).reduce(SS)
+        img = self.im.crop((x, y, x + w * self.ss, y + h * self.ss)).reduce(SS)
         if rot:
             img = img.rotate(rot, resample=Image.Resampling.BICUBIC)
         return img
 
     def image(self):
+        """The whole canvas at the output scale."""
         return self.im.reduce(SS)
 
 

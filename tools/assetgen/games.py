@@ -4,7 +4,7 @@ import math
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
-from .core import asset, png_bytes
+from .core import asset, png_bytes, output_scale, scaled_output
 from .draw import (Canvas, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, GRASS,
                    GRASS_DARK, HILL, HILL_FAR, WATER, WOOD, WOOD_DARK, MARKER_FONT, ROUND_FONT, darker, lighter)
 from . import animals, cast, icons, kit, things
@@ -36,14 +36,15 @@ def sticker_image(i):
     model, options, _ = ANIMALS[i]
     fitted(c, model, s / 2, s / 2, w=s - 22, h=s - 22, **options)
     img = c.sprite((s / 2, s / 2), size=(s, s))
+    k = output_scale()
     a = img.getchannel("A").point(lambda v: 255 if v > 40 else 0)
-    rim = a.filter(ImageFilter.MaxFilter(9))
+    rim = a.filter(ImageFilter.MaxFilter(8 * k + 1))
     base = Image.new("RGBA", img.size, (255, 255, 255, 0))
     base.putalpha(rim)
     shadow = Image.new("RGBA", img.size, (80, 60, 40, 0))
     shadow.putalpha(rim.point(lambda v: v // 3))
     out_img = Image.new("RGBA", img.size, (0, 0, 0, 0))
-    out_img.alpha_composite(shadow, (2, 3))
+    out_img.alpha_composite(shadow, (2 * k, 3 * k))
     out_img.alpha_composite(base)
     out_img.alpha_composite(img)
     return out_img
@@ -149,9 +150,14 @@ LEVELS = {
 PIECES = {1: 2, 2: 4, 3: 6, 4: 9, 5: 16}
 
 
-@functools.lru_cache(maxsize=1)
 def puzzle_picture():
     """The picture the pieces are cut from: Paruk fishing by the river, in screen units."""
+    return _puzzle_picture(output_scale())
+
+
+@functools.lru_cache(maxsize=None)
+def _puzzle_picture(scale):
+    """The puzzle picture drawn at the output scale `scale` (kept once for each)."""
     c = Canvas(0, 0, 1024, 768)
     x, y, w, h = PIC
     c.rect(x, y, w, h, HILL)
@@ -177,15 +183,20 @@ def puzzle_picture():
     cast.fish(c, x + w * 0.55, y + h * 0.2, 80, angle=-10)
     fitted(c, things.blossom, x + w * 0.9, y + h * 0.08, h=40)
     img = c.image()
+    k = output_scale()
     mask = Image.new("L", img.size, 0)
-    ImageDraw.Draw(mask).rectangle([x, 768 - y - h, x + w - 1, 768 - y - 1], fill=255)
+    ImageDraw.Draw(mask).rectangle([x * k, (768 - y - h) * k, (x + w) * k - 1, (768 - y) * k - 1], fill=255)
     out_img = Image.new("RGBA", img.size, (0, 0, 0, 0))
     out_img.paste(img, (0, 0), mask)
     return out_img
 
 
-@functools.lru_cache(maxsize=None)
 def piece_masks(level):
+    return _piece_masks(level, output_scale())
+
+
+@functools.lru_cache(maxsize=None)
+def _piece_masks(level, scale):
     """One mask per piece (screen-sized); together they tile the picture exactly.
 
     Rows are separated by horizontal lines midway between the rows' targets,
@@ -203,11 +214,12 @@ def piece_masks(level):
         xs = [x0] + [(r[i][0] + r[i + 1][0]) / 2 for i in range(len(r) - 1)] + [x0 + w]
         for ci in range(len(r)):
             cells.append((xs[ci], bounds[ri + 1], xs[ci + 1], bounds[ri]))
-    S = lambda X, Y: (X, 768 - Y)
+    k = output_scale()
+    S = lambda X, Y: (X * k, (768 - Y) * k)
     masks = []
     for (a, b, cc, d) in cells:
-        m = Image.new("L", (1024, 768), 0)
-        ImageDraw.Draw(m).rectangle([a, 768 - d, cc - 1, 768 - b - 1], fill=255)
+        m = Image.new("L", (1024 * k, 768 * k), 0)
+        ImageDraw.Draw(m).rectangle([a * k, (768 - d) * k, cc * k - 1, (768 - b) * k - 1], fill=255)
         masks.append(m)
     tab = 16
     for i, (a, b, cc, d) in enumerate(cells):
@@ -219,13 +231,13 @@ def piece_masks(level):
                 ex, ey = cc, (max(b, b2) + min(d, d2)) / 2
                 owner, other = (i, j) if (i + j) % 2 == 0 else (j, i)
                 sign = 1 if owner == i else -1
-                _tab(masks, owner, other, S(ex + sign * tab * 0.7, ey), tab)
+                _tab(masks, owner, other, S(ex + sign * tab * 0.7, ey), tab * k)
             # horizontal neighbour edge (rows above and below)
             if abs(b - d2) < 0.5 and min(cc, c2) - max(a, a2) > 3 * tab:
                 ex, ey = (max(a, a2) + min(cc, c2)) / 2, b
                 owner, other = (i, j) if (i + j) % 2 == 1 else (j, i)
                 sign = -1 if owner == i else 1
-                _tab(masks, owner, other, S(ex, ey + sign * tab * 0.7), tab)
+                _tab(masks, owner, other, S(ex, ey + sign * tab * 0.7), tab * k)
     return masks
 
 
@@ -243,23 +255,26 @@ def _piece_image(level, p):
     pic = puzzle_picture()
     m = piece_masks(level)[p]
     tx, ty = _targets(level)[p]
-    bb = m.getbbox()
+    with scaled_output(1):
+        bb = piece_masks(level)[p].getbbox()  # in design units: the 2x piece is exactly twice the 1x
     # the piece is centred on its target, so it must reach its farthest edge on both sides
     half_w = max(tx - bb[0], bb[2] - tx) + 3
     half_h = max((768 - ty) - bb[1], bb[3] - (768 - ty)) + 3
-    piece = Image.new("RGBA", (1024, 768), (0, 0, 0, 0))
+    k = output_scale()
+    size = (1024 * k, 768 * k)
+    piece = Image.new("RGBA", size, (0, 0, 0, 0))
     piece.paste(pic, (0, 0), m)
     # A dark rim with a light line inside it, all round the piece and its knobs,
     # so that a knob reads as part of its piece on any background.
-    inner = m.filter(ImageFilter.MinFilter(5))
-    rim = Image.new("RGBA", (1024, 768), (110, 80, 150, 255))
+    inner = m.filter(ImageFilter.MinFilter(4 * k + 1))
+    rim = Image.new("RGBA", size, (110, 80, 150, 255))
     rim.putalpha(ImageChops.subtract(m, inner))
     piece.alpha_composite(rim)
-    light = Image.new("RGBA", (1024, 768), (255, 255, 255, 200))
+    light = Image.new("RGBA", size, (255, 255, 255, 200))
     light.putalpha(ImageChops.multiply(inner.filter(ImageFilter.FIND_EDGES), inner).point(lambda v: v * 200 // 255))
     piece.alpha_composite(light)
     box = (int(tx - half_w), int(768 - ty - half_h), int(tx + half_w), int(768 - ty + half_h))
-    return piece.crop(box)
+    return piece.crop(tuple(v * k for v in box))
 
 
 for _lvl, _n in PIECES.items():
@@ -276,18 +291,23 @@ def outline_panel(name):
     faded = Image.blend(Image.new("RGBA", pic.size, (255, 255, 255, 255)), pic.convert("RGB").convert("RGBA"), 0.4)
     faded.putalpha(pic.getchannel("A"))
     x, y, w, h = PIC
-    canvas = Image.new("RGBA", (1024, 768), (0, 0, 0, 0))
-    ImageDraw.Draw(canvas).rectangle([x, 768 - y - h, x + w - 1, 768 - y - 1], fill=(255, 255, 255, 255))
+    k = output_scale()
+    size = (1024 * k, 768 * k)
+    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
+    ImageDraw.Draw(canvas).rectangle([x * k, (768 - y - h) * k, (x + w) * k - 1, (768 - y) * k - 1],
+                                     fill=(255, 255, 255, 255))
     canvas.alpha_composite(faded)
-    lines = Image.new("L", (1024, 768), 0)
+    lines = Image.new("L", size, 0)
     for m in piece_masks(level):
         lines = ImageChops.lighter(lines, m.filter(ImageFilter.FIND_EDGES))
-    ink = Image.new("RGBA", (1024, 768), (150, 120, 200, 255))
+    if k > 1:
+        lines = lines.filter(ImageFilter.MaxFilter(2 * k - 1))  # as thick on screen as at 1x
+    ink = Image.new("RGBA", size, (150, 120, 200, 255))
     ink.putalpha(lines)
     canvas.alpha_composite(ink)
     pw, ph = 620, 520
     box = (512 - pw // 2, 768 - 441 - ph // 2, 512 + pw // 2, 768 - 441 + ph // 2)
-    return png_bytes(canvas.crop(box))
+    return png_bytes(canvas.crop(tuple(v * k for v in box)))
 
 
 @asset("gfx/SceneGame03/PanelPlay.png")

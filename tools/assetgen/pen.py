@@ -9,7 +9,8 @@ the fill a shade darker, as on the people.
 import functools
 import math
 
-from .draw import Canvas, INK, SS, WHITE, darker, rgba
+from .core import scaled_output
+from .draw import Canvas, INK, WHITE, darker, rgba
 
 
 def edge(color):
@@ -99,10 +100,13 @@ class Pen:
 @functools.lru_cache(maxsize=None)
 def _extent(model, kw):
     """The box (x0, y0, x1, y1) that `model` drawn 100 high at the origin covers."""
-    c = Canvas(-200, -200, 200, 200)
-    model(c, 0, 0, 100, **dict(kw))
+    # Measured at the 1x scale whatever is being drawn, so that a figure fits alike in both
+    # sizes of its picture and the cached answer never depends on which was drawn first.
+    with scaled_output(1):
+        c = Canvas(-200, -200, 200, 200)
+        model(c, 0, 0, 100, **dict(kw))
     x0, top, x1, bottom = c.im.getchannel("A").getbbox()
-    return (c.x0 + x0 / SS, c.y1 - bottom / SS, c.x0 + x1 / SS, c.y1 - top / SS)
+    return (c.x0 + x0 / c.ss, c.y1 - bottom / c.ss, c.x0 + x1 / c.ss, c.y1 - top / c.ss)
 
 
 def fitted(c, model, cx, cy, w=None, h=None, **kw):

@@ -18,7 +18,7 @@ def _load(name, fresh=False):
 def contact_sheet(path, names=None, cell=150, cols=12):
     """Every PNG under assets/gfx in a labelled grid (on a checkerboard, so that
     transparent parts show)."""
-    names = names or [n for n in core.names() if n.endswith(".png")]
+    names = names or [n for n in core.names(variants=False) if n.endswith(".png")]
     rows = (len(names) + cols - 1) // cols
     label_h = 26
     sheet = Image.new("RGBA", (cols * cell, rows * (cell + label_h)), (255, 255, 255, 255))

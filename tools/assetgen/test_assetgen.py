@@ -196,6 +196,57 @@ class PngTest(unittest.TestCase):
                 self.assertNotIn("transparency", back.info)
 
 
+class ScaleVariantTest(unittest.TestCase):
+    # One picture of each way the builders make theirs: a drawn button, a page's sprite cut at its
+    # pinned size, a frame strip, a sticker's rim, a jigsaw piece cut from a mask, a page's thumbnail.
+    NAMES = ["gfx/ButtonHome.png", "gfx/SceneRead7/GubugScene7.png", "gfx/SceneRead7/Burung10Scene7.png",
+             "gfx/SceneGame01/Stiker3.png", "gfx/SceneGame03/Puzzle2/3.png", "gfx/PreviewScene2.png"]
+
+    def test_twice_the_size_the_same_picture_and_byte_stable(self):
+        from assetgen import load_all, variants
+        load_all()
+        for name in self.NAMES:
+            variant = core.variant_name(name)
+            self.assertEqual(core.base_name(variant), name)
+            data = core.build(variant)
+            self.assertEqual(data, core.build(variant), variant)
+            big = Image.open(io.BytesIO(data))
+            small = Image.open(io.BytesIO(core.build(name)))
+            self.assertEqual(big.size, (2 * small.width, 2 * small.height), variant)
+            # Reduced to 1x it is the 1x picture, up to the finer drawing: a part drawn in raw
+            # pixels at the wrong scale or place differs by far more.
+            self.assertLess(variants.unlikeness(big, small), variants.MAX_DIFFERENCE, variant)
+        self.assertEqual(core.output_scale(), 1)
+
+
+class VariantCheckTest(unittest.TestCase):
+    def test_a_variant_drawn_in_1x_pixels_or_of_another_size_is_named(self):
+        import tempfile
+        from unittest import mock
+        from assetgen import variants
+        picture = Image.new("RGBA", (40, 30), (0, 0, 0, 0))
+        picture.paste((200, 60, 40, 255), (10, 5, 30, 25))
+        # The same drawing at 2x; a mask or crop left in 1x pixels (the block at 1x coordinates
+        # on the 2x picture); a variant not twice the size.
+        good = picture.resize((80, 60), Image.Resampling.NEAREST)
+        misplaced = Image.new("RGBA", (80, 60), (0, 0, 0, 0))
+        misplaced.paste((200, 60, 40, 255), (10, 5, 50, 45))
+        with tempfile.TemporaryDirectory() as tmp, mock.patch.object(core, "ASSETS_DIR", tmp):
+            for name, variant in (("gfx/Good.png", good), ("gfx/Misplaced.png", misplaced),
+                                  ("gfx/Odd.png", good.resize((81, 60)))):
+                for path, img in ((name, picture), (core.variant_name(name), variant)):
+                    os.makedirs(os.path.dirname(core.out_path(path)), exist_ok=True)
+                    img.save(core.out_path(path))
+            out = io.StringIO()
+            names = ["gfx/Good.png", "gfx/Misplaced.png", "gfx/Odd.png"]
+            self.assertEqual(variants.check_all(out=out, names=names), 1)
+            self.assertEqual(variants.check_all(out=out, names=["gfx/Good.png"]), 0)
+        said = out.getvalue()
+        self.assertIn("2x variant of gfx/Misplaced.png differs", said)
+        self.assertIn("2x variant of gfx/Odd.png is not twice its size", said)
+        self.assertNotIn("Good.png", said)
+
+
 class StoryTextTest(unittest.TestCase):
     def test_table_parses_and_every_voice_has_a_step(self):
         rows = voices.read_story_text()

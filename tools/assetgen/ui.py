@@ -1,7 +1,7 @@
 """Art of the splash, menu, result, ending screens and the shared buttons."""
 import math
 
-from .core import asset, png_bytes, picture_size
+from .core import asset, png_bytes, picture_size, output_scale, scaled_output
 from .draw import (Canvas, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, SKIN,
                    GRASS, WOOD, WATER, MARKER_FONT, ROUND_FONT, darker, lighter, frame_strip)
 from . import animals, cast, icons, kit, things
@@ -643,15 +643,17 @@ def preview_scene(name):
     from PIL import Image, ImageDraw
     page = int(name[-5])
     w, h = 230, 174
-    shot = compose_page(page, with_ui=False, fresh=True).convert("RGB").resize((w - 16, h - 16),
-                                                                              Image.Resampling.LANCZOS)
+    k = output_scale()
+    with scaled_output(1):  # the whole page at 1x has pixels to spare for a thumbnail at either scale
+        page_shot = compose_page(page, with_ui=False, fresh=True)
+    shot = page_shot.convert("RGB").resize(((w - 16) * k, (h - 16) * k), Image.Resampling.LANCZOS)
     mask = Image.new("L", shot.size, 0)
-    ImageDraw.Draw(mask).rounded_rectangle([0, 0, shot.width - 1, shot.height - 1], radius=18, fill=255)
+    ImageDraw.Draw(mask).rounded_rectangle([0, 0, shot.width - 1, shot.height - 1], radius=18 * k, fill=255)
     c = small(w, h)
     c.rrect(0, 0, w, h, 26, WHITE, outline=(240, 170, 100), width=4)
     img = c.sprite((w / 2, h / 2), size=(w, h))
-    img.paste(shot, (8, 8), mask)
-    ImageDraw.Draw(img).text((w - 22, h - 24), str(page), fill=(240, 120, 80), anchor="mm",
-                             font=__import__("assetgen.draw", fromlist=["font"]).font(MARKER_FONT, 30),
-                             stroke_width=3, stroke_fill=(255, 255, 255))
+    img.paste(shot, (8 * k, 8 * k), mask)
+    ImageDraw.Draw(img).text(((w - 22) * k, (h - 24) * k), str(page), fill=(240, 120, 80), anchor="mm",
+                             font=__import__("assetgen.draw", fromlist=["font"]).font(MARKER_FONT, 30 * k),
+                             stroke_width=3 * k, stroke_fill=(255, 255, 255))
     return png_bytes(img)

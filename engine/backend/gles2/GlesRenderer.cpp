@@ -46,7 +46,6 @@ constexpr std::uint64_t kGenerationBits = 40;
 std::uint64_t deviceKey(std::uint64_t epoch, std::uint64_t generation) {
     return (epoch << kGenerationBits) | (generation & ((1ull << kGenerationBits) - 1));
 }
-std::uint64_t epochOf(std::uint64_t key) { return key >> kGenerationBits; }
 
 const char* kVertexShader = R"(
 attribute vec3 a_position;
@@ -225,19 +224,18 @@ std::uint32_t GlesRenderer::textureFor(const std::shared_ptr<Texture>& t) {
     if (!t || !t->valid()) return 0;
     const std::uint64_t key = deviceKey(epoch_, t->generation());
     if (t->deviceHandle && t->deviceGeneration == key) return t->deviceHandle;
-    const bool oursButStale = t->deviceHandle && epochOf(t->deviceGeneration) == epoch_;
     const auto& px = t->pixels();
     if (px.empty()) return 0;
-    GLuint handle = upload(t->width(), t->height(), px.data());
-    const std::size_t bytes = static_cast<std::size_t>(t->width()) * t->height() * 4;
-    if (oursButStale) {
-        // The file was read again in this context: replace the old picture.
-        for (Uploaded& u : uploaded_)
-            if (u.handle == t->deviceHandle) {
-                glDeleteTextures(1, &u.handle);
-                u.handle = handle;
-                u.bytes = bytes;
-            }
+    GLuint handle = upload(t->pixelWidth(), t->pixelHeight(), px.data());
+    const std::size_t bytes = static_cast<std::size_t>(t->pixelWidth()) * t->pixelHeight() * 4;
+    // A picture read again in this context (its file changed, or the frame's
+    // density chose its other size) replaces its old copy.
+    const auto same = [&](const Uploaded& u) { return !u.texture.owner_before(t) && !t.owner_before(u.texture); };
+    auto old = std::find_if(uploaded_.begin(), uploaded_.end(), same);
+    if (old != uploaded_.end()) {
+        glDeleteTextures(1, &old->handle);
+        old->handle = handle;
+        old->bytes = bytes;
     } else {
         uploaded_.push_back({t, handle, bytes});
     }
@@ -449,7 +447,7 @@ void GlesRenderer::uploadAhead() {
         if (bytes >= kByteBudget || std::chrono::steady_clock::now() - start >= kTimeBudget) break;
         if (!texture->valid() || texture->deviceHandle || !texture->pixelsReady()) continue;
         textureFor(texture);
-        bytes += static_cast<std::size_t>(texture->width()) * texture->height() * 4;
+        bytes += static_cast<std::size_t>(texture->pixelWidth()) * texture->pixelHeight() * 4;
     }
 }
 
@@ -489,6 +487,9 @@ void GlesRenderer::drawFrame(Stage& stage) {
 void GlesRenderer::renderFrame(Stage& stage) {
     const TransitionScene* tr = stage.transition();
     TextureStore& textures = Runtime::get().textures();
+    // A frame that grew dense enough (or shrank back) reads the other size
+    // of the pictures from now on.
+    textures.setFrameScale(stage.pixelsPerUnit());
     if (textures.decodesAhead()) {
         ensureResources();
         // A transition's frames decode and upload nothing: its new scene was
