@@ -26,7 +26,6 @@ import json
 import math
 import multiprocessing
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -42,11 +41,6 @@ MODEL = "/usr/share/pocketsphinx/model/en-us"
 AUBIOPITCH = "/usr/bin/aubiopitch"
 HEARD_RATE = 16000
 TRIM_THRESHOLD = 300     # as the generator trims its speech
-
-
-def words_of(text):
-    """The words of a text as the recogniser spells them: lower case, no punctuation."""
-    return re.findall(r"[a-z0-9]+(?:'[a-z]+)?", text.lower())
 
 
 def word_errors(ref, hyp):
@@ -140,7 +134,7 @@ def _line(job):
     name, stage, assets = job
     pcm = heard(name, stage, assets)
     text = voices._words_for(name)
-    ref, hyp = words_of(text), words_of(recognise(pcm))
+    ref, hyp = voices.words_of(text), voices.words_of(recognise(pcm))
     seconds = speech_seconds(pcm)
     return {"name": name, "stage": stage, "text": text, "heard": " ".join(hyp), "words": len(ref),
             "errors": word_errors(ref, hyp), "seconds": round(seconds, 3),

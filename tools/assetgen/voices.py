@@ -70,8 +70,13 @@ def _words_for(name):
     raise KeyError("no sentence for " + name + " in " + STORY_TEXT)
 
 
-def word_count(words):
-    return len(re.findall(r"[A-Za-z0-9']+", words))
+def words_of(text):
+    """The words of a text, lower case, without punctuation ("didn't" is one word)."""
+    return re.findall(r"[a-z0-9]+(?:'[a-z]+)?", text.lower())
+
+
+def word_count(text):
+    return len(words_of(text))
 
 
 def goes_on(words):
