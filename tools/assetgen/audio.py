@@ -163,7 +163,10 @@ def gain(s, db):
 
 def limited(s, ceiling_db):
     """`s` with its peaks held under `ceiling_db` dBFS by ffmpeg's look-ahead
-    limiter (5 ms attack, 50 ms release); quieter passages pass unchanged."""
+    limiter (5 ms attack, 50 ms release); quieter passages pass unchanged, and
+    a sound whose peaks are all under it is returned as it is."""
+    if max(map(abs, s), default=0) < 32767 * 10 ** ((ceiling_db - 0.5) / 20):
+        return s
     cmd = [FFMPEG, "-nostdin", "-v", "error"] + RAW_FFMPEG + ["-i", "-", "-af",
            "alimiter=limit=%.4f:attack=5:release=50:level=false" % 10 ** (ceiling_db / 20)] + RAW_FFMPEG + ["-"]
     return array.array("h", _run(cmd, input=s.tobytes()))
@@ -192,6 +195,11 @@ def levelled(samples, cls):
     return limited(gain(samples, db), ceiling)
 
 
+def ceiling_hit(measured, ceiling):
+    """True when the limiter held the peaks of a sound measured as `measured`."""
+    return measured.true_peak > ceiling - 0.5
+
+
 def levelled_mp3(samples, name, kbps=40):
     """`samples` set to the loudness of the class of file `name`, its peaks
     limited where the gain would take them past the class's limit, and encoded.
@@ -204,9 +212,10 @@ def levelled_mp3(samples, name, kbps=40):
         data = mp3(limited(gain(samples, db), ceiling), kbps)
         got = loudness.of_mp3(data)
         miss, over = target - getattr(got, by), got.true_peak - (peak - 0.2)
-        if abs(miss) < 0.1 and over <= 0:
+        if abs(miss) < 0.25 and over <= 0:
             break
-        db += miss
+        # Where the limiter works, a dB more gain gives less than a dB more loudness.
+        db += miss * (1.5 if ceiling_hit(got, ceiling) else 1.0)
         ceiling -= over + 0.3 if over > 0 else 0.0
     return data
 

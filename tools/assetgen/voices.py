@@ -20,7 +20,8 @@ STORY_TEXT = os.path.join(REPO_DIR, "story", "StoryText.cpp")
 MARGIN = 0.25          # seconds of quiet kept before the next step
 SLOWEST = 132          # words a minute: the pace of a line when its step has room
 SLOWEST_GOING_ON = 115  # a line whose sentence goes on in the next step fills more of its step
-RATES = (0.5, 1.9)     # the speech rates the voice is given (1: its own pace, about 190 words a minute)
+RATES = (0.5, 1.9)     # the speech rates the voice is given (1: its own pace)
+OWN_PACE = 205         # words a minute of the voice at its own rate, without the silence at the ends
 MAX_LABEL_CHARS = 80   # a narration label is one line in a panel about 900 units wide
 
 # A row of the table: {page, line, wait, at, "voice_id/...", "words"[, first]},
@@ -86,11 +87,12 @@ def goes_on(words):
 
 def fitted_speech(words, limit):
     """Speech of `words` at the slowest pace that fits `limit` seconds: the
-    voice's speech rate is set from its own pace and corrected by what each
-    try measured, until the speech fits and is no slower than it should be."""
+    voice's speech rate is first guessed from its own pace, then corrected by
+    what each try measured, until the speech fits and is no slower than it
+    should be."""
     slowest = (SLOWEST_GOING_ON if goes_on(words) else SLOWEST) / 60.0
     want = min(limit, word_count(words) / slowest)
-    rate = 1.0
+    rate = round(word_count(words) / (OWN_PACE / 60.0) / (want - 0.05), 3)
     for _ in range(6):
         s = A.speak_festival(words, rate=rate)
         d = A.duration(s)
