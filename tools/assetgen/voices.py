@@ -113,7 +113,8 @@ def plain_speech(name):
 
 
 def build_voice(name):
-    return A.levelled_mp3(narration_speech(name), name, 40)
+    # 56 kb/s keeps the hiss of s, f and th that 40 kb/s cuts.
+    return A.levelled_mp3(narration_speech(name), name, 56)
 
 
 for _name in sorted(slots()):
