@@ -24,7 +24,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 /usr/bin/python3 tools/check_assets.py
 /usr/bin/python3 tools/check_assets.py --levels
 /usr/bin/python3 -m unittest discover -s tools -p '*test*.py'
-# The committed content is exactly what the generator makes (a few seconds).
+# The committed content is exactly what the generator makes (about a minute).
 /usr/bin/python3 tools/gen_assets.py --check -j"$jobs"
 
 # The book in a browser: the web folder built with Emscripten, then headless
