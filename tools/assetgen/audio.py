@@ -149,12 +149,6 @@ def loop_crossfade(s, fade_seconds):
     return out
 
 
-def normalize(s, peak=0.89):
-    m = max(1, max(abs(v) for v in s))
-    g = peak * 32767 / m
-    return array.array("h", (int(v * g) for v in s))
-
-
 def gain(s, db):
     """`s` louder by `db` decibels (clipped at full scale)."""
     g = 10 ** (db / 20)
@@ -172,12 +166,12 @@ def limited(s, ceiling_db):
     return array.array("h", _run(cmd, input=s.tobytes()))
 
 
-def shifted(s, semitones, formants="preserved", tempo=1.0):
+def shifted(s, semitones, formants="preserved"):
     """`s` with its pitch moved by `semitones` by ffmpeg's rubberband filter,
     the formants kept where they are ("preserved": another voice of the same
     size) or moved with it ("shifted": a smaller or a larger voice)."""
     cmd = [FFMPEG, "-nostdin", "-v", "error"] + RAW_FFMPEG + ["-i", "-", "-af",
-           "rubberband=pitch=%.5f:tempo=%.4f:formant=%s:pitchq=quality" % (2 ** (semitones / 12), tempo, formants)] \
+           "rubberband=pitch=%.5f:tempo=1:formant=%s:pitchq=quality" % (2 ** (semitones / 12), formants)] \
         + RAW_FFMPEG + ["-"]
     return array.array("h", _run(cmd, input=s.tobytes()))
 
