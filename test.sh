@@ -22,8 +22,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # The content: every file the screens name exists, and the generator's own tests.
 /usr/bin/python3 tools/check_assets.py --expected
 /usr/bin/python3 tools/check_assets.py
+/usr/bin/python3 tools/check_assets.py --levels
 /usr/bin/python3 -m unittest discover -s tools -p '*test*.py'
-# The committed content is exactly what the generator makes (a few seconds).
+# The committed content is exactly what the generator makes (about a minute).
 /usr/bin/python3 tools/gen_assets.py --check -j"$jobs"
 # Each 2x picture is its 1x picture drawn finer (a second).
 /usr/bin/python3 tools/gen_assets.py --check-variants -j"$jobs"

@@ -6,15 +6,18 @@
                                        pixel size of every picture in tools/asset_sizes.txt, and
                                        its 2x variant (gfx@2x/..., exactly twice that size)
     tools/check_assets.py --list       print the names found in the code and exit
+    tools/check_assets.py --levels     the loudness of every sound against its class's target
+                                       (tools/assetgen/levels.py), measured with ffmpeg
 
 The code is scanned for string literals that begin with gfx/, sfx/, voice_id/
 or fonts/. Sound names may be written without ".mp3" (the code appends it).
 Literals holding a printf-style pattern ("gfx/PreviewScene%d.png") are expanded
 with the ranges in PATTERNS. Files under assets/ that nothing names are listed
-as unused. Exit status: 1 when a file is missing, else 0.
-Standard library only.
+as unused. Exit status: 1 when a file is missing (or, with --levels, a sound
+misses its level), else 0. Standard library only (and ffmpeg for --levels).
 """
 import argparse
+import concurrent.futures
 import os
 import re
 import sys
@@ -214,13 +217,40 @@ def report(wanted, present, out=sys.stdout, what="the code"):
     return 1 if missing else 0
 
 
+def check_levels(root=ASSETS, out=sys.stdout, jobs=None):
+    """Measure every sound under `root` and report those off their class's
+    loudness. Returns 1 when one is off, else 0."""
+    from assetgen import levels, loudness
+    names = sorted(n for n in asset_files(root) if n.endswith(".mp3"))
+    with concurrent.futures.ThreadPoolExecutor(jobs or os.cpu_count() or 1) as pool:
+        measured = list(pool.map(lambda n: loudness.of_file(os.path.join(root, n)), names))
+    bad, by_class = [], {}
+    for name, m in zip(names, measured):
+        bad += levels.problems(name, m)
+        by_class.setdefault(levels.class_of(name), []).append(m)
+    for line in bad:
+        print("level:   " + line, file=out)
+    for cls, ms in sorted(by_class.items()):
+        values = sorted(m.integrated for m in ms)
+        print("%-9s %3d files, integrated %.1f LUFS median (%.1f ... %.1f), true peak at most %.1f dBTP, "
+              "short-term at most %.1f LUFS" % (cls, len(ms), values[len(values) // 2], values[0], values[-1],
+                                                 max(m.true_peak for m in ms), max(m.short_term for m in ms)),
+              file=out)
+    print("%d sounds measured, %s" % (len(names), "%d off their level" % len(bad) if bad else "all at their level"),
+          file=out)
+    return 1 if bad else 0
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--expected", action="store_true", help="check the complete list in tools/asset_names.txt")
     ap.add_argument("--list", action="store_true", help="print the names found in the code")
+    ap.add_argument("--levels", action="store_true", help="check the loudness of every sound")
     ap.add_argument("--assets", default=ASSETS, help="asset folder (default: assets/)")
     args = ap.parse_args(argv)
     present = asset_files(args.assets)
+    if args.levels:
+        return check_levels(args.assets)
     if args.expected:
         status = report({n: [] for n in _expected_names()}, present, what="tools/asset_names.txt")
         sizes = expected_sizes()

@@ -121,6 +121,24 @@ class ScanTest(unittest.TestCase):
         # The variants are no files of their own to the name check.
         self.assertNotIn("gfx@2x/Stale.png", check_assets.asset_files(assets))
 
+    def test_levels_of_a_too_loud_and_a_levelled_sound(self):
+        from assetgen import audio
+        tone = audio.sox_synth(1.0, ["sine", "440"], ["fade", "q", "0.01", "1.0", "0.1"])
+        assets = os.path.join(self.repo, "assets")
+        os.makedirs(os.path.join(assets, "sfx"))
+        right = audio.levelled_mp3(tone, "sfx/touch.mp3")
+        loud = audio.mp3(audio.gain(audio.levelled(tone, "effect"), 6))
+        for name, data in (("sfx/touch.mp3", right), ("sfx/wrong.mp3", loud)):
+            with open(os.path.join(assets, name), "wb") as f:
+                f.write(data)
+        out = io.StringIO()
+        self.assertEqual(check_assets.check_levels(assets, out=out), 1)
+        text = out.getvalue()
+        self.assertIn("sfx/wrong.mp3 momentary loudness -13", text)
+        self.assertNotIn("sfx/touch.mp3 ", text)
+        os.unlink(os.path.join(assets, "sfx/wrong.mp3"))
+        self.assertEqual(check_assets.check_levels(assets, out=io.StringIO()), 0)
+
     def test_expected_list_is_complete_in_assets(self):
         # The committed assets hold every name of the expected list.
         out = io.StringIO()

@@ -13,7 +13,7 @@
     tools/gen_assets.py --cast-sheet [PATH]       every character in every pose (default build/cast-sheet.png)
 
 Needs /usr/bin/python3 with python3-pil, fonts-comic-neue,
-fonts-quicksand, espeak-ng, festival with festvox-us-slt-hts, sox and lame. The output is deterministic.
+fonts-quicksand, festival with festvox-us-slt-hts, flite, sox, lame and ffmpeg. The output is deterministic.
 """
 import argparse
 import multiprocessing

@@ -9,11 +9,12 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libmpg123-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libfontconfig-dev
   fonts-liberation2 openjdk-17-jdk-headless python3-pil libcjson-dev
-  # the content generator and its tests
+  # the content generator and its tests: pictures, speech (festival, flite),
+  # loudness, limiting and pitch moves (ffmpeg), encoding; the narration's
+  # recogniser (tools/recognise_narration.py) and its pitch tracker
   fonts-quicksand fonts-comic-neue libraqm0
-  espeak-ng festival festvox-us-slt-hts sox libsox-fmt-mp3 lame
-  # the soundtrack's loudness (bench/narration_mix.py and its test): EBU R128
-  ffmpeg
+  festival festvox-us-slt-hts flite sox libsox-fmt-mp3 lame ffmpeg
+  python3-pocketsphinx pocketsphinx-en-us aubio-tools
   # the window's test runs it under a real X server
   xvfb
   # the frame-time benchmark's peer (bench/run_bench.py)

@@ -1,4 +1,4 @@
-"""Sound plumbing: sox synthesis, espeak-ng and festival speech, lame encoding to small MP3s.
+"""Sound plumbing: sox synthesis, festival and flite speech, levels, lame encoding to small MP3s.
 
 Everything runs on 16-bit mono PCM at 22050 Hz. sox runs in repeatable mode
 (-R), so its noise and dither are the same on every run; lame writes no
@@ -10,12 +10,19 @@ import os
 import subprocess
 import tempfile
 
+from . import levels, loudness
+
 RATE = 22050
 SOX = "/usr/bin/sox"
 LAME = "/usr/bin/lame"
-ESPEAK = "/usr/bin/espeak-ng"
 TEXT2WAVE = "/usr/bin/text2wave"
+FLITE = "/usr/bin/flite"
+FFMPEG = loudness.FFMPEG
 NARRATOR_VOICE = "cmu_us_slt_arctic_hts"   # festival's HTS voice from festvox-us-slt-hts
+# Festival's own phrasing for English guesses breaks from the words; this one
+# breaks a sentence only at its punctuation.
+PUNCTUATION_PHRASING = "(begin (Parameter.set 'Phrase_Method 'cart_tree) " \
+                       "(set! phrase_cart_tree simple_phrase_cart_tree))"
 
 
 def _run(cmd, **kw):
@@ -26,6 +33,7 @@ def _run(cmd, **kw):
 
 
 RAW = ["-t", "raw", "-e", "signed-integer", "-b", "16", "-c", "1", "-r", str(RATE)]
+RAW_FFMPEG = ["-f", "s16le", "-ar", str(RATE), "-ac", "1"]
 
 
 def sox_synth(duration, synth_args, effects=()):
@@ -40,28 +48,39 @@ def sox_effects(samples, effects):
     return array.array("h", _run(cmd, input=samples.tobytes()))
 
 
-def speak(text, voice="en-us+f3", speed=150, pitch=50, amplitude=120):
-    """espeak-ng speech of `text`, resampled to 22050 Hz mono."""
-    with tempfile.TemporaryDirectory() as d:
-        wav = os.path.join(d, "s.wav")
-        _run([ESPEAK, "-v", voice, "-s", str(int(speed)), "-p", str(int(pitch)), "-a", str(amplitude),
-              "-w", wav, text])
-        out = _run([SOX, "-R", "-q", wav] + RAW + ["-", "rate", "-h", str(RATE)])
-    return trim_silence(array.array("h", out))
-
-
-def speak_festival(text, voice=NARRATOR_VOICE, tempo=1.0):
-    """festival speech of `text` in `voice`, at `tempo` times its own pace (pitch kept), at 22050 Hz mono."""
-    if not os.path.exists(TEXT2WAVE):
-        raise SystemExit("%s is missing: apt-get install festival festvox-us-slt-hts" % TEXT2WAVE)
+def _spoken(make, text, effects=()):
+    """Speech of `text` that `make(text_file, wav_file)` writes, at 22050 Hz mono,
+    through further sox effects, trimmed of its silence at both ends."""
     with tempfile.TemporaryDirectory() as d:
         txt, wav = os.path.join(d, "s.txt"), os.path.join(d, "s.wav")
         with open(txt, "w", encoding="utf-8") as f:
             f.write(text + "\n")
-        _run([TEXT2WAVE, "-eval", "(voice_%s)" % voice, txt, "-o", wav])
-        effects = ["rate", "-h", str(RATE)] + (["tempo", "-s", "%.3f" % tempo] if tempo != 1.0 else [])
-        out = _run([SOX, "-R", "-q", wav] + RAW + ["-"] + effects)
+        make(txt, wav)
+        out = _run([SOX, "-R", "-q", wav] + RAW + ["-", "rate", "-h", str(RATE)] + list(effects))
     return trim_silence(array.array("h", out))
+
+
+def speak_festival(text, rate=1.0, voice=NARRATOR_VOICE, phrasing=PUNCTUATION_PHRASING, effects=()):
+    """festival speech of `text` in `voice`. `rate` is the HTS engine's speech
+    rate (0.8: every sound a quarter longer, the pitch kept); `phrasing` is
+    Scheme run after the voice is chosen (None: the voice's own)."""
+    if not os.path.exists(TEXT2WAVE):
+        raise SystemExit("%s is missing: apt-get install festival festvox-us-slt-hts" % TEXT2WAVE)
+    evals = ["-eval", "(voice_%s)" % voice]
+    if rate != 1.0:
+        evals += ["-eval", "(set! hts_engine_params (append hts_engine_params '((\"-r\" %.3f))))" % rate]
+    if phrasing:
+        evals += ["-eval", phrasing]
+    return _spoken(lambda txt, wav: _run([TEXT2WAVE] + evals + [txt, "-o", wav]), text, effects)
+
+
+def speak_flite(text, voice, stretch=1.0, effects=()):
+    """flite speech of `text` in one of its built-in voices ("rms", "awb", ...),
+    every sound `stretch` times as long."""
+    if not os.path.exists(FLITE):
+        raise SystemExit("%s is missing: apt-get install flite" % FLITE)
+    opts = ["--setf", "duration_stretch=%.3f" % stretch] if stretch != 1.0 else []
+    return _spoken(lambda txt, wav: _run([FLITE, "-voice", voice] + opts + ["-f", txt, "-o", wav]), text, effects)
 
 
 def trim_silence(s, threshold=300, keep=0.03):
@@ -130,10 +149,69 @@ def loop_crossfade(s, fade_seconds):
     return out
 
 
-def normalize(s, peak=0.89):
-    m = max(1, max(abs(v) for v in s))
-    g = peak * 32767 / m
-    return array.array("h", (int(v * g) for v in s))
+def gain(s, db):
+    """`s` louder by `db` decibels (clipped at full scale)."""
+    g = 10 ** (db / 20)
+    return array.array("h", (max(-32768, min(32767, round(v * g))) for v in s))
+
+
+def limited(s, ceiling_db):
+    """`s` with its peaks held under `ceiling_db` dBFS by ffmpeg's look-ahead
+    limiter (5 ms attack, 50 ms release); quieter passages pass unchanged, and
+    a sound whose peaks are all under it is returned as it is."""
+    if max(map(abs, s), default=0) < 32767 * 10 ** ((ceiling_db - 0.5) / 20):
+        return s
+    cmd = [FFMPEG, "-nostdin", "-v", "error"] + RAW_FFMPEG + ["-i", "-", "-af",
+           "alimiter=limit=%.4f:attack=5:release=50:level=false" % 10 ** (ceiling_db / 20)] + RAW_FFMPEG + ["-"]
+    return array.array("h", _run(cmd, input=s.tobytes()))
+
+
+def shifted(s, semitones, formants="preserved"):
+    """`s` with its pitch moved by `semitones` by ffmpeg's rubberband filter,
+    the formants kept where they are ("preserved": another voice of the same
+    size) or moved with it ("shifted": a smaller or a larger voice)."""
+    cmd = [FFMPEG, "-nostdin", "-v", "error"] + RAW_FFMPEG + ["-i", "-", "-af",
+           "rubberband=pitch=%.5f:tempo=1:formant=%s:pitchq=quality" % (2 ** (semitones / 12), formants)] \
+        + RAW_FFMPEG + ["-"]
+    return array.array("h", _run(cmd, input=s.tobytes()))
+
+
+def _gain_to(samples, cls):
+    """dB that take `samples` to the target of loudness class `cls`, and the
+    class's peak limit less a dB: the limiter's first ceiling."""
+    by, target, peak, _ = levels.TARGETS[cls]
+    return target - getattr(loudness.of_samples(samples, RATE), by), peak - 1.0
+
+
+def levelled(samples, cls):
+    """`samples` set to the loudness of class `cls`, the peaks limited."""
+    db, ceiling = _gain_to(samples, cls)
+    return limited(gain(samples, db), ceiling)
+
+
+def ceiling_hit(measured, ceiling):
+    """True when the limiter held the peaks of a sound measured as `measured`."""
+    return measured.true_peak > ceiling - 0.5
+
+
+def levelled_mp3(samples, name, kbps=40):
+    """`samples` set to the loudness of the class of file `name`, its peaks
+    limited where the gain would take them past the class's limit, and encoded.
+    The MP3 is measured as decoded and set again (four times at most), so that the
+    file itself, not the samples before the coding, meets the target."""
+    cls = levels.class_of(name)
+    by, target, peak, _ = levels.TARGETS[cls]
+    db, ceiling = _gain_to(samples, cls)
+    for _ in range(5):
+        data = mp3(limited(gain(samples, db), ceiling), kbps)
+        got = loudness.of_mp3(data)
+        miss, over = target - getattr(got, by), got.true_peak - (peak - 0.2)
+        if abs(miss) < 0.25 and over <= 0:
+            break
+        # Where the limiter works, a dB more gain gives less than a dB more loudness.
+        db += miss * (1.5 if ceiling_hit(got, ceiling) else 1.0)
+        ceiling -= over + 0.3 if over > 0 else 0.0
+    return data
 
 
 def duration(s):

@@ -1,4 +1,6 @@
-"""Sound effects, ambiences, music and spoken words under sfx/."""
+"""Sound effects, ambiences, music and spoken words under sfx/.
+
+Every sound is set to the loudness of its class (levels.py) as it is encoded."""
 import math
 import random
 
@@ -156,7 +158,7 @@ EFFECTS = {
 }
 
 for _name, _make in EFFECTS.items():
-    asset(_name)(lambda name, make=_make: A.mp3(make(), 40))
+    asset(_name)(lambda name, make=_make: A.levelled_mp3(make(), name, 40))
 
 
 # ---------------------------------------------------------------- looping ambiences
@@ -222,7 +224,7 @@ AMBIENCES = {
 }
 
 for _name, (_secs, _make) in AMBIENCES.items():
-    asset(_name)(lambda name, secs=_secs, make=_make: A.mp3(_loop(secs, make), 40))
+    asset(_name)(lambda name, secs=_secs, make=_make: A.levelled_mp3(_loop(secs, make), name, 40))
 
 
 # ---------------------------------------------------------------- music
@@ -310,7 +312,7 @@ THEME_CHORDS = ["C3+G3", "F3+C4", "C3+G3", "G2+D3", "C3+G3", "C3+E3", "G2+D3", "
 def theme(name):
     tracks = [("bell", 0.5, THEME_MELODY), ("bass", 0.35, _bars(THEME_CHORDS)),
               ("pad", 0.12, _bars(["E4+G4", "F4+A4", "E4+G4", "D4+G4", "E4+G4", "E4+G4", "D4+F4", "E4+G4"]))]
-    return A.mp3(_music(tracks, 0.42, 32, loop=True), 48)
+    return A.levelled_mp3(_music(tracks, 0.42, 32, loop=True), name, 48)
 
 
 PLAY_MELODY = [("G5", 0.5), ("G5", 0.5), ("A5", 0.5), ("G5", 0.5), ("E5", 1), ("C5", 1),
@@ -324,7 +326,7 @@ def theme_play(name):
     bass = [(n, 1) for n in ["C3", "G3", "C3", "G3", "G2", "D3", "G2", "D3", "A2", "E3", "F2", "C3",
                              "G2", "D3", "C3", "G3"]]
     tracks = [("pluck", 0.55, PLAY_MELODY), ("bass", 0.4, bass)]
-    return A.mp3(_music(tracks, 0.33, 16, loop=True), 48)
+    return A.levelled_mp3(_music(tracks, 0.33, 16, loop=True), name, 48)
 
 
 @asset("sfx/tamat.mp3")
@@ -335,7 +337,7 @@ def tamat(name):
               ("C5", 3)]
     chords = [(c, 3) for c in ["C3+G3", "C3+G3", "G2+D3", "G2+D3", "C3+E3", "F3+C4", "G2+D3", "C3+G3"]]
     tracks = [("bell", 0.5, melody), ("pad", 0.18, chords)]
-    return A.mp3(_music(tracks, 0.36, 24, loop=False, tail=0.5), 48)
+    return A.levelled_mp3(_music(tracks, 0.36, 24, loop=False, tail=0.5), name, 48)
 
 
 @asset("sfx/BacksoundRead.mp3")
@@ -346,18 +348,22 @@ def backsound_read(name):
                   ["G3", "B3", "D4", "B3"]):
         arp += [(n, 0.5) for n in chord * 2]
     tracks = [("pluck", 0.3, arp), ("pad", 0.1, _bars(["C3+G3", "A2+E3", "F2+C3", "G2+D3"]))]
-    return A.mp3(_music(tracks, 0.5, 16, loop=True), 40)
+    return A.levelled_mp3(_music(tracks, 0.5, 16, loop=True), name, 40)
 
 
 # ---------------------------------------------------------------- spoken words and short calls
 
-# The narrator of the story speaks the games' titles, words and praise too; the
-# characters keep their espeak-ng voices.
-NARRATOR = dict(festival=A.NARRATOR_VOICE, tempo=0.9)
-CHILD = dict(voice="en-us+f4", speed=160, pitch=85)
-MAN = dict(voice="en-us+m3", speed=150, pitch=40)
-WOMAN = dict(voice="en-us+f2", speed=150, pitch=60)
-GRANNY = dict(voice="en-us+f5", speed=130, pitch=45)
+# The narrator of the story speaks the games' titles, words and praise too, a
+# little slower than her own pace. The characters: the men are flite's
+# clustergen voice "rms"; the woman (the fish, the fairy, the mother), the
+# granny and the children are the narrator's voice moved: lower with her
+# formants kept for the women, higher with the formants moved for a smaller
+# voice for the children.
+NARRATOR = dict(engine="festival", rate=0.9)
+CHILD = dict(engine="festival", rate=1.1, shift=(3, "shifted"))
+MAN = dict(engine="flite", voice="rms")
+WOMAN = dict(engine="festival", rate=0.95, shift=(-2, "preserved"))
+GRANNY = dict(engine="festival", rate=0.85, shift=(-3, "preserved"))
 
 SPOKEN = {
     "sfx/title.mp3": ("The Legend of Lake Paruk!", NARRATOR),
@@ -395,7 +401,7 @@ SPOKEN = {
     "sfx/s05Ibu.mp3": ("Samosir, take this rice to your father!", WOMAN),
     "sfx/s05Samosir.mp3": ("Hmph! I don't want to!", CHILD),
     "sfx/s06Samosir.mp3": ("Yum yum yum!", CHILD),
-    "sfx/s07ParukMarah.mp3": ("Where is my lunch?", dict(MAN, pitch=30, speed=140)),
+    "sfx/s07ParukMarah.mp3": ("Where is my lunch?", dict(MAN, stretch=1.1)),
     "sfx/s07SamosirNangis.mp3": ("Waaah! Sorry, father!", CHILD),
     "sfx/s08Ibu.mp3": ("Run up the hill, my son!", WOMAN),
     "sfx/s08SamosirNangis.mp3": ("Mother! Waaah!", CHILD),
@@ -405,15 +411,15 @@ RESULT_WORDS = {1: "Nice try!", 2: "Good job!", 3: "Great job!", 4: "Super!", 5:
 
 
 def spoken(text, voice):
-    if "festival" in voice:
-        s = A.speak_festival(text, voice["festival"], voice["tempo"])
-    else:
-        s = A.speak(text, **voice)
-    return A.sox_effects(s, ["bass", "+2", "reverb", "15", "gain", "-n", "-2"])
+    """`text` in one of the voices above, as the voice makes it (no reverb, no filter)."""
+    options = dict(voice)
+    engine, shift = options.pop("engine"), options.pop("shift", None)
+    s = A.speak_festival(text, **options) if engine == "festival" else A.speak_flite(text, **options)
+    return A.shifted(s, *shift) if shift else s
 
 
 for _name, (_text, _voice) in SPOKEN.items():
-    asset(_name)(lambda name, text=_text, voice=_voice: A.mp3(spoken(text, voice), 40))
+    asset(_name)(lambda name, text=_text, voice=_voice: A.levelled_mp3(spoken(text, voice), name, 40))
 
 
 @asset(*["sfx/result%d.mp3" % i for i in range(1, 6)])
@@ -421,4 +427,6 @@ def result(name):
     n = int(name[-5])
     jingle = notes([("C5", 0.12), ("E5", 0.12), ("G5", 0.12), ("C6", 0.12)][:max(2, n - 1)] +
                    [(["G5", "A5", "C6", "E6", "G6"][n - 1], 0.3)])
-    return A.mp3(A.concat(jingle, spoken(RESULT_WORDS[n], NARRATOR)), 40)
+    # The jingle at an effect's loudness, then the praise at the narrator's.
+    return A.levelled_mp3(A.concat(A.levelled(jingle, "effect"), A.levelled(spoken(RESULT_WORDS[n], NARRATOR),
+                                                                           "narration")), name, 40)

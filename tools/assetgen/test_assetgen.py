@@ -13,7 +13,8 @@ sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 from PIL import Image, ImageChops  # noqa: E402
 
-from assetgen import core, games, voices  # noqa: E402
+from assetgen import core, games, levels, voices  # noqa: E402
+from assetgen.loudness import Loudness  # noqa: E402
 from assetgen.draw import Canvas  # noqa: E402
 from assetgen.sheet import place  # noqa: E402
 
@@ -271,6 +272,43 @@ class StoryTextTest(unittest.TestCase):
             self.assertEqual(voices.slots(f.name), {"voice_id/4_4.mp3": 2.5})
         finally:
             os.unlink(f.name)
+
+
+class LevelsTest(unittest.TestCase):
+    def test_every_sound_has_a_class_and_the_narrator_speaks_narration(self):
+        from assetgen import load_all, sound
+        load_all()
+        for name in core.names():
+            if name.startswith(("sfx/", "voice_id/")):
+                self.assertIn(levels.class_of(name), levels.TARGETS, name)
+        for name, (_, voice) in sound.SPOKEN.items():
+            self.assertEqual(levels.class_of(name) == "narration", voice is sound.NARRATOR, name)
+
+    def test_what_misses_its_level(self):
+        # (name, integrated, true peak, momentary, short-term) -> the words of each problem found
+        cases = [
+            ("voice_id/1_1.mp3", (-16.3, -2.5, -12, -15), []),
+            ("voice_id/1_1.mp3", (-18.0, -1.7, -12, -15), []),                    # held by its peak
+            ("voice_id/1_1.mp3", (-18.0, -6.0, -12, -15), ["under the narration target"]),
+            ("voice_id/1_1.mp3", (-16.0, -1.2, -12, -15), ["true peak -1.2"]),
+            ("sfx/touch.mp3", (-22.0, -6.0, -14.0, -20), ["momentary loudness -14.0 LUFS is above"]),
+            ("sfx/s05Ibu.mp3", (-20.5, -4.0, -15, -16.5), ["short-term loudness -16.5"]),
+            ("sfx/bsDesa.mp3", (-22.6, -9.0, -20, -21), ["above the ambience target", "short-term"]),
+        ]
+        for name, values, wants in cases:
+            found = levels.problems(name, Loudness(*values))
+            self.assertEqual(len(found), len(wants), (name, values, found))
+            for got, want in zip(found, wants):
+                self.assertIn(want, got)
+
+
+class NarratorTest(unittest.TestCase):
+    def test_lines_whose_sentence_goes_on(self):
+        for words, count, going_on in [("His mother often asked him", 5, True),
+                                       ("Because they spoiled him too much,", 6, False),
+                                       ("and shouted, 'You are a child of a fish!'", 9, False),
+                                       ("Paruk couldn't save his life.", 5, False)]:
+            self.assertEqual((voices.word_count(words), voices.goes_on(words)), (count, going_on), words)
 
 
 if __name__ == "__main__":

@@ -2,10 +2,11 @@
 
 Each voice file must end before the page's next voice step starts (or before
 the page's end-of-voice check), so that voices never overlap. The narrator is
-festival's HTS voice "slt", a natural-sounding woman's voice. The generator
-speaks each sentence a little slower than the voice's own pace, a friendly
-speed for small children, and speeds it up only as far as needed to fit its
-step with a small margin.
+festival's HTS voice "slt", a natural-sounding woman's voice, as the voice
+makes it: paced by the voice's own speech rate, phrased only at the
+sentence's punctuation, set to the narration's loudness and nothing else (no
+reverb, no filter: each costs the listener words). She reads as slowly as a
+friendly reading to small children, and faster only as far as her step needs.
 """
 import os
 import re
@@ -17,8 +18,10 @@ from . import audio as A
 STORY_TEXT = os.path.join(REPO_DIR, "story", "StoryText.cpp")
 
 MARGIN = 0.25          # seconds of quiet kept before the next step
-BASE_TEMPO = 0.86      # of the voice's own pace (about 190 words a minute): friendly for small children
-MAX_TEMPO = 1.9
+SLOWEST = 132          # words a minute: the pace of a line when its step has room
+SLOWEST_GOING_ON = 115  # a line whose sentence goes on in the next step fills more of its step
+RATES = (0.5, 1.9)     # the speech rates the voice is given (1: its own pace)
+OWN_PACE = 205         # words a minute of the voice at its own rate, without the silence at the ends
 MAX_LABEL_CHARS = 80   # a narration label is one line in a panel about 900 units wide
 
 # A row of the table: {page, line, wait, at, "voice_id/...", "words"[, first]},
@@ -68,23 +71,50 @@ def _words_for(name):
     raise KeyError("no sentence for " + name + " in " + STORY_TEXT)
 
 
+def words_of(text):
+    """The words of a text, lower case, without punctuation ("didn't" is one word)."""
+    return re.findall(r"[a-z0-9]+(?:'[a-z]+)?", text.lower())
+
+
+def word_count(text):
+    return len(words_of(text))
+
+
+def goes_on(words):
+    """True when the sentence goes on in the next step (no punctuation ends the line)."""
+    return not re.search(r"[.,;:!?'\"]\s*$", words)
+
+
 def fitted_speech(words, limit):
-    """Speech of `words` no longer than `limit` seconds (sped up if needed)."""
-    tempo = BASE_TEMPO
-    for _ in range(8):
-        s = A.speak_festival(words, tempo=tempo)
-        if A.duration(s) <= limit or tempo >= MAX_TEMPO:
+    """Speech of `words` at the slowest pace that fits `limit` seconds: the
+    voice's speech rate is first guessed from its own pace, then corrected by
+    what each try measured, until the speech fits and is no slower than it
+    should be."""
+    slowest = (SLOWEST_GOING_ON if goes_on(words) else SLOWEST) / 60.0
+    want = min(limit, word_count(words) / slowest)
+    rate = round(word_count(words) / (OWN_PACE / 60.0) / (want - 0.05), 3)
+    for _ in range(6):
+        s = A.speak_festival(words, rate=rate)
+        d = A.duration(s)
+        if want - 0.15 <= d <= limit or rate in RATES:
             return s
-        tempo = min(MAX_TEMPO, round(tempo * A.duration(s) / limit * 1.03, 3))
+        rate = max(RATES[0], min(RATES[1], round(rate * d / (want - 0.05), 3)))
     return s
 
 
+def narration_speech(name):
+    """The narration of voice file `name` as synthesised, before it is set to its level."""
+    return fitted_speech(_words_for(name), slots()[name] - MARGIN)
+
+
+def plain_speech(name):
+    """The narration of `name` as the voice makes it untouched: its own pace and phrasing."""
+    return A.speak_festival(_words_for(name), phrasing=None)
+
+
 def build_voice(name):
-    limit = slots()[name] - MARGIN
-    s = fitted_speech(_words_for(name), limit - 0.05)   # room for the warmth reverb's tail
-    s = A.sox_effects(s, ["bass", "+3", "treble", "-2", "reverb", "12", "gain", "-n", "-1"])
-    s = A.trim_silence(s, threshold=120, keep=0.02)
-    return A.mp3(s, 40)
+    # 56 kb/s keeps the hiss of s, f and th that 40 kb/s cuts.
+    return A.levelled_mp3(narration_speech(name), name, 56)
 
 
 for _name in sorted(slots()):
