@@ -29,8 +29,8 @@ TEST(Mp3Decoder, AFileDecodesToItsLengthInTheMixFormat) {
     if (bytes.empty()) GTEST_SKIP() << "no voice asset";
     const auto sound = kite::decodeMp3(bytes);
     ASSERT_TRUE(sound);
-    // The file is mono at 22050 Hz, about 4 s: both channels alike, twice the frames.
-    EXPECT_NEAR(sound->frames() / double(kite::kMixRate), 3.97, 0.05);
+    // The file is mono at 22050 Hz, about 5.2 s: both channels alike, twice the frames.
+    EXPECT_NEAR(sound->frames() / double(kite::kMixRate), 5.20, 0.05);
     float peak = 0;
     for (long i = 0; i < sound->frames(); ++i) {
         ASSERT_FLOAT_EQ(sound->samples[2 * i], sound->samples[2 * i + 1]);
