@@ -17,8 +17,8 @@ from .core import register, png_bytes, picture_size
 from .draw import (Canvas, SS, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, SKIN,
                    SKIN_DARK, GRASS, GRASS_DARK, HILL, HILL_FAR, SKY_TOP, SKY_LOW, WATER, WATER_DARK, SOIL, WOOD,
                    WOOD_DARK, darker, lighter, rgba, frame_strip)
-from . import animals, cast, kit, things
-from .pen import at, edge, fitted, in_box
+from . import animals, cast, kit, things, world
+from .pen import at, edge, fitted, in_box, on_ground
 from .cast import PARUK, WIFE, SAMOSIR, VILLAGE_CHILD
 
 
@@ -259,64 +259,78 @@ def p2_foreground2(c):
     c.flowers(20, 700, 20, 190, seed=5, n=14)
 
 
+P2_POT = (375, 186)     # the middle of the pot's rim, where its lid rests
+
+
 def p2_pot(c):
-    c.ellipse(375, 128, 56, 52, (200, 120, 80), outline=(150, 85, 55), width=3)
-    c.rrect(340, 160, 70, 26, 8, (200, 120, 80), outline=(150, 85, 55), width=3)
-    c.line([(335, 120), (415, 120)], (230, 160, 110), 6)
+    x, top = P2_POT
+    k = world.tall(2, "bank", "pot") / 110        # drawn 110 high at k = 1
+    c.ellipse(x, top - 58 * k, 56 * k, 52 * k, (200, 120, 80), outline=(150, 85, 55), width=3)
+    c.rrect(x - 35 * k, top - 26 * k, 70 * k, 26 * k, 8 * k, (200, 120, 80), outline=(150, 85, 55), width=3)
+    c.line([(x - 40 * k, top - 66 * k), (x + 40 * k, top - 66 * k)], (230, 160, 110), 6 * k)
 
 
 def p2_lid(c):
-    c.ellipse(376, 190, 40, 10, (180, 105, 70), outline=(140, 80, 50), width=2)
-    c.circle(376, 202, 7, (150, 85, 55))
+    c.ellipse(376, 190, 26, 8, (180, 105, 70), outline=(140, 80, 50), width=2)
+    c.circle(376, 199, 6, (150, 85, 55))
 
 
 def p2_beetle_frames():
     frames = []
+    h = world.tall(2, "sky", "beetle")
     for k in range(2):
         c = Canvas(0, 0, 94, 112)
-        fitted(c, animals.beetle, 47, 56, h=96, rot=(8 if k else -8))
+        fitted(c, animals.beetle, 47, 56, h=h, rot=(8 if k else -8))
         frames.append(c.sprite((47, 56), size=(94, 112)))
     return frame_strip(frames, 2)
 
 
-def p2_paruk_body(c):
-    cast.legs(c, PARUK, 584, 130, 110, 20, width=24)
-    cast.shirt(c, PARUK, 532, 230, 104, 170, r=34)
-    cast.bust(c, PARUK, 566, 400, 444, 32, mood="happy", look=-1)
-
-
-# The catch hangs from the rod's tip by the line in its mouth, which is the
-# point the fish swings about; Paruk lifts the rod high in his left hand and
-# steadies the fish with his right.
+# Paruk stands on the bank holding his catch up high, well clear of his head: the fish
+# hangs from the rod's tip by the line in its mouth, the point it swings about; he lifts
+# the rod in his left hand and steadies the fish with his right.
 P2_ROD_TIP = (500, 644)
 P2_MOUTH = (500, 566)
+P2_PARUK = cast.Stance(PARUK, 571, world.ground(2, "bank"), world.tall(2, "bank", "Paruk"))
+P2_ROD_HAND = (588, 488)
+
+
+def p2_paruk_body(c):
+    cast.standing(c, P2_PARUK, mood="happy", look=-1)
 
 
 def p2_rod(c):
-    c.line([(607, 566), P2_ROD_TIP], WOOD, 7)
+    c.line([P2_ROD_HAND, P2_ROD_TIP], WOOD, 7)
     c.line([P2_ROD_TIP, P2_MOUTH], (100, 100, 100), 2)
 
 
 def p2_hand_right(c):
-    cast.arm(c, PARUK, (546, 382), (462, 436), width=24)
+    # across behind the fish, the hand at its side; the arm's picture ends inside the shirt
+    sx, sy = P2_PARUK.shoulder(-1)
+    cast.arm(c, PARUK, (sx, sy), (462, 438), width=P2_PARUK.limb_w)
 
 
 def p2_hand_left(c):
-    cast.arm(c, PARUK, (607, 394), (603, 574), width=22)
+    sx, sy = P2_PARUK.shoulder(1)
+    cast.arm(c, PARUK, (sx, sy + 8), P2_ROD_HAND, width=P2_PARUK.limb_w)
 
 
 def p2_fish_body(c):
     cast.fish(c, P2_MOUTH[0], P2_MOUTH[1] - 85, 170, angle=-90, flip=True)
 
 
-def p2_fin(dx):
-    # the two small fins towards the tail, on the fish's right edge and on its body
+def p2_fin(front):
+    # two fins standing out from the fish's right side: one behind the body, one in front
     def d(c):
-        if dx == 0:
-            pts = [(536, 466), (560, 474), (556, 452)]
+        if front:
+            pts = [(532, 470), (574, 452), (568, 478), (534, 486)]
         else:
-            pts = [(510, 462), (496, 474), (498, 448)]
+            pts = [(536, 492), (582, 500), (578, 474), (540, 470)]
         c.poly(pts, cast.FISH_FIN, outline=cast.outline(cast.FISH_FIN), width=2)
+        for k in (0.35, 0.7):
+            a, b = pts[0], pts[1]
+            e, f = pts[3], pts[2]
+            c.line([(a[0] + (e[0] - a[0]) * k, a[1] + (e[1] - a[1]) * k),
+                    (b[0] + (f[0] - b[0]) * k, b[1] + (f[1] - b[1]) * k)], cast.outline(cast.FISH_FIN), 1.5)
     return d
 
 
@@ -332,9 +346,9 @@ def page2():
     return [
         Spr(g("Background1"), (512, 384), p2_background1, size=(1024, 768), opaque=True),
         Spr(g("Awan"), (1655, 645), p2_clouds, region=(800, 400, 2600, 900)),
-        Spr(g("Kambing"), (884, 421), in_box(animals.goat, (846, 384, 100, 100))),
+        Spr(g("Kambing"), (884, 421), on_ground(animals.goat, 896, 386, world.tall(2, "far bank", "goat"))),
         Spr(g("Foreground2"), (512, 384), p2_foreground2, size=(1024, 768)),
-        Spr(g("BerangBerang"), (900, 310), in_box(animals.otter, (820, 262, 160, 90))),
+        Spr(g("BerangBerang"), (900, 310), at(animals.otter, 900, 300, h=world.tall(2, "river", "otter"))),
         Spr(g("BatuSungai"), (286, 317), lambda c: rock(c, 286, 317, 110, 56)),
         Spr(g("Bejana"), (375, 138), p2_pot),
         Spr(g("BejanaTutup"), (340, 184), p2_lid, anchor=(0.1, 0.1)),
@@ -342,9 +356,9 @@ def page2():
         Spr(g("ParukPancing"), (545, 446), p2_rod),
         Spr(g("ParukBadan"), (547, 350), p2_paruk_body),
         Spr(g("ParukTanganKanan"), (427, 469), p2_hand_right),
-        Spr(g("IkanSirip1"), (560, 479), p2_fin(0)),
+        Spr(g("IkanSirip1"), (560, 479), p2_fin(False)),
         Spr(g("IkanBadan"), (522, 564), p2_fish_body, anchor=(0.6, 0.95)),
-        Spr(g("IkanSirip2"), (534, 473), p2_fin(-50)),
+        Spr(g("IkanSirip2"), (534, 473), p2_fin(True)),
         Spr(g("ParukTanganKiri"), (552, 591), p2_hand_left),
         Spr(g("Foreground1"), (511, 100), p2_foreground1),
     ]
@@ -363,6 +377,14 @@ def p3_inner_wall(c):
     hill = [(x, max(sill, 90 + 450 * math.sqrt(max(0.0, 1 - ((x - 500) / 130) ** 2)))) for x in range(386, 615, 4)]
     c.poly([(386, sill)] + hill + [(614, sill)], HILL)
     c.line([(500, 470), (500, 660)], WOOD_DARK, 8)
+    # the shelf the vase stands on, on two brackets
+    x0, y = P3_SHELF
+    c.rect(x0, y - 12, 96, 12, WOOD, outline=WOOD_DARK, width=2)
+    for bx in (x0 + 14, x0 + 82):
+        c.poly([(bx - 5, y - 12), (bx + 5, y - 12), (bx, y - 44)], WOOD_DARK)
+
+
+P3_SHELF = (732, 368)     # the shelf's left end and its top
 
 
 def p3_outer_wall(c):
@@ -435,36 +457,62 @@ def leaf_cluster(cx, cy, r=26):
 
 
 def p3_vase(c):
-    c.ellipse(780, 392, 26, 26, (120, 170, 230), outline=(70, 120, 190), width=3)
-    c.rrect(770, 410, 20, 20, 5, (120, 170, 230))
+    # a little blue vase of tulips standing on the shelf, drawn to the world's scale about its foot
+    x, base = 780, P3_SHELF[1]
+    k = world.tall(3, "shelf", "vase") / 122        # the vase and its flowers are 122 high at k = 1
+    P = lambda dx, dy: (x + dx * k, base + dy * k)
+    c.ellipse(*P(0, 26), 26 * k, 26 * k, (120, 170, 230), outline=(70, 120, 190), width=3)
+    c.rrect(*P(-10, 44), 20 * k, 20 * k, 5 * k, (120, 170, 230))
     for dx, h in ((-14, 40), (0, 52), (14, 42)):
-        c.line([(780, 425), (780 + dx, 425 + h)], (80, 150, 80), 3)
-        fitted(c, things.tulip, 780 + dx, 428 + h, h=17)
+        c.line([P(0, 59), P(dx, 59 + h)], (80, 150, 80), 3)
+        fitted(c, things.tulip, *P(dx, 62 + h), h=17 * k)
+
+
+P3_WIFE = cast.Stance(WIFE, 668, world.ground(3, "step"), world.tall(3, "step", "wife"))
 
 
 def p3_woman(c):
-    # the woman who was the fish, standing by the broken vessel
-    w = WIFE
-    cast.skirt(c, w, 668, 268, 100, 450, 66)
-    cast.shirt(c, w, 630, 430, 76, 100, r=28)
-    cast.arm(c, w, (638, 512), (612, 420), width=18)
-    cast.arm(c, w, (698, 512), (724, 420), width=18)
-    cast.bust(c, w, 668, 530, 572, 36, mood="smile")
+    # the woman who was the fish, standing on the step by the broken vessel, hands together
+    w = P3_WIFE
+    cast.standing(c, w, mood="smile")
+    for side in (-1, 1):
+        cast.posed_arm(c, w, side, (w.cx + side * w.shirt_w * 0.12, w.hip_y + w.height * 0.08))
+
+
+# Paruk has sat down hard on the floor in surprise: one leg folded on the floor, the other
+# bent up at the knee with its foot on the floor. The thigh turns about the hip.
+P3_PARUK = cast.Stance(PARUK, 392, 0, world.tall(3, "floor", "Paruk"))
+P3_HIP = (428, 226)
+P3_KNEE = (512, 292)
+P3_FOOT = (548, 190)
+
+
+def _p3_seated():
+    st = P3_PARUK
+    return cast.Stance(st.p, st.cx, P3_HIP[1] - (st.hip_y - st.feet) + 8, st.height)
 
 
 def p3_paruk_body(c):
-    cast.shirt(c, PARUK, 316, 230, 110, 170, r=36)
-    cast.bust(c, PARUK, 371, 400, 446, 40, mood="happy", look=1)
-    cast.arm(c, PARUK, (330, 380), (250, 300), width=24)
-    cast.arm(c, PARUK, (412, 380), (470, 440), width=24)
+    st = _p3_seated()
+    lw = st.limb_w * 1.2
+    # the folded leg lies along the floor towards the reader's left
+    c.capsule((st.cx - 10, st.hip_y - 4), (st.cx - 92, st.hip_y - 26), lw, PARUK.bottom,
+              outline=cast.outline(PARUK.bottom))
+    c.ellipse(st.cx - 104, st.hip_y - 26, lw * 0.45, lw * 0.72, PARUK.feet)
+    c.ellipse(st.cx, st.hip_y - 6, st.shirt_w * 0.55, lw * 0.6, PARUK.bottom, outline=cast.outline(PARUK.bottom),
+              width=2)
+    cast.posed_arm(c, st, -1, (st.cx - st.shirt_w * 0.95, st.hip_y - 10))      # leaning on one hand
+    cast.standing(c, st, mood="happy", look=1, legs_too=False)
+    cast.posed_arm(c, st, 1, st.reach(1, 62, 0.95))                                # the other up in surprise
 
 
 def p3_thigh(c):
-    c.capsule((410, 226), (530, 250), 40, PARUK.bottom, outline=cast.outline(PARUK.bottom))
+    lw = P3_PARUK.limb_w * 1.2
+    c.capsule(P3_HIP, P3_KNEE, lw, PARUK.bottom, outline=cast.outline(PARUK.bottom))
 
 
 def p3_leg(c):
-    cast.leg(c, PARUK, (535, 270), (555, 175), width=34)
+    cast.leg(c, PARUK, P3_KNEE, P3_FOOT, width=P3_PARUK.limb_w * 1.2)
 
 
 def coin(x, y):
@@ -1093,15 +1141,38 @@ def p9_background1(c):
     c.line([(840, 720), (800, 650), (830, 640), (790, 560)], (255, 240, 150), 6)   # lightning
 
 
+P9_HILL = (470, 382)     # the top of the hill that becomes the island, where Samosir stands
+
+
+def p9_hill(c):
+    x, top = P9_HILL
+    # a broad hill with a rounded top, rising out of the valley
+    pts = [(x - 330 + 660 * i / 40, top - 260 * (abs(i - 20) / 20) ** 1.7) for i in range(41)]
+    c.poly([(x - 330, -100)] + pts + [(x + 330, -100)], (140, 190, 110))
+    c.poly([(x - 120, top - 70)] + [(x - 120 + 240 * i / 16, top - 6 - 60 * (abs(i - 8) / 8) ** 1.7)
+                                    for i in range(17)] + [(x + 120, top - 70)], lighter((140, 190, 110), 0.15))
+    for dx in (-70, 90):                 # two small trees on its slopes
+        tx = x + dx
+        ty = top - 8 - 60 * (abs(dx) / 330 * 20 / 20) ** 1.7 - 6
+        c.rrect(tx - 3, ty, 6, 22, 2, WOOD_DARK)
+        c.circle(tx, ty + 26, 12, darker(GREEN, 0.85))
+
+
+def p9_samosir(c):
+    """Samosir safe on the hilltop, small in the distance, his arms up to call his mother."""
+    x, top = P9_HILL
+    st = cast.Stance(SAMOSIR, x, top, world.tall(9, "hill", "Samosir"), child=True)
+    for side in (-1, 1):
+        cast.posed_arm(c, st, side, st.reach(side, 90 - side * 35, 0.9))
+    cast.standing(c, st, mood="sad")
+
+
 def p9_background2(c):
-    c.hill(512, 500, 520, (140, 190, 110), depth=600)        # the hill that becomes the island
-    # Samosir safe on the top, small in the distance
-    cast.legs(c, SAMOSIR, 512, 500, 12, 4, width=6)
-    cast.shirt(c, SAMOSIR, 504, 510, 16, 18, r=5)
-    cast.bust(c, SAMOSIR, 512, 528, 536, 9, mood="sad")
     c.hill(100, 330, 600, HILL)
     c.hill(930, 320, 600, HILL)
     ground_strip(c, 226, (150, 190, 120), seed=1, wave=9)      # the valley floor, meeting the hills along a swell
+    p9_hill(c)
+    p9_samosir(c)
 
 
 CLOUDS9 = {1: (145, 506, 180), 2: (477, 581, 220), 3: (802, 594, 200), 4: (712, 450, 170), 6: (280, 410, 170)}
@@ -1130,11 +1201,55 @@ def p9_fish(c):
     cast.fish(c, 707, 159, 150, flip=True)
 
 
+# The water's motions on the page: built with its centre at P9_WATER_START, it climbs by
+# the steps of P9_RISE (rise, seconds) while it rocks by P9_ROCKING for as long as the page shows.
+P9_WATER_START = (512, -146)
+P9_RISE = [(100, 2.0), (-32, 1.0)] * 4 + [(68, 1.8)]
+P9_ROCKING = [(-18, 2.0), (18, 2.0)]
+P9_WATER_REST = (512, P9_WATER_START[1] + sum(d for d, _ in P9_RISE))
+P9_SURFACE = 124         # the surface's mean height above the picture's centre
+P9_WAVE = 6
+
+
 def p9_water(c):
-    # translucent flood water; its surface sits at about y 385 once risen
-    c.rect(-40, -20, 1100, 400, (90, 150, 210, 120))
-    pts = [(x, 380 + 8 * math.sin(x / 35)) for x in range(-40, 1070, 20)]
-    c.line(pts, (200, 230, 250, 200), 8)
+    """Deep flood water, drawn where its centre is highest: clear and light under its surface,
+    darker with depth; the hills it has drowned show through it."""
+    x, y = P9_WATER_REST
+    top = y + P9_SURFACE
+    surface = [(sx, top + P9_WAVE * math.sin(sx / 38) * 0.7 + P9_WAVE * 0.3 * math.sin(sx / 13))
+               for sx in range(-40, 1071, 10)]
+    bottom = y - 212
+    bands = 16
+    for k in range(bands):
+        # each band covers the water from its own depth down, so the colour deepens towards the bottom
+        t = k / (bands - 1)
+        d = (top - bottom) * 0.8 * k / bands
+        col = (int(80 - 44 * t), int(150 - 66 * t), int(212 - 56 * t), int(120 + 60 * t))
+        pts = [(sx, sy - d) for sx, sy in surface]
+        c.poly([(-40, bottom)] + pts + [(1070, bottom)], col)
+    c.line(surface, (214, 236, 250, 230), 4)
+    rnd = random.Random(9)
+    for _ in range(26):                 # ripples on the surface and glints in the water below it
+        rx = rnd.uniform(-20, 1050)
+        ry = top - rnd.uniform(10, 150)
+        w = rnd.uniform(14, 34)
+        c.line([(rx - w, ry), (rx, ry + 3), (rx + w, ry)], (190, 225, 248, 150), 3)
+
+
+def p9_water_surface(t):
+    """The top of the water's surface (design units) t seconds after the page opens, from its motions."""
+    y = P9_WATER_START[1]
+    for steps, looping in ((P9_RISE, False), (P9_ROCKING, True)):
+        left = t
+        while left > 0:
+            for dy, secs in steps:
+                y += dy * min(left, secs) / secs
+                left -= secs
+                if left <= 0:
+                    break
+            if not looping:
+                break
+    return y + P9_SURFACE + P9_WAVE + 2
 
 
 def bird9(x, y):
@@ -1174,9 +1289,9 @@ def page9():
         Spr(g("BungaKelopak"), (101, 121), at(things.lotus, 101, 128, h=56)),
     ]
     sprites += [Spr(g("Burung%d" % i), p, bird9(*p)) for i, p in BIRDS9.items()]
-    sprites += [Spr(g("Ikan"), (707, 159), p9_fish), Spr(g("Air"), (512, 185), p9_water, size=(1100, 420))]
+    sprites += [Spr(g("Ikan"), (707, 159), p9_fish), Spr(g("Air"), P9_WATER_REST, p9_water, size=(1100, 420))]
     return sprites
 
 
 # Sprites drawn at their resting place start elsewhere when the page is built.
-BUILT_AT = {G(9, "Belut"): (-154, 152), G(9, "Ikan"): (1174, 159), G(9, "Air"): (512, -146)}
+BUILT_AT = {G(9, "Belut"): (-154, 152), G(9, "Ikan"): (1174, 159), G(9, "Air"): P9_WATER_START}

@@ -1,0 +1,86 @@
+"""One world for the story's pictures: how tall everything is, and how far away each page shows it.
+
+Every person, animal and object has a height in the story's world (centimetres;
+for a creature seen side on, the height of its drawn figure). Every page has
+planes: a ground line (design units, y up) and a distance from the reader, the
+nearer plane of a page at distance 1. A figure standing on a plane is drawn
+`height x scale` design units high, where the scale is the page's own
+(design units per centimetre at distance 1) divided by the plane's distance.
+So children stay smaller than adults on every page, a beetle stays a beetle,
+and one page's figures agree with each other.
+"""
+from dataclasses import dataclass
+
+HEIGHTS = {
+    # people
+    "Paruk": 172, "wife": 162, "Samosir": 132, "village child": 118,
+    # animals
+    "elephant": 290, "goat": 78, "otter": 34, "beetle": 7, "caterpillar": 3, "bird": 14, "hen": 46,
+    "monkey": 52, "snail": 5, "frog": 9, "cow": 140, "wolf": 74, "fly": 1.2, "duck": 48, "flying bird": 16,
+    "fish": 30, "eel": 18,
+    # things
+    "pot": 44, "vessel": 40, "vase": 34, "tiffin": 34, "apple": 8, "bone": 7, "drumstick": 13,
+    "rice bowl": 7, "hut": 300, "banana tree": 330, "sunflower": 120, "hibiscus": 30, "torch": 150,
+    "bonsai": 80, "rock": 40, "swing": 200, "step": 16, "mound": 0,
+}
+
+
+@dataclass(frozen=True)
+class Plane:
+    ground: float       # y of the ground line figures on this plane stand on
+    distance: float     # from the reader; the page's nearest plane is at 1
+
+
+@dataclass(frozen=True)
+class PageDepth:
+    scale: float        # design units per centimetre at distance 1
+    planes: dict
+
+
+DEPTH = {
+    1: PageDepth(1.55, {"bank": Plane(276, 1), "river": Plane(240, 1.4), "far bank": Plane(330, 5.5),
+                        "meadow": Plane(110, 0.8)}),
+    2: PageDepth(1.8, {"bank": Plane(128, 1), "far bank": Plane(386, 3.2), "river": Plane(300, 2.2),
+                       "sky": Plane(0, 0.45)}),
+    3: PageDepth(2.35, {"floor": Plane(170, 1), "step": Plane(268, 1.08), "shelf": Plane(380, 1.12),
+                        "wall": Plane(440, 1.12), "mat": Plane(150, 0.98)}),
+    4: PageDepth(1.56, {"meadow": Plane(96, 1), "rock": Plane(98, 1.02), "near": Plane(36, 0.92),
+                        "tree": Plane(620, 1.25)}),
+    5: PageDepth(1.95, {"yard": Plane(114, 1), "path": Plane(168, 1.02), "near": Plane(112, 0.98),
+                        "house": Plane(200, 1.3)}),
+    6: PageDepth(2.6, {"field": Plane(210, 1), "dyke": Plane(228, 1.05), "far": Plane(370, 1.5),
+                       "near": Plane(120, 0.9), "water": Plane(250, 1.1)}),
+    7: PageDepth(2.9, {"field": Plane(60, 1), "near": Plane(30, 0.92), "hut": Plane(56, 1.35),
+                       "back": Plane(96, 1.25), "sky": Plane(0, 2.2)}),
+    8: PageDepth(2.3, {"yard": Plane(114, 1), "fence": Plane(118, 1.45), "tree": Plane(150, 1.2),
+                       "near": Plane(100, 0.95)}),
+    9: PageDepth(1.0, {"hill": Plane(380, 2.2), "lake": Plane(150, 0.9), "surface": Plane(120, 1)}),
+}
+
+
+def scale(page, plane):
+    """Design units per centimetre on `plane` of `page`."""
+    d = DEPTH[page]
+    return d.scale / d.planes[plane].distance
+
+
+def tall(page, plane, who):
+    """How many design units high `who` is drawn on `plane` of `page`."""
+    return HEIGHTS[who] * scale(page, plane)
+
+
+def ground(page, plane):
+    return DEPTH[page].planes[plane].ground
+
+
+# The figures each page draws to the world's scale, as the tests measure them: (page, the
+# prefix of the sprites that make up the figure there, who, plane, share of the height
+# that shows: 1 standing; a seated figure shows less of it).
+SITTING = 0.56
+FIGURES = [
+    (2, "ParukBadan", "Paruk", "bank", 1),
+    (2, "Kumbang", "beetle", "sky", 1),
+    (2, "Kambing", "goat", "far bank", 1),
+    (3, "CewekIkan", "wife", "step", 1),
+    (3, "Vas", "vase", "shelf", 1),
+]
