@@ -733,6 +733,7 @@ def p5_background2(c):
     for x in (160, 360):
         c.rect(x - 6, 200, 12, 60, WOOD_DARK)
     c.flowers(400, 1024, 20, 300, seed=6, n=18)
+    p5_bench(c)
 
 
 def p5_banana_heart(c):
@@ -751,31 +752,62 @@ def p5_banana_tree(c):
         c.ellipse(840 - k * 4, 430 - k * 16, 22, 8, YELLOW, outline=(200, 160, 40), width=2)
 
 
+# The mother stands in the yard holding out the rice; her arm turns about her shoulder.
+P5_MOTHER = cast.stance_from_shoulder(WIFE, (330, 290), 1, world.tall(5, "yard", "wife"))
+# Samosir stamps his foot on the bamboo bench in front of the house; the stamping leg
+# turns about its hip.
+P5_KICK_HIP = (560, 313)
+P5_SAMOSIR = cast.Stance(SAMOSIR, 546, 0, world.tall(5, "yard", "Samosir"), child=True)
+P5_SAMOSIR = cast.Stance(SAMOSIR, 546, P5_KICK_HIP[1] + 4 - (P5_SAMOSIR.hip_y - P5_SAMOSIR.feet),
+                         P5_SAMOSIR.height, child=True)
+P5_BENCH = (410, 600, P5_SAMOSIR.feet)        # its left and right ends and its top
+
+
+def p5_bench(c):
+    x0, x1, top = P5_BENCH
+    for x in (x0 + 14, x1 - 14):
+        c.rect(x - 6, 150, 12, top - 150, WOOD_DARK)
+    c.rect(x0 - 6, top - 14, x1 - x0 + 12, 14, WOOD, outline=WOOD_DARK, width=2)
+    for k in range(1, 8):
+        c.line([(x0 + (x1 - x0) * k / 8, top - 13), (x0 + (x1 - x0) * k / 8, top - 1)], darker(WOOD, 0.85), 2)
+
+
 def p5_mother_body(c):
-    cast.skirt(c, WIFE, 293, 115, 86, 250, 54)
-    cast.shirt(c, WIFE, 262, 230, 64, 90, r=22)
+    cast.standing(c, P5_MOTHER, bust_too=False)
 
 
 def p5_mother_shoulder(c):
-    c.ellipse(294, 316, 34, 12, WIFE.top)
-    cast.bust(c, WIFE, 294, 320, 362, 30, mood="worried", look=1)
+    st = P5_MOTHER
+    c.ellipse(st.cx, st.neck_y - 4, st.shirt_w * 0.42, 10, WIFE.top)
+    cast.bust(c, WIFE, st.cx, st.neck_y, st.head_y, st.r, mood="worried", look=1)
 
 
 def p5_mother_arm(c):
-    cast.arm(c, WIFE, (330, 292), (372, 350), width=18)
-    fitted(c, things.rice_bowl, 380, 368, h=28)     # the rice
+    st = P5_MOTHER
+    hand = st.reach(1, 48, 0.95)
+    cast.posed_arm(c, st, 1, hand)
+    fitted(c, things.rice_bowl, hand[0] + 6, hand[1] + st.r * 0.6, h=world.tall(5, "yard", "rice bowl"))
 
 
 def p5_samosir_body(c):
-    s = SAMOSIR
-    cast.leg(c, s, (478, 262), (472, 168), width=24)
-    cast.shirt(c, s, 448, 250, 120, 122, r=36)
-    cast.arm(c, s, (460, 344), (410, 272), width=22)
-    cast.bust(c, s, 508, 372, 404, 34, mood="huffy", look=-1)
+    st = P5_SAMOSIR
+    lw = st.limb_w * 1.2
+    # the standing leg: shorts, then the bare leg down to the bench
+    hx = st.cx - st.shirt_w * 0.21
+    cast.leg(c, SAMOSIR, (hx, st.hip_y - 6), (hx - 2, st.feet + lw * 0.36 - 3), width=lw)
+    cast.shirt(c, SAMOSIR, st.cx - st.shirt_w / 2, st.hip_y - 10, st.shirt_w, st.neck_y - st.hip_y + 10,
+               r=st.shirt_w * 0.3)
+    cast.posed_arm(c, st, -1, st.reach(-1, 242, 0.85))       # fists down at his sides in a huff
+    cast.posed_arm(c, st, 1, st.reach(1, 276, 0.85))
+    cast.bust(c, SAMOSIR, st.cx, st.neck_y, st.head_y, st.r, mood="huffy", look=-1)
 
 
 def p5_samosir_leg(c):
-    cast.leg(c, SAMOSIR, (560, 300), (562, 184), width=24)
+    # starts under the shirt's hem, so the shorts never cover it
+    st = P5_SAMOSIR
+    lw = st.limb_w * 1.2
+    x, y = P5_KICK_HIP
+    cast.leg(c, SAMOSIR, (x, st.hip_y - 16), (x + 2, st.feet + lw * 0.36 - 3), width=lw)
 
 
 def p5_foreground(c):
@@ -798,9 +830,10 @@ def p5_flower(c):
 
 def p5_chicken_frames():
     frames = []
+    h = world.tall(5, "yard", "hen")
     for k in range(2):
         c = Canvas(0, 0, 216, 176)
-        fitted(c, animals.hen, 108, 80 + k * 6, h=150, rot=(0 if k == 0 else 8))
+        on_ground(animals.hen, 108, 4, h, rot=(0 if k == 0 else 8))(c)
         frames.append(c.sprite((108, 88), size=(216, 176)))
     return frame_strip(frames, 2)
 
@@ -832,29 +865,53 @@ def page5():
 
 # ---------------------------------------------------------------- page 6: the flooded rice field
 
-POND6 = (255, 288, 205, 130)     # the flooded corner of the field beside Samosir: centre and radii
+# The field is flooded for the rice: plots of water with rows of young rice standing in
+# it, divided by low earth banks. Samosir sits on the broad bank across the front; the
+# plot on its left is where the fish swims and the peel boat floats.
+P6_BANK = [(392, 262), (1040, 268), (1040, 196), (420, 200)]      # the bank's top: back edge, then front edge
+P6_PLOT = [(52, -20), (52, 300), (412, 300), (408, 262), (420, 200), (440, -20)]     # the water on its left
+PADDY = (150, 196, 210)
+BANK = (176, 160, 104)
+
+
+def rice_rows(c, x0, x1, y0, y1, step_y=26, seed=0):
+    """Rows of young rice standing in water, smaller towards the back."""
+    rnd = random.Random(seed)
+    y = y0
+    while y < y1:
+        k = 1 - 0.55 * (y - y0) / max(1, y1 - y0)
+        x = x0 + rnd.uniform(0, 30 * k)
+        while x < x1:
+            h = 20 * k
+            c.line([(x - 5 * k, y), (x - 7 * k, y + h * 0.8)], (96, 160, 70), max(2, 3 * k))
+            c.line([(x, y), (x + 1, y + h)], (110, 176, 80), max(2, 3 * k))
+            c.line([(x + 5 * k, y), (x + 8 * k, y + h * 0.8)], (96, 160, 70), max(2, 3 * k))
+            c.line([(x - 8 * k, y - 2), (x + 8 * k, y - 2)], (190, 222, 236), 2)       # its ripple
+            x += 56 * k
+        y += step_y * k
 
 
 def p6_background(c):
     kit.sky(c)
     c.hill(300, 500, 1000, HILL_FAR)
     c.hill(850, 520, 900, HILL_FAR)
-    c.rect(-10, -10, 1044, 450, (170, 210, 110))
-    for y in range(40, 440, 36):                 # rows of rice, none in the pond
-        for x in range(-20, 1040, 34):
-            x0 = x + (y % 72) / 4
-            if ((x0 - POND6[0]) / (POND6[2] + 12)) ** 2 + ((y + 11 - POND6[1]) / (POND6[3] + 18)) ** 2 < 1:
-                continue
-            c.line([(x0, y), (x0, y + 22)], (110, 170, 70), 4)
+    c.rect(-10, -10, 1044, 452, PADDY)
+    rice_rows(c, -10, 1040, 280, 440, step_y=30, seed=1)
+    for y in (300, 352, 400):                          # the far banks between the plots
+        c.line([(-10, y), (1040, y + 4)], BANK, 5)
+    rice_rows(c, 440, 1040, 10, 190, step_y=44, seed=2)
+    c.poly(P6_BANK, BANK)
+    c.poly([(30, -20), (30, 300), (52, 300), (52, -20)], BANK)       # the bank along the plot's far left
+    c.line([P6_BANK[3], P6_BANK[2]], darker(BANK, 0.8), 4)
+    c.line([P6_BANK[0], P6_BANK[1]], lighter(BANK, 0.3), 3)
+    c.grass_tufts(430, 1030, 200, n=22, hgt=12, seed=6, color=(120, 170, 80))
 
 
 def p6_water(c):
-    x, y, rx, ry = POND6
-    c.ellipse(x, y, rx, ry, (120, 180, 230, 150))
-    # a glint along the far rim, following the pond's own curve
-    rim = [(x + (rx - 14) * math.cos(math.radians(a)), y + (ry - 10) * math.sin(math.radians(a)))
-           for a in range(25, 156, 5)]
-    c.line(rim, (200, 230, 250, 180), 4)
+    c.poly(P6_PLOT, (110, 170, 214, 150))
+    rice_rows(c, -10, 400, 20, 250, step_y=52, seed=3)
+    for y in range(30, 250, 46):                       # light on the still water
+        c.line([(20, y + 8), (90, y + 10)], (220, 240, 250, 170), 3)
 
 
 def p6_duck_body(c):
@@ -870,29 +927,50 @@ def p6_duck_head(c):
     c.poly([(776, 446), (760, 442), (776, 438)], ORANGE)
 
 
+# Samosir sits on the bank, eating the rice; his mouth, hands and the rice ball move on their own.
+P6_SAMOSIR = cast.Stance(SAMOSIR, 486, 0, world.tall(6, "field", "Samosir"), child=True)
+P6_SAMOSIR = cast.Stance(SAMOSIR, 486, 442 - P6_SAMOSIR.head_y, P6_SAMOSIR.height, child=True)
+
+
 def p6_samosir_body(c):
-    s = SAMOSIR
-    cast.lap(c, s, 500, 200, 124, 32)
-    cast.shirt(c, s, 452, 210, 100, 182, r=34)
-    cast.arm(c, s, (466, 366), (420, 389), width=20, with_hand=False)   # the upper arm; the forearm moves
-    cast.bust(c, s, 486, 392, 442, 42, mood="happy", mouth=False, look=-1)
+    st = P6_SAMOSIR
+    cast.lap(c, SAMOSIR, st.cx + 8, st.hip_y - 4, st.shirt_w * 1.25, st.height * 0.09)
+    cast.shirt(c, SAMOSIR, st.cx - st.shirt_w / 2, st.hip_y, st.shirt_w, st.neck_y - st.hip_y, r=st.shirt_w * 0.3)
+    cast.arm(c, SAMOSIR, st.shoulder(-1), (420, 389), width=st.limb_w, with_hand=False)  # the upper arm
+    cast.bust(c, SAMOSIR, st.cx, st.neck_y, st.head_y, st.r, mood="happy", mouth=False, look=-1)
 
 
 def p6_mouth(c):
-    c.ellipse(486, 424, 12, 8, cast.LIPS, outline=darker(cast.LIPS, 0.8), width=2)
+    r = P6_SAMOSIR.r
+    c.ellipse(486, 424, r * 0.3, r * 0.2, cast.LIPS, outline=darker(cast.LIPS, 0.8), width=2)
 
 
 def p6_chicken(c):
-    fitted(c, things.drumstick, 452, 436, h=48, rot=25, flip=True)
+    # a ball of rice at his mouth, below his eye
+    x, y, r = 450, 418, 12
+    c.circle(x, y, r, (252, 250, 244), outline=(200, 196, 184), width=2)
+    for dx, dy in ((-5, 3), (3, 6), (5, -3), (-2, -5)):
+        c.ellipse(x + dx, y + dy, 2.4, 1.4, (226, 222, 208))
 
 
 def p6_hand_r(c):
-    cast.arm(c, SAMOSIR, (420, 389), (452, 420), width=20, sleeve=0)
+    cast.arm(c, SAMOSIR, (420, 389), (446, 410), width=P6_SAMOSIR.limb_w, sleeve=0)
+
+
+def rice_parcel(c, x, y, w):
+    """Rice in an opened banana-leaf parcel, `w` wide, centred at (x, y)."""
+    leaf = (90, 160, 80)
+    c.poly([(x - w / 2, y + w * 0.1), (x - w * 0.3, y - w * 0.28), (x + w * 0.3, y - w * 0.28),
+            (x + w / 2, y + w * 0.1)], leaf, outline=darker(leaf, 0.75), width=2)
+    c.ellipse(x, y + w * 0.06, w * 0.34, w * 0.16, (252, 250, 244), outline=(210, 206, 194), width=1)
+    c.line([(x - w * 0.3, y - w * 0.2), (x + w * 0.3, y - w * 0.2)], darker(leaf, 0.8), 2)
 
 
 def p6_hand_l(c):
-    cast.arm(c, SAMOSIR, (548, 340), (520, 360), width=20)
-    fitted(c, things.tiffin, 528, 345, h=40)       # the lunch
+    st = P6_SAMOSIR
+    hand = (522, 342)
+    cast.arm(c, SAMOSIR, (st.shoulder(1)[0], 370), hand, width=st.limb_w, sleeve=0.3)
+    rice_parcel(c, hand[0] + 4, hand[1] + 8, world.tall(6, "field", "rice parcel"))
 
 
 def p6_boat(c):
@@ -913,9 +991,9 @@ def page6():
         Spr(g("Background"), (512, 384), p6_background, size=(1024, 768), opaque=True),
         Spr(g("Ikan"), (412, 304), lambda c: cast.fish(c, 411, 304, 70, angle=30, flip=True)),
         Spr(g("AirSawah"), (346, 288), p6_water),
-        Spr(g("BayanganApel"), (624, 239), shadow_at(624, 239)),
-        Spr(g("BayanganTulang"), (696, 259), shadow_at(696, 259, 38)),
-        Spr(g("Apel"), (624, 239), at(things.apple, 626, 236, h=52, w=56)),
+        Spr(g("BayanganApel"), (624, 239), shadow_at(622, 245, 14, 5)),
+        Spr(g("BayanganTulang"), (696, 259), shadow_at(696, 262, 18, 5)),
+        Spr(g("Apel"), (624, 239), at(things.apple, 626, 236, h=world.tall(6, "field", "apple"))),
         Spr(g("ItikBadan"), (812, 380), p6_duck_body),
         Spr(g("ItikKepala"), (792, 405), p6_duck_head, anchor=(0.5, 0.1)),
         Spr(g("SamosirBadan"), (500, 302), p6_samosir_body),
@@ -923,8 +1001,8 @@ def page6():
         Spr(g("SamosirMulut"), (478, 428), p6_mouth),
         Spr(g("SamosirTanganKanan"), (416, 389), p6_hand_r, anchor=(0.1, 0.8)),
         Spr(g("SamosirTanganKiri"), (526, 355), p6_hand_l),
-        Spr(g("Tulang"), (696, 259), at(things.bone, 702, 260, h=44, w=70)),
-        Spr(g("Kodok"), (932, 163), in_box(animals.frog, (880, 108, 100, 100), fill=0.85)),
+        Spr(g("Tulang"), (696, 259), at(things.bone, 700, 258, h=world.tall(6, "field", "bone"))),
+        Spr(g("Kodok"), (932, 163), on_ground(animals.frog, 930, 122, world.tall(6, "near", "frog"))),
         Spr(g("KapalKulitJeruk"), (312, 213), p6_boat),
     ]
 
@@ -962,27 +1040,37 @@ def p7_pinwheel(c):
     c.circle(60, 285, 5, WHITE)
 
 
+# Paruk stands over his son, the arm he will raise hanging from its shoulder, where it turns.
+P7_PARUK = cast.stance_from_shoulder(PARUK, (222, 440), -1, world.tall(7, "field", "Paruk"))
+# Samosir sits crying in the grass, one hand at his eyes.
+P7_SAMOSIR = cast.Stance(SAMOSIR, 700, 0, world.tall(7, "field", "Samosir"), child=True)
+P7_SAMOSIR = cast.Stance(SAMOSIR, 700, 118 - (P7_SAMOSIR.hip_y - P7_SAMOSIR.feet), P7_SAMOSIR.height, child=True)
+
+
 def p7_paruk_body(c):
-    cast.legs(c, PARUK, 293, 60, 150, 22, width=30)
-    cast.shirt(c, PARUK, 238, 200, 110, 262, r=38)
-    cast.arm(c, PARUK, (332, 440), (350, 330), width=24)
-    cast.bust(c, PARUK, 293, 462, 512, 44, mood="angry", look=1)
+    st = P7_PARUK
+    cast.posed_arm(c, st, 1, st.reach(1, 284, 0.92))
+    cast.standing(c, st, mood="angry", look=1)
 
 
 def p7_paruk_arm(c):
-    cast.arm(c, PARUK, (226, 440), (256, 330), width=26)
+    st = P7_PARUK
+    cast.posed_arm(c, st, -1, st.reach(-1, 273, 0.9))
 
 
 def p7_samosir_body(c):
-    s = SAMOSIR
-    cast.lap(c, s, 696, 100, 190, 34)
-    cast.shirt(c, s, 632, 110, 128, 160, r=40)
-    cast.bust(c, s, 696, 270, 306, 42, mood="cry", look=-1)
-    cast.arm(c, s, (748, 240), (810, 180), width=22)
+    st = P7_SAMOSIR
+    cast.lap(c, SAMOSIR, st.cx, st.hip_y - 10, st.shirt_w * 1.55, st.height * 0.1)
+    cast.shirt(c, SAMOSIR, st.cx - st.shirt_w / 2, st.hip_y - 6, st.shirt_w, st.neck_y - st.hip_y + 6,
+               r=st.shirt_w * 0.3)
+    cast.bust(c, SAMOSIR, st.cx, st.neck_y, st.head_y, st.r, mood="cry", look=-1)
+    cast.posed_arm(c, st, 1, (st.cx + st.shirt_w * 0.95, st.hip_y + 6))        # leaning on one hand
 
 
 def p7_samosir_arm(c):
-    cast.arm(c, SAMOSIR, (650, 230), (662, 296), width=22)
+    st = P7_SAMOSIR
+    sx, sy = st.shoulder(-1)
+    cast.arm(c, SAMOSIR, (max(sx, 622), sy), (st.cx - st.r * 0.42, st.head_y - st.r * 0.05), width=st.limb_w)
 
 
 def p7_ground(c):
@@ -996,14 +1084,14 @@ def p7_grass(c):
 
 
 def p7_lunchbox(c):
-    fitted(c, things.tiffin, 947, 137, w=80, h=132)
+    on_ground(things.tiffin, 947, 62, world.tall(7, "field", "tiffin"))(c)
 
 
 def p7_beetle_frames():
     frames = []
     for k in range(2):
         c = Canvas(0, 0, 114, 102)
-        fitted(c, animals.beetle, 57, 51, h=84, rot=(6 if k else -6), flip=True)
+        fitted(c, animals.beetle, 57, 51, h=world.tall(7, "sky", "beetle"), rot=(6 if k else -6), flip=True)
         frames.append(c.sprite((57, 51), size=(114, 102)))
     return frame_strip(frames, 2)
 
@@ -1019,7 +1107,7 @@ def page7():
         sprites.append(Spr(g("Burung10"), p, build=p7_bird_frames if i == 0 else None,
                            frame=(0 if f == "L" else 38, 0, 38, 48)))
     sprites += [
-        Spr(g("Sapi"), (342, 108), in_box(animals.cow, (350, 74, 150, 110), flip=True)),
+        Spr(g("Sapi"), (342, 108), on_ground(animals.cow, 412, 46, world.tall(7, "back", "calf"), flip=True)),
         Spr(g("Kitiran"), (60, 285), p7_pinwheel),
         Spr(g("Gubug"), (130, 159), at(things.hut, 130, 165, h=210)),
         Spr(g("ParukBadan"), (286, 291), p7_paruk_body),

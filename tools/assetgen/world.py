@@ -16,11 +16,11 @@ HEIGHTS = {
     "Paruk": 172, "wife": 162, "Samosir": 132, "village child": 118,
     # animals
     "elephant": 290, "goat": 78, "otter": 34, "beetle": 7, "caterpillar": 3, "bird": 14, "hen": 46,
-    "monkey": 52, "snail": 5, "frog": 9, "cow": 140, "wolf": 74, "fly": 1.2, "duck": 48, "flying bird": 16,
+    "monkey": 52, "snail": 5, "frog": 9, "cow": 140, "calf": 95, "wolf": 74, "fly": 1.2, "duck": 48, "flying bird": 16,
     "fish": 30, "eel": 18,
     # things
-    "pot": 44, "vessel": 40, "vase": 34, "tiffin": 34, "apple": 8, "bone": 7, "drumstick": 13,
-    "rice bowl": 7, "hut": 300, "banana tree": 330, "sunflower": 120, "hibiscus": 30, "torch": 150,
+    "pot": 44, "vessel": 40, "vase": 34, "tiffin": 34, "apple": 9, "bone": 10, "drumstick": 13,
+    "rice bowl": 12, "rice parcel": 20, "hut": 300, "banana tree": 330, "sunflower": 120, "hibiscus": 30, "torch": 150,
     "bonsai": 80, "rock": 40, "swing": 200, "step": 16, "mound": 0,
 }
 
@@ -46,12 +46,9 @@ DEPTH = {
                         "wall": Plane(440, 1.12), "mat": Plane(150, 0.98)}),
     4: PageDepth(1.56, {"meadow": Plane(96, 1), "rock": Plane(98, 1.02), "near": Plane(36, 0.92),
                         "tree": Plane(620, 1.25)}),
-    5: PageDepth(1.95, {"yard": Plane(114, 1), "path": Plane(168, 1.02), "near": Plane(112, 0.98),
-                        "house": Plane(200, 1.3)}),
-    6: PageDepth(2.6, {"field": Plane(210, 1), "dyke": Plane(228, 1.05), "far": Plane(370, 1.5),
-                       "near": Plane(120, 0.9), "water": Plane(250, 1.1)}),
-    7: PageDepth(2.9, {"field": Plane(60, 1), "near": Plane(30, 0.92), "hut": Plane(56, 1.35),
-                       "back": Plane(96, 1.25), "sky": Plane(0, 2.2)}),
+    5: PageDepth(1.506, {"yard": Plane(114, 1)}),
+    6: PageDepth(2.7, {"field": Plane(230, 1), "near": Plane(122, 0.85)}),
+    7: PageDepth(2.62, {"field": Plane(100, 1), "back": Plane(46, 2.5), "sky": Plane(0, 0.55)}),
     8: PageDepth(2.3, {"yard": Plane(114, 1), "fence": Plane(118, 1.45), "tree": Plane(150, 1.2),
                        "near": Plane(100, 0.95)}),
     9: PageDepth(1.0, {"hill": Plane(380, 2.2), "lake": Plane(150, 0.9), "surface": Plane(120, 1)}),
@@ -74,7 +71,7 @@ def ground(page, plane):
 
 
 # The figures each page draws to the world's scale, as the tests measure them: (page, the
-# prefix of the sprites that make up the figure there, who, plane, share of the height
+# prefix (or prefixes) of the sprites that make up the figure there, who, plane, share of the height
 # that shows: 1 standing; a seated figure shows less of it).
 SITTING = 0.56
 FIGURES = [
@@ -83,4 +80,10 @@ FIGURES = [
     (2, "Kambing", "goat", "far bank", 1),
     (3, "CewekIkan", "wife", "step", 1),
     (3, "Vas", "vase", "shelf", 1),
+    (5, ("IbuBadan", "IbuBahu"), "wife", "yard", 1),
+    (5, "Ayam", "hen", "yard", 1),
+    (6, "Kodok", "frog", "near", 1),
+    (7, "ParukBadan", "Paruk", "field", 1),
+    (7, "Sapi", "calf", "back", 1),
+    (7, "Rantang", "tiffin", "field", 1),
 ]
