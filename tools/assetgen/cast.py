@@ -330,10 +330,11 @@ class Stance:
     feet: float
     height: float
     child: bool = False
+    head: float = None           # the head's radius as a share of the height, for a younger child
 
     @property
     def r(self):
-        return self.height * (0.118 if self.child else 0.093)
+        return self.height * (self.head or (0.118 if self.child else 0.093))
 
     @property
     def head_y(self):

@@ -588,49 +588,80 @@ def p4_tree_trunk(c):
     c.line([(930, 480), (860, 560)], WOOD, 18)
 
 
+# Paruk laughs with one hand up, its forearm turning about the elbow; his wife claps her
+# hands under her chin, each forearm turning about its elbow.
+P4_PARUK = cast.Stance(PARUK, 279, 80, world.tall(4, "meadow", "Paruk"))
+P4_PARUK_ELBOW = (323, 287)
+P4_MOTHER = cast.Stance(WIFE, 158, 58, world.tall(4, "meadow", "wife"))
+P4_MOTHER_ELBOWS = ((124, 198), (175, 200))
+P4_MOTHER_HANDS = ((150, 232), (160, 234))
+# Samosir shows off on top of a boulder, one arm up (turning at its elbow), his headband's
+# tails fluttering from the knot on the right of his head.
+P4_SAMOSIR = cast.Stance(SAMOSIR, 658, 0, world.tall(4, "meadow", "Samosir"), child=True)
+P4_SAMOSIR = cast.Stance(SAMOSIR, 658, 444 - P4_SAMOSIR.head_y, P4_SAMOSIR.height, child=True)
+P4_SAMOSIR_ELBOW = (723, 447)
+P4_SAMOSIR_REACH = (596, 386)     # where his other arm leaves the body's picture
+# The crying child is a little one, nearer the reader; a lump rises on his head.
+P4_CHILD = cast.Stance(VILLAGE_CHILD, 874, 0, world.tall(4, "near", "village child"), child=True, head=0.17)
+P4_CHILD = cast.Stance(VILLAGE_CHILD, 874, 250 - P4_CHILD.head_y, P4_CHILD.height, child=True, head=0.17)
+
+
 def p4_paruk_body(c):
-    cast.legs(c, PARUK, 277, 102, 70, 13, width=20)
-    cast.shirt(c, PARUK, 241, 170, 72, 120, r=24)
-    cast.bust(c, PARUK, 277, 290, 306, 26, mood="laugh")
+    st = P4_PARUK
+    cast.standing(c, st, mood="laugh")
+    cast.posed_arm(c, st, -1, st.reach(-1, 262, 0.9))
+    cast.arm(c, PARUK, st.shoulder(1), P4_PARUK_ELBOW, width=st.limb_w, with_hand=False)
 
 
 def p4_paruk_arm(c):
-    cast.arm(c, PARUK, (318, 280), (262, 240), width=18)   # around his wife's shoulder side
+    cast.arm(c, PARUK, P4_PARUK_ELBOW, (316, 346), width=P4_PARUK.limb_w, sleeve=0)
 
 
 def p4_mother_body(c):
-    cast.skirt(c, WIFE, 159, 96, 80, 200, 54)
-    cast.shirt(c, WIFE, 129, 170, 60, 72, r=20)
-    cast.bust(c, WIFE, 159, 242, 266, 24, mood="happy")
+    st = P4_MOTHER
+    cast.standing(c, st, mood="happy")
+    for side, elbow in zip((-1, 1), P4_MOTHER_ELBOWS):
+        cast.arm(c, WIFE, st.shoulder(side), elbow, width=st.limb_w, with_hand=False)
 
 
-def p4_mother_arm(a, b):
-    return lambda c: cast.arm(c, WIFE, a, b, width=16)
+def p4_mother_arm(k):
+    return lambda c: cast.arm(c, WIFE, P4_MOTHER_ELBOWS[k], P4_MOTHER_HANDS[k], width=P4_MOTHER.limb_w, sleeve=0)
+
+
+def p4_boulder(c):
+    top = P4_SAMOSIR.feet
+    pts = [(566, 70), (572, top - 70), (600, top - 10), (640, top + 2), (690, top), (724, top - 20),
+           (740, top - 90), (744, 70)]
+    c.poly(pts, (168, 164, 160), outline=(120, 116, 112), width=3)
+    c.poly([(600, top - 18), (640, top - 8), (688, top - 10), (716, top - 28), (700, top - 60), (610, top - 50)],
+           (190, 186, 182))
+    c.line([(620, 120), (650, 170), (640, 210)], (130, 126, 122), 3)
 
 
 def p4_samosir_body(c):
-    cast.legs(c, SAMOSIR, 647, 142, 95, 22, width=26)
-    # the raised arm's sleeve from the shoulder up to where the arm turns
-    cast.arm(c, SAMOSIR, (698, 408), (722, 447), width=26, sleeve=1, with_hand=False)
-    cast.shirt(c, SAMOSIR, 585, 230, 125, 196, r=40)
-    cast.bust(c, SAMOSIR, 647, 426, 456, 44, mood="happy")
+    st = P4_SAMOSIR
+    p4_boulder(c)
+    cast.arm(c, SAMOSIR, st.shoulder(1), P4_SAMOSIR_ELBOW, width=st.limb_w, sleeve=1, with_hand=False)
+    cast.arm(c, SAMOSIR, st.shoulder(-1), P4_SAMOSIR_REACH, width=st.limb_w, sleeve=1, with_hand=False)
+    cast.standing(c, st, mood="happy")
 
 
 def p4_ribbon(dy):
-    # the headband's two tails, fluttering from its knot behind the head
+    # the headband's two tails, fluttering from its knot on the right of the head
     def d(c):
-        y = 474 if dy else 436
-        c.poly([(682, y + 4), (708, y - 14), (716, y - 30), (690, y - 8)], SAMOSIR.band,
-               outline=cast.outline(SAMOSIR.band), width=2)
+        st = P4_SAMOSIR
+        x, y = st.cx + st.r * 0.95, st.head_y + st.r * 0.5 + (6 if dy else -6)
+        c.poly([(x, y + 4), (x + 24, y - 12 + (0 if dy else -6)), (x + 32, y - 26 + (0 if dy else -8)),
+                (x + 8, y - 6)], SAMOSIR.band, outline=cast.outline(SAMOSIR.band), width=2)
     return d
 
 
 def p4_samosir_arm_r(c):
-    cast.arm(c, SAMOSIR, (592, 412), (516, 342), width=24)
+    cast.arm(c, SAMOSIR, P4_SAMOSIR_REACH, (552, 362), width=P4_SAMOSIR.limb_w, sleeve=0)
 
 
 def p4_samosir_arm_l(c):
-    cast.arm(c, SAMOSIR, (722, 447), (700, 560), width=24, sleeve=0.22)
+    cast.arm(c, SAMOSIR, P4_SAMOSIR_ELBOW, (714, 504), width=P4_SAMOSIR.limb_w, sleeve=0)
 
 
 def p4_foreground(c):
@@ -647,27 +678,30 @@ def p4_wing(a, b):
 
 
 def p4_child_body(c):
-    k = VILLAGE_CHILD
-    cast.legs(c, k, 884, 36, 60, 16, width=22)
-    cast.shirt(c, k, 840, 100, 90, 110, r=30)
-    cast.arm(c, k, (852, 190), (820, 140), width=18)
-    cast.arm(c, k, (918, 190), (945, 240), width=18)
-    cast.bust(c, k, 868, 210, 252, 54, mood="cry", mouth=False)
+    st = P4_CHILD
+    cast.standing(c, st, mood="cry", mouth=False)
+    for side in (-1, 1):
+        cast.posed_arm(c, st, side, st.reach(side, 270 - side * 22, 0.9))
 
 
 def p4_mouth(c):
-    c.ellipse(868, 226, 16, 10, cast.LIPS, outline=darker(cast.LIPS, 0.8), width=2)
-    c.ellipse(868, 221, 9, 4, (236, 120, 120))
+    st = P4_CHILD
+    x, y = st.cx + 6, st.head_y - st.r * 0.42
+    c.ellipse(x, y, st.r * 0.26, st.r * 0.17, cast.LIPS, outline=darker(cast.LIPS, 0.8), width=2)
+    c.ellipse(x, y - st.r * 0.07, st.r * 0.14, st.r * 0.07, (236, 120, 120))
 
 
 def p4_snot(c):
-    c.ellipse(870, 238, 5, 7, (190, 230, 160, 230))
+    st = P4_CHILD
+    c.ellipse(st.cx - 2, st.head_y - st.r * 0.27, 4, 6, (190, 230, 160, 230))
 
 
 def p4_bump(c):
     # a lump rising out of the hair; its lower half is behind the head
-    c.circle(839, 295, 16, (240, 150, 120), outline=(210, 110, 90), width=2)
-    c.circle(835, 302, 5, (255, 200, 180))
+    st = P4_CHILD
+    x, y = st.cx - st.r * 0.45, st.head_y + st.r * 0.92
+    c.circle(x, y, 13, (240, 150, 120), outline=(210, 110, 90), width=2)
+    c.circle(x - 3, y + 5, 4, (255, 200, 180))
 
 
 @page(4, rects=[(759, 598, 100, 100), (769, 31, 230, 300), (758, 405, 122, 78), (236, 453, 159, 72),
@@ -687,8 +721,8 @@ def page4():
         Spr(g("ParukBadan"), (279, 186), p4_paruk_body),
         Spr(g("ParukTangan"), (323, 287), p4_paruk_arm, anchor=(0.9, 0.1)),
         Spr(g("IbuBadan"), (158, 168), p4_mother_body),
-        Spr(g("IbuTanganKanan"), (124, 198), p4_mother_arm((130, 200), (150, 236)), anchor=(0.1, 0.1)),
-        Spr(g("IbuTanganKiri"), (175, 200), p4_mother_arm((172, 202), (158, 238)), anchor=(0.9, 0.1)),
+        Spr(g("IbuTanganKanan"), (124, 198), p4_mother_arm(0), anchor=(0.1, 0.1)),
+        Spr(g("IbuTanganKiri"), (175, 200), p4_mother_arm(1), anchor=(0.9, 0.1)),
         Spr(g("SamosirIkatKepala2"), (623, 439), p4_ribbon(0), anchor=(0, 1)),
         Spr(g("SamosirIkatKepala1"), (633, 480), p4_ribbon(38), anchor=(0, 1)),
         Spr(g("SamosirBadan"), (647, 298), p4_samosir_body),
@@ -1144,22 +1178,29 @@ def p8_background2(c):
         c.circle(dx, dy, r, darker(GREEN, 0.9))
 
 
+# The mother stands with her hand on her son's head; her forearm turns about the elbow,
+# his arm about its shoulder.
+P8_MOTHER = cast.Stance(WIFE, 306, world.ground(8, "yard"), world.tall(8, "yard", "wife"))
+P8_SAMOSIR = cast.Stance(SAMOSIR, 382, world.ground(8, "yard"), world.tall(8, "yard", "Samosir"), child=True)
+P8_ELBOW = (308, 340)
+
+
 def p8_mother_and_son(c):
-    w, s = WIFE, SAMOSIR
-    cast.skirt(c, w, 305, 114, 110, 350, 70)
-    cast.shirt(c, w, 264, 330, 82, 100, r=26)
-    cast.bust(c, w, 305, 430, 462, 30, mood="worried", look=1)
-    cast.legs(c, s, 392, 114, 80, 13, width=20)
-    cast.shirt(c, s, 350, 190, 86, 130, r=28)
-    cast.bust(c, s, 393, 320, 354, 30, mood="sad", look=-1)
+    m, s = P8_MOTHER, P8_SAMOSIR
+    cast.standing(c, m, mood="worried", look=1)
+    cast.arm(c, WIFE, m.shoulder(1), P8_ELBOW, width=m.limb_w, with_hand=False)
+    cast.standing(c, s, mood="sad", look=-1)
+    cast.posed_arm(c, s, 1, s.reach(1, 276, 0.85))
 
 
 def p8_mother_hand(c):
-    cast.arm(c, WIFE, (312, 344), (368, 380), width=18)     # her hand on Samosir's head
+    s = P8_SAMOSIR
+    cast.arm(c, WIFE, P8_ELBOW, (s.cx - s.r * 0.3, s.feet + s.height - 4), width=P8_MOTHER.limb_w, sleeve=0)
 
 
 def p8_samosir_hand(c):
-    cast.arm(c, SAMOSIR, (366, 318), (338, 280), width=18)
+    s = P8_SAMOSIR
+    cast.posed_arm(c, s, -1, (s.cx - s.shirt_w * 0.55, s.hip_y + s.height * 0.02))
 
 
 def p8_foreground2(c):
