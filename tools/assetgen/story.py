@@ -828,7 +828,7 @@ def p5_samosir_body(c):
     lw = st.limb_w * 1.2
     # the standing leg: shorts, then the bare leg down to the bench
     hx = st.cx - st.shirt_w * 0.21
-    cast.leg(c, SAMOSIR, (hx, st.hip_y - 6), (hx - 2, st.feet + lw * 0.36 - 3), width=lw)
+    cast.leg(c, SAMOSIR, (hx, st.hip_y - 6), (hx - 2, st.feet + 4 + lw * 0.36), width=lw)
     cast.shirt(c, SAMOSIR, st.cx - st.shirt_w / 2, st.hip_y - 10, st.shirt_w, st.neck_y - st.hip_y + 10,
                r=st.shirt_w * 0.3)
     cast.posed_arm(c, st, -1, st.reach(-1, 242, 0.85))       # fists down at his sides in a huff
@@ -841,7 +841,7 @@ def p5_samosir_leg(c):
     st = P5_SAMOSIR
     lw = st.limb_w * 1.2
     x, y = P5_KICK_HIP
-    cast.leg(c, SAMOSIR, (x, st.hip_y - 16), (x + 2, st.feet + lw * 0.36 - 3), width=lw)
+    cast.leg(c, SAMOSIR, (x, st.hip_y - 16), (x + 2, st.feet + 4 + lw * 0.36), width=lw)
 
 
 def p5_foreground(c):
