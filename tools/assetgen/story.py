@@ -566,6 +566,7 @@ def p4_background2(c):
     c.hill(900, 360, 900, lighter(HILL, 0.1))
     c.rect(-10, -10, 1044, 300, GRASS)
     c.flowers(0, 1024, 20, 270, seed=3, n=30)
+    p4_boulder(c)
 
 
 CLOUD_RECTS4 = {1: (758, 405, 122, 78), 2: (560, 430, 150, 70), 3: (236, 453, 159, 72), 4: (150, 404, 130, 45),
@@ -640,7 +641,6 @@ def p4_boulder(c):
 
 def p4_samosir_body(c):
     st = P4_SAMOSIR
-    p4_boulder(c)
     cast.arm(c, SAMOSIR, st.shoulder(1), P4_SAMOSIR_ELBOW, width=st.limb_w, sleeve=1, with_hand=False)
     cast.arm(c, SAMOSIR, st.shoulder(-1), P4_SAMOSIR_REACH, width=st.limb_w, sleeve=1, with_hand=False)
     cast.standing(c, st, mood="happy")

@@ -38,18 +38,16 @@ class PageDepth:
 
 
 DEPTH = {
-    1: PageDepth(1.55, {"bank": Plane(276, 1), "river": Plane(240, 1.4), "far bank": Plane(330, 5.5),
-                        "meadow": Plane(110, 0.8)}),
+    1: PageDepth(2.37, {"bank": Plane(276, 1)}),
     2: PageDepth(1.8, {"bank": Plane(128, 1), "far bank": Plane(386, 3.2), "river": Plane(300, 2.2),
                        "sky": Plane(0, 0.45)}),
-    3: PageDepth(2.35, {"floor": Plane(170, 1), "step": Plane(268, 1.08), "shelf": Plane(380, 1.12),
-                        "wall": Plane(440, 1.12), "mat": Plane(150, 0.98)}),
+    3: PageDepth(2.35, {"floor": Plane(170, 1), "step": Plane(268, 1.08), "shelf": Plane(368, 1.12)}),
     4: PageDepth(1.46, {"meadow": Plane(70, 1), "near": Plane(71, 0.79)}),
     5: PageDepth(1.506, {"yard": Plane(114, 1)}),
     6: PageDepth(2.7, {"field": Plane(230, 1), "near": Plane(122, 0.85)}),
     7: PageDepth(2.62, {"field": Plane(100, 1), "back": Plane(46, 2.5), "sky": Plane(0, 0.55)}),
     8: PageDepth(2.2, {"yard": Plane(114, 1)}),
-    9: PageDepth(1.0, {"hill": Plane(380, 2.2), "lake": Plane(150, 0.9), "surface": Plane(120, 1)}),
+    9: PageDepth(1.0, {"hill": Plane(382, 2.2)}),
 }
 
 
@@ -89,4 +87,18 @@ FIGURES = [
     (7, "Sapi", "calf", "back", 1),
     (7, "Rantang", "tiffin", "field", 1),
     (8, "IbuSamosirBadan", "wife", "yard", 1),
+]
+
+
+# Where each character is on each page, for the cast sheet's scale row: (who, page, plane,
+# the prefix of the figure's sprites, or None where the figure is part of the scenery).
+PLACES = [
+    ("Paruk", 1, "bank", ("ParukBadan", "ParukBahu", "ParukLengan")), ("Paruk", 2, "bank", ("ParukBadan",)),
+    ("Paruk", 3, "floor", ("ParukBadan", "ParukPaha", "ParukKaki")), ("Paruk", 4, "meadow", ("Paruk",)),
+    ("Paruk", 7, "field", ("Paruk",)),
+    ("wife", 3, "step", ("CewekIkan",)), ("wife", 4, "meadow", ("Ibu",)), ("wife", 5, "yard", ("Ibu",)),
+    ("wife", 8, "yard", ("IbuSamosirBadan",)),
+    ("Samosir", 4, "meadow", ("Samosir",)), ("Samosir", 5, "yard", ("Samosir",)), ("Samosir", 6, "field", ("Samosir",)),
+    ("Samosir", 7, "field", ("Samosir",)), ("Samosir", 9, "hill", None),
+    ("village child", 4, "near", ("AnakMewek",)),
 ]
