@@ -1297,6 +1297,9 @@ def p9_samosir(c):
 
 
 def p9_background2(c):
+    # the far side of the valley, a line of low hills behind the others
+    c.poly([(-10, 200)] + [(x, 300 + 14 * math.sin(x / 90 + 1)) for x in range(-10, 1050, 30)] + [(1040, 200)],
+           HILL_FAR)
     c.hill(100, 330, 600, HILL)
     c.hill(930, 320, 600, HILL)
     ground_strip(c, 226, (150, 190, 120), seed=1, wave=9)      # the valley floor, meeting the hills along a swell
