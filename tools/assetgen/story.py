@@ -188,9 +188,10 @@ def p1_paruk_pancing(c):
 
 def p1_creature_frames():
     frames = []
+    h = world.tall(1, "meadow", "caterpillar")
     for k in range(2):
         c = Canvas(0, 0, 60, 54)
-        fitted(c, animals.caterpillar, 30, 25 + k * 3, w=56 - k * 6, h=46 - k * 4, frame=k)
+        on_ground(animals.caterpillar, 30, 12, h * (1 + 0.25 * k), frame=k)(c)
         frames.append(c.sprite((30, 27), size=(60, 54)))
     return frame_strip(frames, 2)
 
@@ -217,7 +218,8 @@ def page1():
         Spr(g("Ikan"), (700, 250), lambda c: cast.fish(c, 700, 250, 96, angle=12, flip=True), rot=180),
         Spr(g("BatuSungai"), (753, 243), lambda c: rock(c, 758, 232, 120, 64)),
         Spr(g("DaunKering"), (880, 123), in_box(things.leaves, (833, 82, 100, 76))),
-        Spr(g("Durian"), (232, 581), lambda c: durian(c, 234, 572, 40)),
+        Spr(g("Durian"), (232, 581), lambda c: durian(c, 234, 590 - world.tall(1, "tree", "durian") / 2.7,
+                                                      world.tall(1, "tree", "durian") / 2.7)),
         Spr(g("ParukBadan"), (203, 324), p1_paruk_body),
         Spr(g("ParukPancing"), (341, 346), p1_paruk_pancing, anchor=(0.1, 0.68)),
         Spr(g("ParukLengan"), (250, 333), p1_paruk_lengan, anchor=(0.1, 0.4)),

@@ -141,17 +141,16 @@ class WorldScaleTest(unittest.TestCase):
         # Measured from the drawn alpha of the figure's sprites laid out as the page shows them.
         from assetgen import load_all, sheet, world
         load_all()
-        for page, prefix, who, plane, share in world.FIGURES:
+        for page, prefix, who, plane in world.FIGURES:
             drawn = sheet._figure(page, prefix, fresh=True).height
-            want = world.tall(page, plane, who) * share
+            want = world.tall(page, plane, who)
             self.assertLessEqual(abs(drawn - want), 2.5, (page, prefix, who, drawn, want))
 
     def test_children_are_smaller_than_the_adults_of_their_page(self):
         from assetgen import world
         adults, children = {"Paruk", "wife"}, {"Samosir", "village child"}
         for page in world.DEPTH:
-            rows = [(who, world.tall(page, plane, who)) for p, _, who, plane, share in world.FIGURES
-                    if p == page and share == 1]
+            rows = [(who, world.tall(page, plane, who)) for who, p, plane, _ in world.PLACES if p == page]
             for a, ha in rows:
                 for k, hk in rows:
                     if a in adults and k in children:

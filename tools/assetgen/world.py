@@ -15,11 +15,11 @@ HEIGHTS = {
     # people
     "Paruk": 172, "wife": 162, "Samosir": 132, "village child": 118,
     # animals
-    "elephant": 290, "goat": 78, "otter": 34, "beetle": 7, "caterpillar": 3, "bird": 14, "hen": 46,
+    "elephant": 290, "goat": 78, "otter": 34, "beetle": 7, "caterpillar": 4, "bird": 14, "hen": 46,
     "monkey": 52, "snail": 5, "frog": 9, "cow": 140, "calf": 95, "wolf": 74, "fly": 1.2, "duck": 48, "flying bird": 16,
     "fish": 30, "eel": 18,
     # things
-    "pot": 44, "vessel": 40, "vase": 34, "tiffin": 34, "apple": 9, "bone": 10, "drumstick": 13,
+    "pot": 44, "durian": 30, "vessel": 40, "vase": 34, "tiffin": 34, "apple": 9, "bone": 10, "drumstick": 13,
     "rice bowl": 12, "rice parcel": 20, "hut": 300, "banana tree": 330, "sunflower": 120, "hibiscus": 30, "torch": 150,
     "bonsai": 80, "rock": 40, "swing": 200, "step": 16, "mound": 0,
 }
@@ -38,7 +38,7 @@ class PageDepth:
 
 
 DEPTH = {
-    1: PageDepth(2.37, {"bank": Plane(276, 1)}),
+    1: PageDepth(2.37, {"bank": Plane(276, 1), "tree": Plane(276, 1.25), "meadow": Plane(130, 0.5)}),
     2: PageDepth(1.8, {"bank": Plane(128, 1), "far bank": Plane(386, 3.2), "river": Plane(300, 2.2),
                        "sky": Plane(0, 0.45)}),
     3: PageDepth(2.35, {"floor": Plane(170, 1), "step": Plane(268, 1.08), "shelf": Plane(368, 1.12)}),
@@ -66,27 +66,26 @@ def ground(page, plane):
     return DEPTH[page].planes[plane].ground
 
 
-# The figures each page draws to the world's scale, as the tests measure them: (page, the
-# prefix (or prefixes) of the sprites that make up the figure there, who, plane, share of the height
-# that shows: 1 standing; a seated figure shows less of it).
-SITTING = 0.56
+# Standing figures drawn to the world's scale, as the tests measure them: (page, the prefix
+# (or prefixes) of the sprites that make up the figure there, who, plane).
 FIGURES = [
-    (2, "ParukBadan", "Paruk", "bank", 1),
-    (2, "Kumbang", "beetle", "sky", 1),
-    (2, "Kambing", "goat", "far bank", 1),
-    (3, "CewekIkan", "wife", "step", 1),
-    (3, "Vas", "vase", "shelf", 1),
-    (4, ("ParukBadan",), "Paruk", "meadow", 1),
-    (4, ("IbuBadan",), "wife", "meadow", 1),
-    (4, ("AnakMewekBadan",), "village child", "near", 1),
-    (5, ("IbuBadan", "IbuBahu"), "wife", "yard", 1),
-    (5, ("SamosirBadan", "SamosirKaki"), "Samosir", "yard", 1),
-    (5, "Ayam", "hen", "yard", 1),
-    (6, "Kodok", "frog", "near", 1),
-    (7, "ParukBadan", "Paruk", "field", 1),
-    (7, "Sapi", "calf", "back", 1),
-    (7, "Rantang", "tiffin", "field", 1),
-    (8, "IbuSamosirBadan", "wife", "yard", 1),
+    (1, "PongPongan", "caterpillar", "meadow"),
+    (2, "ParukBadan", "Paruk", "bank"),
+    (2, "Kumbang", "beetle", "sky"),
+    (2, "Kambing", "goat", "far bank"),
+    (3, "CewekIkan", "wife", "step"),
+    (3, "Vas", "vase", "shelf"),
+    (4, ("ParukBadan",), "Paruk", "meadow"),
+    (4, ("IbuBadan",), "wife", "meadow"),
+    (4, ("AnakMewekBadan",), "village child", "near"),
+    (5, ("IbuBadan", "IbuBahu"), "wife", "yard"),
+    (5, ("SamosirBadan", "SamosirKaki"), "Samosir", "yard"),
+    (5, "Ayam", "hen", "yard"),
+    (6, "Kodok", "frog", "near"),
+    (7, "ParukBadan", "Paruk", "field"),
+    (7, "Sapi", "calf", "back"),
+    (7, "Rantang", "tiffin", "field"),
+    (8, "IbuSamosirBadan", "wife", "yard"),
 ]
 
 
