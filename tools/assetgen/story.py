@@ -830,7 +830,7 @@ def p5_samosir_body(c):
     lw = st.limb_w * 1.2
     # the standing leg: shorts, then the bare leg down to the bench
     hx = st.cx - st.shirt_w * 0.21
-    cast.leg(c, SAMOSIR, (hx, st.hip_y - 6), (hx - 2, st.feet + 4 + lw * 0.36), width=lw)
+    cast.leg(c, SAMOSIR, (hx, p5_leg_top(st)), (hx - 2, st.feet + 4 + lw * 0.36), width=lw)
     cast.shirt(c, SAMOSIR, st.cx - st.shirt_w / 2, st.hip_y - 10, st.shirt_w, st.neck_y - st.hip_y + 10,
                r=st.shirt_w * 0.3)
     cast.posed_arm(c, st, -1, st.reach(-1, 242, 0.85))       # fists down at his sides in a huff
@@ -839,11 +839,15 @@ def p5_samosir_body(c):
 
 
 def p5_samosir_leg(c):
-    # starts under the shirt's hem, so the shorts never cover it
     st = P5_SAMOSIR
     lw = st.limb_w * 1.2
     x, y = P5_KICK_HIP
-    cast.leg(c, SAMOSIR, (x, st.hip_y - 16), (x + 2, st.feet + 4 + lw * 0.36), width=lw)
+    cast.leg(c, SAMOSIR, (x, p5_leg_top(st)), (x + 2, st.feet + 4 + lw * 0.36), width=lw)
+
+
+def p5_leg_top(st):
+    """Where a leg's shorts start: their rounded top just meets the shirt's hem, so they never cover it."""
+    return st.hip_y - 10 - (st.limb_w * 1.2 + 8) / 2
 
 
 def p5_foreground(c):
