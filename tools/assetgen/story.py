@@ -1200,8 +1200,9 @@ def p8_mother_and_son(c):
 
 
 def p8_mother_hand(c):
+    # raised just above his hair; the forearm's turn brings the hand down onto his head
     s = P8_SAMOSIR
-    cast.arm(c, WIFE, P8_ELBOW, (s.cx - s.r * 0.3, s.feet + s.height - 4), width=P8_MOTHER.limb_w, sleeve=0)
+    cast.arm(c, WIFE, P8_ELBOW, (s.cx - s.r * 0.7, s.feet + s.height + 10), width=P8_MOTHER.limb_w, sleeve=0)
 
 
 def p8_samosir_hand(c):
