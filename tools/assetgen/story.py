@@ -505,7 +505,7 @@ def p3_paruk_body(c):
               width=2)
     cast.posed_arm(c, st, -1, (st.cx - st.shirt_w * 0.95, st.hip_y - 10))      # leaning on one hand
     cast.standing(c, st, mood="happy", look=1, legs_too=False)
-    cast.posed_arm(c, st, 1, st.reach(1, 62, 0.95))                                # the other up in surprise
+    cast.posed_arm(c, st, 1, st.reach(1, 58, 0.84))                                # the other up in surprise
 
 
 def p3_thigh(c):
