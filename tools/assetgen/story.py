@@ -1287,9 +1287,9 @@ def p9_hill(c):
     c.poly([(x - 330, -100)] + pts + [(x + 330, -100)], (140, 190, 110))
     c.poly([(x - 120, top - 70)] + [(x - 120 + 240 * i / 16, top - 6 - 60 * (abs(i - 8) / 8) ** 1.7)
                                     for i in range(17)] + [(x + 120, top - 70)], lighter((140, 190, 110), 0.15))
-    for dx in (-70, 90):                 # two small trees on its slopes
+    for dx in (-80, 122):                # two small trees on its slopes, clear of the resting birds
         tx = x + dx
-        ty = top - 8 - 60 * (abs(dx) / 330 * 20 / 20) ** 1.7 - 6
+        ty = top - 260 * (abs(dx) / 330) ** 1.7 - 4
         c.rrect(tx - 3, ty, 6, 22, 2, WOOD_DARK)
         c.circle(tx, ty + 26, 12, darker(GREEN, 0.85))
 

@@ -47,7 +47,7 @@ DEPTH = {
     6: PageDepth(2.7, {"field": Plane(230, 1), "near": Plane(122, 0.85)}),
     7: PageDepth(2.62, {"field": Plane(100, 1), "back": Plane(46, 2.5), "sky": Plane(0, 0.55)}),
     8: PageDepth(2.2, {"yard": Plane(114, 1)}),
-    9: PageDepth(1.0, {"hill": Plane(382, 2.2)}),
+    9: PageDepth(1.0, {"hill": Plane(382, 1.7)}),
 }
 
 
