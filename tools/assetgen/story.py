@@ -213,7 +213,8 @@ def page1():
     g = lambda n: G(1, n)
     return [
         Spr(g("Background1"), (512, 384), p1_background1, size=(1024, 768), opaque=True),
-        Spr(g("Gajah"), (887, 368), in_box(animals.elephant, (812, 328, 129, 100))),
+        Spr(g("Gajah"), (887, 368), on_ground(animals.elephant, 887, world.ground(1, "far bank"),
+                                              world.tall(1, "far bank", "elephant"))),
         Spr(g("Background2"), (791, 526), p1_background2),
         Spr(g("Ikan"), (700, 250), lambda c: cast.fish(c, 700, 250, 96, angle=12, flip=True), rot=180),
         Spr(g("BatuSungai"), (753, 243), lambda c: rock(c, 758, 232, 120, 64)),

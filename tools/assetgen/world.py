@@ -3,11 +3,15 @@
 Every person, animal and object has a height in the story's world (centimetres;
 for a creature seen side on, the height of its drawn figure). Every page has
 planes: a ground line (design units, y up) and a distance from the reader, the
-nearer plane of a page at distance 1. A figure standing on a plane is drawn
+page's main plane at distance 1 (nearer ones less, further ones more). A figure standing on a plane is drawn
 `height x scale` design units high, where the scale is the page's own
 (design units per centimetre at distance 1) divided by the plane's distance.
 So children stay smaller than adults on every page, a beetle stays a beetle,
 and one page's figures agree with each other.
+
+A page's pictures keep the boxes the page lays them out in, and a limb the page
+turns keeps its joint where the page turns it; where such a joint sits higher
+than the ground, the figure stands on something there (a step, a bench, a boulder).
 """
 from dataclasses import dataclass
 
@@ -19,9 +23,9 @@ HEIGHTS = {
     "monkey": 52, "snail": 5, "frog": 9, "cow": 140, "calf": 95, "wolf": 74, "fly": 1.2, "duck": 48, "flying bird": 16,
     "fish": 30, "eel": 18,
     # things
-    "pot": 44, "durian": 30, "vessel": 40, "vase": 34, "tiffin": 34, "apple": 9, "bone": 10, "drumstick": 13,
+    "pot": 44, "durian": 30, "vessel": 40, "vase": 34, "tiffin": 34, "apple": 9, "bone": 10,
     "rice bowl": 12, "rice parcel": 20, "hut": 300, "banana tree": 330, "sunflower": 120, "hibiscus": 30, "torch": 150,
-    "bonsai": 80, "rock": 40, "swing": 200, "step": 16, "mound": 0,
+    "bonsai": 80, "rock": 40, "swing": 200,
 }
 
 
@@ -38,7 +42,8 @@ class PageDepth:
 
 
 DEPTH = {
-    1: PageDepth(2.37, {"bank": Plane(276, 1), "tree": Plane(276, 1.25), "meadow": Plane(130, 0.5)}),
+    1: PageDepth(2.37, {"bank": Plane(276, 1), "tree": Plane(276, 1.25), "meadow": Plane(130, 0.5),
+                        "far bank": Plane(332, 7.6)}),
     2: PageDepth(1.8, {"bank": Plane(128, 1), "far bank": Plane(386, 3.2), "river": Plane(300, 2.2),
                        "sky": Plane(0, 0.45)}),
     3: PageDepth(2.35, {"floor": Plane(170, 1), "step": Plane(268, 1.08), "shelf": Plane(368, 1.12)}),
@@ -70,6 +75,7 @@ def ground(page, plane):
 # (or prefixes) of the sprites that make up the figure there, who, plane).
 FIGURES = [
     (1, "PongPongan", "caterpillar", "meadow"),
+    (1, "Gajah", "elephant", "far bank"),
     (2, "ParukBadan", "Paruk", "bank"),
     (2, "Kumbang", "beetle", "sky"),
     (2, "Kambing", "goat", "far bank"),
