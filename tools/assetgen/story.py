@@ -1150,7 +1150,7 @@ def page7():
     sprites += [
         Spr(g("Sapi"), (342, 108), on_ground(animals.cow, 412, 46, world.tall(7, "back", "calf"), flip=True)),
         Spr(g("Kitiran"), (60, 285), p7_pinwheel),
-        Spr(g("Gubug"), (130, 159), at(things.hut, 130, 165, h=210)),
+        Spr(g("Gubug"), (130, 159), on_ground(things.hut, 130, world.ground(7, "far"), world.tall(7, "far", "hut"))),
         Spr(g("ParukBadan"), (286, 291), p7_paruk_body),
         Spr(g("ParukTangan"), (217, 440), p7_paruk_arm, anchor=(0.2, 0.9)),
         Spr(g("SamosirBadan"), (693, 197), p7_samosir_body),

@@ -50,7 +50,8 @@ DEPTH = {
     4: PageDepth(1.46, {"meadow": Plane(70, 1), "near": Plane(71, 0.79)}),
     5: PageDepth(1.506, {"yard": Plane(114, 1)}),
     6: PageDepth(2.7, {"field": Plane(230, 1), "near": Plane(122, 0.85)}),
-    7: PageDepth(2.62, {"field": Plane(100, 1), "back": Plane(46, 2.5), "sky": Plane(0, 0.55)}),
+    7: PageDepth(2.62, {"field": Plane(100, 1), "back": Plane(46, 2.5), "sky": Plane(0, 0.55),
+                        "far": Plane(140, 5.6)}),
     8: PageDepth(2.2, {"yard": Plane(114, 1)}),
     9: PageDepth(1.0, {"hill": Plane(382, 1.7)}),
 }
@@ -91,6 +92,7 @@ FIGURES = [
     (7, "ParukBadan", "Paruk", "field"),
     (7, "Sapi", "calf", "back"),
     (7, "Rantang", "tiffin", "field"),
+    (7, "Gubug", "hut", "far"),
     (8, "IbuSamosirBadan", "wife", "yard"),
 ]
 
