@@ -51,7 +51,7 @@ DEPTH = {
     5: PageDepth(1.506, {"yard": Plane(114, 1)}),
     6: PageDepth(2.7, {"field": Plane(230, 1), "near": Plane(122, 0.85)}),
     7: PageDepth(2.62, {"field": Plane(100, 1), "back": Plane(46, 2.5), "sky": Plane(0, 0.55),
-                        "far": Plane(140, 5.6)}),
+                        "far": Plane(140, 6.2)}),
     8: PageDepth(2.2, {"yard": Plane(114, 1)}),
     9: PageDepth(1.0, {"hill": Plane(382, 1.7)}),
 }
