@@ -1376,8 +1376,8 @@ def p9_water(c):
         c.line([(rx - w, ry), (rx, ry + 3), (rx + w, ry)], (190, 225, 248, 150), 3)
 
 
-def p9_water_surface(t):
-    """The top of the water's surface (design units) t seconds after the page opens, from its motions."""
+def p9_water_centre(t):
+    """The water picture's centre (y, design units) t seconds after the page opens, from its motions."""
     y = P9_WATER_START[1]
     for steps, looping in ((P9_RISE, False), (P9_ROCKING, True)):
         left = t
@@ -1389,7 +1389,12 @@ def p9_water_surface(t):
                     break
             if not looping:
                 break
-    return y + P9_SURFACE + P9_WAVE + 2
+    return y
+
+
+def p9_water_surface(t):
+    """The highest point of the water's surface t seconds after the page opens."""
+    return p9_water_centre(t) + P9_SURFACE + P9_WAVE + 2
 
 
 def bird9(x, y):

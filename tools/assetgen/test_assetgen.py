@@ -173,12 +173,11 @@ class FloodTest(unittest.TestCase):
             bottom_row = img.getchannel("A").getbbox()[3]
             bottom = spr.pos[1] - img.height / 2 + (img.height - bottom_row)
             lowest_sky = bottom if lowest_sky is None else min(lowest_sky, bottom)
+        # every tenth of a second through the rise and three rockings after it
         rise = sum(secs for _, secs in story.P9_RISE)
-        highest = max(story.P9_WATER_START[1] + story.p9_water_surface(t / 10) - story.P9_WATER_START[1]
-                      for t in range(int((rise + 12) * 10)))
-        centre_high = highest - story.P9_SURFACE - story.P9_WAVE - 2
-        self.assertAlmostEqual(centre_high, story.P9_WATER_REST[1], delta=0.5)
-        self.assertLess(centre_high + above_centre, lowest_sky - 2, (centre_high, above_centre, lowest_sky))
+        highest = max(story.p9_water_centre(t / 10) for t in range(int((rise + 12) * 10)))
+        self.assertAlmostEqual(highest, story.P9_WATER_REST[1], delta=0.5)
+        self.assertLess(highest + above_centre, lowest_sky - 2, (highest, above_centre, lowest_sky))
 
     def test_samosir_stands_whole_on_the_hill_above_the_water(self):
         from assetgen import story, world
@@ -188,7 +187,7 @@ class FloodTest(unittest.TestCase):
         self.assertLessEqual(abs((bottom - top) - world.tall(9, "hill", "Samosir")), 2.5)
         self.assertLessEqual(abs((768 - bottom) - story.P9_HILL[1]), 2)
         self.assertLess(768 - top, 520)                 # the top edge of the picture he is drawn in
-        self.assertGreater(story.P9_HILL[1] - 20, story.p9_water_surface(60))
+        self.assertGreater(story.P9_HILL[1] - 20, story.p9_water_surface(60))   # 60 s: at the top of a rocking
 
 
 class PngTest(unittest.TestCase):
