@@ -1232,7 +1232,8 @@ def p8_swing(c):
 
 
 def fly(x, y):
-    return at(animals.fly, x, y, h=28)
+    # the flies buzz close to the reader, so they show larger than their size in the yard
+    return at(animals.fly, x, y, h=world.tall(8, "buzzing", "fly"))
 
 
 def p8_hibiscus(c):

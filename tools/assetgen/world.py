@@ -20,7 +20,7 @@ HEIGHTS = {
     "Paruk": 172, "wife": 162, "Samosir": 132, "village child": 118,
     # animals
     "elephant": 290, "goat": 78, "otter": 34, "beetle": 7, "caterpillar": 4, "bird": 14, "hen": 46,
-    "monkey": 52, "snail": 5, "frog": 9, "cow": 140, "calf": 95, "wolf": 74, "fly": 1.2, "duck": 48, "flying bird": 16,
+    "monkey": 52, "snail": 5, "frog": 9, "cow": 140, "calf": 95, "wolf": 74, "fly": 2, "duck": 48, "flying bird": 16,
     "fish": 30, "eel": 18,
     # things
     "pot": 44, "durian": 30, "vessel": 40, "vase": 34, "tiffin": 34, "apple": 9, "bone": 10,
@@ -52,7 +52,7 @@ DEPTH = {
     6: PageDepth(2.7, {"field": Plane(230, 1), "near": Plane(122, 0.85)}),
     7: PageDepth(2.62, {"field": Plane(100, 1), "back": Plane(46, 2.5), "sky": Plane(0, 0.55),
                         "far": Plane(140, 6.2)}),
-    8: PageDepth(2.2, {"yard": Plane(114, 1)}),
+    8: PageDepth(2.2, {"yard": Plane(114, 1), "buzzing": Plane(140, 0.25)}),
     9: PageDepth(1.0, {"hill": Plane(382, 1.7)}),
 }
 
