@@ -910,7 +910,7 @@ def page5():
 # it, divided by low earth banks. Samosir sits on the broad bank across the front; the
 # plot on its left is where the fish swims and the peel boat floats.
 P6_BANK = [(392, 262), (1040, 268), (1040, 196), (420, 200)]      # the bank's top: back edge, then front edge
-P6_PLOT = [(52, -20), (52, 300), (412, 300), (408, 262), (420, 200), (440, -20)]     # the water on its left
+P6_PLOT = [(52, -20), (52, 334), (404, 334), (408, 262), (420, 200), (440, -20)]     # the water on its left
 PADDY = (150, 196, 210)
 BANK = (176, 160, 104)
 
@@ -938,11 +938,11 @@ def p6_background(c):
     c.hill(850, 520, 900, HILL_FAR)
     c.rect(-10, -10, 1044, 452, PADDY)
     rice_rows(c, -10, 1040, 280, 440, step_y=30, seed=1)
-    for y in (300, 352, 400):                          # the far banks between the plots
+    for y in (334, 378, 418):                          # the far banks between the plots
         c.line([(-10, y), (1040, y + 4)], BANK, 5)
     rice_rows(c, 440, 1040, 10, 190, step_y=44, seed=2)
     c.poly(P6_BANK, BANK)
-    c.poly([(30, -20), (30, 300), (52, 300), (52, -20)], BANK)       # the bank along the plot's far left
+    c.poly([(30, -20), (30, 334), (52, 334), (52, -20)], BANK)       # the bank along the plot's far left
     c.line([P6_BANK[3], P6_BANK[2]], darker(BANK, 0.8), 4)
     c.line([P6_BANK[0], P6_BANK[1]], lighter(BANK, 0.3), 3)
     c.grass_tufts(430, 1030, 200, n=22, hgt=12, seed=6, color=(120, 170, 80))
@@ -950,7 +950,7 @@ def p6_background(c):
 
 def p6_water(c):
     c.poly(P6_PLOT, (110, 170, 214, 150))
-    rice_rows(c, -10, 400, 20, 250, step_y=52, seed=3)
+    rice_rows(c, 60, 400, 20, 300, step_y=52, seed=3)
     for y in range(30, 250, 46):                       # light on the still water
         c.line([(20, y + 8), (90, y + 10)], (220, 240, 250, 170), 3)
 
