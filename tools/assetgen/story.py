@@ -6,6 +6,8 @@ coordinates where the reader sees it - touchable objects over their touch
 rectangles, figure parts at their joints - and then cut out around the
 sprite's position and anchor. A sprite that moves in from off screen (the
 eel and fish of page 9, the clouds of page 4) is drawn where it rests.
+People, animals and things are drawn to one world scale: their heights and the
+pages' planes are the tables of world.py, a person's build is `cast.Stance`.
 """
 import math
 import random
