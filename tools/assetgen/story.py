@@ -902,7 +902,8 @@ def page5():
         Spr(g("BungaDaun"), (92, 212), p5_leaf),
         Spr(g("BungaKelopak"), (59, 298), p5_flower, anchor=(0.2, 0.8)),
         Spr(g("Ayam"), (741, 237), build=p5_chicken_frames, frame=(0, 0, 216, 176)),
-        Spr(g("Siput"), (654, 145), in_box(animals.snail, (606, 110, 100, 58), flip=True)),
+        Spr(g("Siput"), (654, 145), on_ground(animals.snail, 654, world.ground(5, "near"),
+                                              world.tall(5, "near", "snail"), flip=True)),
     ]
 
 
@@ -957,17 +958,29 @@ def p6_water(c):
         c.line([(20, y + 8), (90, y + 10)], (220, 240, 250, 170), 3)
 
 
+# The duck stands in a far plot, drawn about the base of its neck, where its head turns.
+P6_NECK = (792, 405)
+P6_DUCK = world.tall(6, "far", "duck") / 123.5        # the duck is 123.5 high at 1
+
+
+def _duck(x, y):
+    k = P6_DUCK
+    return (P6_NECK[0] + k * (x - P6_NECK[0]), P6_NECK[1] + k * (y - P6_NECK[1]))
+
+
 def p6_duck_body(c):
-    c.ellipse(818, 372, 48, 28, WHITE, outline=(190, 190, 200), width=3)
-    c.poly([(858, 378), (880, 396), (862, 364)], WHITE, outline=(190, 190, 200), width=2)
-    c.ellipse(822, 376, 24, 12, (235, 235, 240))
+    k = P6_DUCK
+    c.ellipse(*_duck(818, 372), 48 * k, 28 * k, WHITE, outline=(190, 190, 200), width=3)
+    c.poly([_duck(858, 378), _duck(880, 396), _duck(862, 364)], WHITE, outline=(190, 190, 200), width=2)
+    c.ellipse(*_duck(822, 376), 24 * k, 12 * k, (235, 235, 240))
 
 
 def p6_duck_head(c):
-    c.line([(792, 400), (792, 440)], WHITE, 18)
-    c.circle(792, 448, 17, WHITE, outline=(190, 190, 200), width=2)
-    c.circle(786, 452, 3, INK)
-    c.poly([(776, 446), (760, 442), (776, 438)], ORANGE)
+    k = P6_DUCK
+    c.line([_duck(792, 400), _duck(792, 440)], WHITE, 18 * k)
+    c.circle(*_duck(792, 448), 17 * k, WHITE, outline=(190, 190, 200), width=2)
+    c.circle(*_duck(786, 452), 3 * k, INK)
+    c.poly([_duck(776, 446), _duck(760, 442), _duck(776, 438)], ORANGE)
 
 
 # Samosir sits on the bank, eating the rice; his mouth, hands and the rice ball move on their own.
