@@ -10,7 +10,8 @@
     tools/gen_assets.py --check-variants          check that each 2x picture, reduced, looks like its 1x picture
     tools/gen_assets.py --contact-sheet [PATH]    all art on one picture (default build/contact_sheet.png)
     tools/gen_assets.py --compose-page N [PATH]   a story page laid out from its sprites
-    tools/gen_assets.py --cast-sheet [PATH]       every character in every pose (default build/cast-sheet.png)
+    tools/gen_assets.py --cast-sheet [PATH]       every character in every pose, then each on every page
+                                                  to scale beside a ruler (default build/cast-sheet.png)
 
 Needs /usr/bin/python3 with python3-pil, fonts-comic-neue,
 fonts-quicksand, festival with festvox-us-slt-hts, flite, sox, lame and ffmpeg. The output is deterministic.

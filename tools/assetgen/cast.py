@@ -313,3 +313,89 @@ def fish(c, cx, cy, length, angle=0, flip=False):
     c.circle(ex + s * ca * length * 0.012, ey, max(2, length * 0.028), INK)
     mx, my = P(L * 0.92, -H * 0.2)
     c.circle(mx, my, max(1.5, length * 0.015), outline(FISH))
+
+
+# ---------------------------------------------------------------- a figure's build from its height
+
+HAIR_TOP = {"short": 1.06, "long": 1.06, "spiky": 1.2, "curly": 1.3, "bun": 1.47}
+
+
+@dataclass(frozen=True)
+class Stance:
+    """Where the parts of a standing person go: feet at (cx, feet), `height` up to the top of the hair.
+
+    Children have larger heads for their height and shorter legs, as they do in life."""
+    p: Person
+    cx: float
+    feet: float
+    height: float
+    child: bool = False
+    head: float = None           # the head's radius as a share of the height, for a younger child
+
+    @property
+    def r(self):
+        return self.height * (self.head or (0.118 if self.child else 0.093))
+
+    @property
+    def head_y(self):
+        return self.feet + self.height - HAIR_TOP[self.p.hair_style] * self.r
+
+    @property
+    def neck_y(self):
+        """The top edge of the shirt."""
+        return self.head_y - self.r * 1.3
+
+    @property
+    def hip_y(self):
+        return self.feet + self.height * (0.34 if self.child else 0.4)
+
+    @property
+    def shirt_w(self):
+        return self.height * (0.33 if self.child else 0.27)
+
+    @property
+    def limb_w(self):
+        return self.height * (0.07 if self.child else 0.062)
+
+    def shoulder(self, side):
+        """The shoulder on `side` (-1 the figure's left on screen, 1 its right)."""
+        return (self.cx + side * self.shirt_w * 0.36, self.neck_y - self.height * 0.06)
+
+    def reach(self, side, angle, share=1.0):
+        """The hand of an arm from the shoulder on `side` pointing `angle` degrees (0 right, 90 up)."""
+        import math as _m
+        sx, sy = self.shoulder(side)
+        n = self.height * 0.37 * share
+        return (sx + n * _m.cos(_m.radians(angle)), sy + n * _m.sin(_m.radians(angle)))
+
+    def shoe_y(self):
+        """The `y_feet` argument of `legs` that puts the soles on the ground line."""
+        return self.feet - 5 + self.limb_w * 1.2 * 0.36
+
+
+def stance_from_shoulder(p, shoulder, side, height, child=False):
+    """The stance of a person `height` high whose shoulder on `side` is at `shoulder` (a limb's joint)."""
+    probe = Stance(p, 0.0, 0.0, height, child)
+    sx, sy = probe.shoulder(side)
+    return Stance(p, shoulder[0] - sx, shoulder[1] - sy, height, child)
+
+
+def standing(c, st, mood="smile", look=0, mouth=True, legs_too=True, bust_too=True):
+    """Legs, shirt (or dress) and head of a standing person; the page adds the arms it poses."""
+    p, w = st.p, st.shirt_w
+    if p.dress:
+        skirt(c, p, st.cx, st.feet + 6, w * 1.3, st.hip_y + st.height * 0.04, w * 0.86)
+        shirt(c, p, st.cx - w * 0.43, st.hip_y, w * 0.86, st.neck_y - st.hip_y, r=w * 0.3)
+    else:
+        if legs_too:
+            lw = st.limb_w * 1.2
+            legs(c, p, st.cx, st.shoe_y(), st.hip_y - st.shoe_y() + lw * 0.3, w * 0.21, width=lw)
+        shirt(c, p, st.cx - w / 2, st.hip_y - st.height * 0.03, w, st.neck_y - st.hip_y + st.height * 0.03,
+              r=w * 0.3)
+    if bust_too:
+        bust(c, p, st.cx, st.neck_y, st.head_y, st.r, mood=mood, mouth=mouth, look=look)
+
+
+def posed_arm(c, st, side, hand, sleeve=0.42, with_hand=True):
+    """An arm of a stance from its shoulder to `hand`."""
+    arm(c, st.p, st.shoulder(side), hand, width=st.limb_w, sleeve=sleeve, with_hand=with_hand)

@@ -141,3 +141,26 @@ def in_box(model, rect, fill=0.95, **kw):
 def at(model, cx, cy, h=None, w=None, **kw):
     """A page's drawing of `model` `h` high (or at most `w` wide) centred at (cx, cy)."""
     return lambda c: fitted(c, model, cx, cy, w, h, **kw)
+
+
+def on_ground(model, cx, ground, h, **kw):
+    """A page's drawing of `model` `h` high, standing on the line y = `ground` about x = cx.
+
+    Small figures are measured as drawn at their size (their outlines do not shrink with them),
+    so the drawn height is `h` whatever it is."""
+    return lambda c: fitted(c, model, cx, ground + h / 2, None, h * h / _drawn_height(model, h, kw), **kw)
+
+
+@functools.lru_cache(maxsize=None)
+def _drawn_height_cached(model, h, kw):
+    x0, y0, x1, y1 = _extent(model, kw)
+    # At the 1x scale, as _extent: both sizes of a picture place the figure alike.
+    with scaled_output(1):
+        c = Canvas(-4 * h - 20, -4 * h - 20, 4 * h + 20, 4 * h + 20)
+        model(c, 0, 0, 100 * h / (y1 - y0), **dict(kw))
+    box = c.im.getchannel("A").point(lambda v: 255 if v > 127 else 0).getbbox()
+    return (box[3] - box[1]) / c.ss
+
+
+def _drawn_height(model, h, kw):
+    return _drawn_height_cached(model, round(h, 2), tuple(sorted(kw.items())))

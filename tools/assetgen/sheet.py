@@ -168,12 +168,87 @@ def _poses(entry, fresh):
              img.crop((k * fw, 0, (k + 1) * fw, img.height))) for k in range(frames)]
 
 
+def _placed(page, prefixes, fresh):
+    """A character as drawn on a page, cut to its extent: its sprites, or the page's own drawing of it."""
+    if prefixes is not None:
+        return _figure(page, prefixes, fresh)
+    from . import story
+    from .draw import Canvas
+    c = Canvas(0, 0, 1024, 768)
+    story.p9_samosir(c)
+    img = c.image()
+    return img.crop(img.getchannel("A").getbbox())
+
+
+def _ruler(d, x, bottom, px_per_cm, tall_cm, f):
+    """A vertical ruler standing at (x, bottom) on the sheet: a tick every 10 cm, a number every 50."""
+    top_cm = int(tall_cm // 50 + 1) * 50
+    d.line([(x, bottom), (x, bottom - top_cm * px_per_cm)], fill=(90, 80, 70, 255), width=2)
+    for cm in range(0, top_cm + 1, 10):
+        y = bottom - cm * px_per_cm
+        w = 10 if cm % 50 == 0 else 5
+        d.line([(x - w, y), (x, y)], fill=(90, 80, 70, 255), width=1)
+        if cm % 50 == 0:
+            d.text((x - 12, y), str(cm), fill=(90, 80, 70, 255), font=f, anchor="rm")
+    y = bottom - tall_cm * px_per_cm
+    d.line([(x + 2, y), (x + 60, y)], fill=(220, 80, 60, 255), width=1)
+
+
+def scale_rows(fresh=False, shrink=0.5):
+    """One row a character: the character on every page it is on, drawn at `shrink` times its size
+    on that page, beside a ruler at that page's scale with a mark at the character's height."""
+    from . import world
+    rows = []
+    for who in dict.fromkeys(w for w, _, _, _ in world.PLACES):
+        cells = []
+        for w, page, plane, prefixes in world.PLACES:
+            if w == who:
+                img = _placed(page, prefixes, fresh)
+                img = img.resize((max(1, int(img.width * shrink)), max(1, int(img.height * shrink))),
+                                 Image.Resampling.LANCZOS)
+                cells.append(("page %d (%s)" % (page, plane), img, world.scale(page, plane) * shrink))
+        rows.append((who, cells))
+    return rows
+
+
+def _row_height(who, cells):
+    return max(max(img.height for _, img, _ in cells), max(int(_height_cm(who) * k) for _, _, k in cells)) + 50
+
+
+def _row_width(cells):
+    return sum(max(img.width, 60) + 90 for _, img, _ in cells)
+
+
+def _draw_scale_rows(sheet, d, y0, rows, label_w, f, small_f):
+    for who, cells in rows:
+        height = _row_height(who, cells)
+        d.text((10, y0 + height // 2), who + "\n(to scale)", fill=(60, 50, 40, 255), font=f, anchor="lm")
+        x = label_w
+        bottom = y0 + height - 24
+        for label, img, k in cells:
+            _ruler(d, x + 40, bottom, k, _height_cm(who), small_f)
+            sheet.alpha_composite(img, (x + 50, bottom - img.height))
+            d.text((x + 50, bottom + 4), label, fill=(90, 90, 90, 255), font=small_f, anchor="lt")
+            x += max(img.width, 60) + 90
+        y0 += height
+
+
+def _height_cm(who):
+    from . import world
+    return world.HEIGHTS[who]
+
+
 def cast_sheet(path, cell=240, fresh=False):
-    """Every character in every pose, one row each, at one height so faces can be compared."""
+    """Every character in every pose, one row each, at one height so faces can be compared; then the
+    scale rows: every character on every page to that page's scale, beside its ruler."""
     rows = [(who, [p for e in entries for p in _poses(e, fresh)]) for who, entries in CAST_POSES]
     label_w, label_h = 180, 22
     cols = max(len(poses) for _, poses in rows)
-    sheet = Image.new("RGBA", (label_w + cols * cell, len(rows) * (cell + label_h)), (250, 248, 240, 255))
+    scaled = scale_rows(fresh)
+    scale_h = sum(_row_height(w, cells) for w, cells in scaled)
+    scale_w = label_w + max(_row_width(cells) for _, cells in scaled)
+    sheet = Image.new("RGBA", (max(label_w + cols * cell, scale_w), len(rows) * (cell + label_h) + scale_h),
+                      (250, 248, 240, 255))
     d = ImageDraw.Draw(sheet)
     f, small_f = font(ROUND_FONT, 20), font(ROUND_FONT, 13)
     for r, (who, poses) in enumerate(rows):
@@ -185,6 +260,7 @@ def cast_sheet(path, cell=240, fresh=False):
             x = label_w + k * cell
             sheet.alpha_composite(img, (x + (cell - img.width) // 2, y + (cell - img.height) // 2))
             d.text((x + cell // 2, y + cell + 2), label, fill=(90, 90, 90, 255), font=small_f, anchor="mt")
+    _draw_scale_rows(sheet, d, len(rows) * (cell + label_h), scaled, label_w, f, small_f)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     sheet.convert("RGB").save(path)
     return path

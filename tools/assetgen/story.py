@@ -6,6 +6,8 @@ coordinates where the reader sees it - touchable objects over their touch
 rectangles, figure parts at their joints - and then cut out around the
 sprite's position and anchor. A sprite that moves in from off screen (the
 eel and fish of page 9, the clouds of page 4) is drawn where it rests.
+People, animals and things are drawn to one world scale: their heights and the
+pages' planes are the tables of world.py, a person's build is `cast.Stance`.
 """
 import math
 import random
@@ -17,8 +19,8 @@ from .core import register, png_bytes, picture_size
 from .draw import (Canvas, SS, INK, WHITE, CREAM, RED, ORANGE, YELLOW, PINK, PURPLE, BLUE, GREEN, GOLD, SKIN,
                    SKIN_DARK, GRASS, GRASS_DARK, HILL, HILL_FAR, SKY_TOP, SKY_LOW, WATER, WATER_DARK, SOIL, WOOD,
                    WOOD_DARK, darker, lighter, rgba, frame_strip)
-from . import animals, cast, kit, things
-from .pen import at, edge, fitted, in_box
+from . import animals, cast, kit, things, world
+from .pen import at, edge, fitted, in_box, on_ground
 from .cast import PARUK, WIFE, SAMOSIR, VILLAGE_CHILD
 
 
@@ -188,9 +190,10 @@ def p1_paruk_pancing(c):
 
 def p1_creature_frames():
     frames = []
+    h = world.tall(1, "meadow", "caterpillar")
     for k in range(2):
         c = Canvas(0, 0, 60, 54)
-        fitted(c, animals.caterpillar, 30, 25 + k * 3, w=56 - k * 6, h=46 - k * 4, frame=k)
+        on_ground(animals.caterpillar, 30, 12, h * (1 + 0.25 * k), frame=k)(c)
         frames.append(c.sprite((30, 27), size=(60, 54)))
     return frame_strip(frames, 2)
 
@@ -212,12 +215,14 @@ def page1():
     g = lambda n: G(1, n)
     return [
         Spr(g("Background1"), (512, 384), p1_background1, size=(1024, 768), opaque=True),
-        Spr(g("Gajah"), (887, 368), in_box(animals.elephant, (812, 328, 129, 100))),
+        Spr(g("Gajah"), (887, 368), on_ground(animals.elephant, 887, world.ground(1, "far bank"),
+                                              world.tall(1, "far bank", "elephant"))),
         Spr(g("Background2"), (791, 526), p1_background2),
         Spr(g("Ikan"), (700, 250), lambda c: cast.fish(c, 700, 250, 96, angle=12, flip=True), rot=180),
         Spr(g("BatuSungai"), (753, 243), lambda c: rock(c, 758, 232, 120, 64)),
         Spr(g("DaunKering"), (880, 123), in_box(things.leaves, (833, 82, 100, 76))),
-        Spr(g("Durian"), (232, 581), lambda c: durian(c, 234, 572, 40)),
+        Spr(g("Durian"), (232, 581), lambda c: durian(c, 234, 590 - world.tall(1, "tree", "durian") / 2.7,
+                                                      world.tall(1, "tree", "durian") / 2.7)),
         Spr(g("ParukBadan"), (203, 324), p1_paruk_body),
         Spr(g("ParukPancing"), (341, 346), p1_paruk_pancing, anchor=(0.1, 0.68)),
         Spr(g("ParukLengan"), (250, 333), p1_paruk_lengan, anchor=(0.1, 0.4)),
@@ -259,64 +264,78 @@ def p2_foreground2(c):
     c.flowers(20, 700, 20, 190, seed=5, n=14)
 
 
+P2_POT = (375, 186)     # the middle of the pot's rim, where its lid rests
+
+
 def p2_pot(c):
-    c.ellipse(375, 128, 56, 52, (200, 120, 80), outline=(150, 85, 55), width=3)
-    c.rrect(340, 160, 70, 26, 8, (200, 120, 80), outline=(150, 85, 55), width=3)
-    c.line([(335, 120), (415, 120)], (230, 160, 110), 6)
+    x, top = P2_POT
+    k = world.tall(2, "bank", "pot") / 110        # drawn 110 high at k = 1
+    c.ellipse(x, top - 58 * k, 56 * k, 52 * k, (200, 120, 80), outline=(150, 85, 55), width=3)
+    c.rrect(x - 35 * k, top - 26 * k, 70 * k, 26 * k, 8 * k, (200, 120, 80), outline=(150, 85, 55), width=3)
+    c.line([(x - 40 * k, top - 66 * k), (x + 40 * k, top - 66 * k)], (230, 160, 110), 6 * k)
 
 
 def p2_lid(c):
-    c.ellipse(376, 190, 40, 10, (180, 105, 70), outline=(140, 80, 50), width=2)
-    c.circle(376, 202, 7, (150, 85, 55))
+    c.ellipse(376, 190, 26, 8, (180, 105, 70), outline=(140, 80, 50), width=2)
+    c.circle(376, 199, 6, (150, 85, 55))
 
 
 def p2_beetle_frames():
     frames = []
+    h = world.tall(2, "sky", "beetle")
     for k in range(2):
         c = Canvas(0, 0, 94, 112)
-        fitted(c, animals.beetle, 47, 56, h=96, rot=(8 if k else -8))
+        fitted(c, animals.beetle, 47, 56, h=h, rot=(8 if k else -8))
         frames.append(c.sprite((47, 56), size=(94, 112)))
     return frame_strip(frames, 2)
 
 
-def p2_paruk_body(c):
-    cast.legs(c, PARUK, 584, 130, 110, 20, width=24)
-    cast.shirt(c, PARUK, 532, 230, 104, 170, r=34)
-    cast.bust(c, PARUK, 566, 400, 444, 32, mood="happy", look=-1)
-
-
-# The catch hangs from the rod's tip by the line in its mouth, which is the
-# point the fish swings about; Paruk lifts the rod high in his left hand and
-# steadies the fish with his right.
+# Paruk stands on the bank holding his catch up high, well clear of his head: the fish
+# hangs from the rod's tip by the line in its mouth, the point it swings about; he lifts
+# the rod in his left hand and steadies the fish with his right.
 P2_ROD_TIP = (500, 644)
 P2_MOUTH = (500, 566)
+P2_PARUK = cast.Stance(PARUK, 571, world.ground(2, "bank"), world.tall(2, "bank", "Paruk"))
+P2_ROD_HAND = (588, 488)
+
+
+def p2_paruk_body(c):
+    cast.standing(c, P2_PARUK, mood="happy", look=-1)
 
 
 def p2_rod(c):
-    c.line([(607, 566), P2_ROD_TIP], WOOD, 7)
+    c.line([P2_ROD_HAND, P2_ROD_TIP], WOOD, 7)
     c.line([P2_ROD_TIP, P2_MOUTH], (100, 100, 100), 2)
 
 
 def p2_hand_right(c):
-    cast.arm(c, PARUK, (546, 382), (462, 436), width=24)
+    # across behind the fish, the hand at its side; the arm's picture ends inside the shirt
+    sx, sy = P2_PARUK.shoulder(-1)
+    cast.arm(c, PARUK, (sx, sy), (462, 438), width=P2_PARUK.limb_w)
 
 
 def p2_hand_left(c):
-    cast.arm(c, PARUK, (607, 394), (603, 574), width=22)
+    sx, sy = P2_PARUK.shoulder(1)
+    cast.arm(c, PARUK, (sx, sy + 8), P2_ROD_HAND, width=P2_PARUK.limb_w)
 
 
 def p2_fish_body(c):
     cast.fish(c, P2_MOUTH[0], P2_MOUTH[1] - 85, 170, angle=-90, flip=True)
 
 
-def p2_fin(dx):
-    # the two small fins towards the tail, on the fish's right edge and on its body
+def p2_fin(front):
+    # two fins standing out from the fish's right side: one behind the body, one in front
     def d(c):
-        if dx == 0:
-            pts = [(536, 466), (560, 474), (556, 452)]
+        if front:
+            pts = [(532, 470), (574, 452), (568, 478), (534, 486)]
         else:
-            pts = [(510, 462), (496, 474), (498, 448)]
+            pts = [(536, 492), (582, 500), (578, 474), (540, 470)]
         c.poly(pts, cast.FISH_FIN, outline=cast.outline(cast.FISH_FIN), width=2)
+        for k in (0.35, 0.7):
+            a, b = pts[0], pts[1]
+            e, f = pts[3], pts[2]
+            c.line([(a[0] + (e[0] - a[0]) * k, a[1] + (e[1] - a[1]) * k),
+                    (b[0] + (f[0] - b[0]) * k, b[1] + (f[1] - b[1]) * k)], cast.outline(cast.FISH_FIN), 1.5)
     return d
 
 
@@ -332,9 +351,9 @@ def page2():
     return [
         Spr(g("Background1"), (512, 384), p2_background1, size=(1024, 768), opaque=True),
         Spr(g("Awan"), (1655, 645), p2_clouds, region=(800, 400, 2600, 900)),
-        Spr(g("Kambing"), (884, 421), in_box(animals.goat, (846, 384, 100, 100))),
+        Spr(g("Kambing"), (884, 421), on_ground(animals.goat, 896, 386, world.tall(2, "far bank", "goat"))),
         Spr(g("Foreground2"), (512, 384), p2_foreground2, size=(1024, 768)),
-        Spr(g("BerangBerang"), (900, 310), in_box(animals.otter, (820, 262, 160, 90))),
+        Spr(g("BerangBerang"), (900, 310), at(animals.otter, 900, 300, h=world.tall(2, "river", "otter"))),
         Spr(g("BatuSungai"), (286, 317), lambda c: rock(c, 286, 317, 110, 56)),
         Spr(g("Bejana"), (375, 138), p2_pot),
         Spr(g("BejanaTutup"), (340, 184), p2_lid, anchor=(0.1, 0.1)),
@@ -342,9 +361,9 @@ def page2():
         Spr(g("ParukPancing"), (545, 446), p2_rod),
         Spr(g("ParukBadan"), (547, 350), p2_paruk_body),
         Spr(g("ParukTanganKanan"), (427, 469), p2_hand_right),
-        Spr(g("IkanSirip1"), (560, 479), p2_fin(0)),
+        Spr(g("IkanSirip1"), (560, 479), p2_fin(False)),
         Spr(g("IkanBadan"), (522, 564), p2_fish_body, anchor=(0.6, 0.95)),
-        Spr(g("IkanSirip2"), (534, 473), p2_fin(-50)),
+        Spr(g("IkanSirip2"), (534, 473), p2_fin(True)),
         Spr(g("ParukTanganKiri"), (552, 591), p2_hand_left),
         Spr(g("Foreground1"), (511, 100), p2_foreground1),
     ]
@@ -363,6 +382,14 @@ def p3_inner_wall(c):
     hill = [(x, max(sill, 90 + 450 * math.sqrt(max(0.0, 1 - ((x - 500) / 130) ** 2)))) for x in range(386, 615, 4)]
     c.poly([(386, sill)] + hill + [(614, sill)], HILL)
     c.line([(500, 470), (500, 660)], WOOD_DARK, 8)
+    # the shelf the vase stands on, on two brackets
+    x0, y = P3_SHELF
+    c.rect(x0, y - 12, 96, 12, WOOD, outline=WOOD_DARK, width=2)
+    for bx in (x0 + 14, x0 + 82):
+        c.poly([(bx - 5, y - 12), (bx + 5, y - 12), (bx, y - 44)], WOOD_DARK)
+
+
+P3_SHELF = (732, 368)     # the shelf's left end and its top
 
 
 def p3_outer_wall(c):
@@ -435,36 +462,62 @@ def leaf_cluster(cx, cy, r=26):
 
 
 def p3_vase(c):
-    c.ellipse(780, 392, 26, 26, (120, 170, 230), outline=(70, 120, 190), width=3)
-    c.rrect(770, 410, 20, 20, 5, (120, 170, 230))
+    # a little blue vase of tulips standing on the shelf, drawn to the world's scale about its foot
+    x, base = 780, P3_SHELF[1]
+    k = world.tall(3, "shelf", "vase") / 122        # the vase and its flowers are 122 high at k = 1
+    P = lambda dx, dy: (x + dx * k, base + dy * k)
+    c.ellipse(*P(0, 26), 26 * k, 26 * k, (120, 170, 230), outline=(70, 120, 190), width=3)
+    c.rrect(*P(-10, 44), 20 * k, 20 * k, 5 * k, (120, 170, 230))
     for dx, h in ((-14, 40), (0, 52), (14, 42)):
-        c.line([(780, 425), (780 + dx, 425 + h)], (80, 150, 80), 3)
-        fitted(c, things.tulip, 780 + dx, 428 + h, h=17)
+        c.line([P(0, 59), P(dx, 59 + h)], (80, 150, 80), 3)
+        fitted(c, things.tulip, *P(dx, 62 + h), h=17 * k)
+
+
+P3_WIFE = cast.Stance(WIFE, 668, world.ground(3, "step"), world.tall(3, "step", "wife"))
 
 
 def p3_woman(c):
-    # the woman who was the fish, standing by the broken vessel
-    w = WIFE
-    cast.skirt(c, w, 668, 268, 100, 450, 66)
-    cast.shirt(c, w, 630, 430, 76, 100, r=28)
-    cast.arm(c, w, (638, 512), (612, 420), width=18)
-    cast.arm(c, w, (698, 512), (724, 420), width=18)
-    cast.bust(c, w, 668, 530, 572, 36, mood="smile")
+    # the woman who was the fish, standing on the step by the broken vessel, hands together
+    w = P3_WIFE
+    cast.standing(c, w, mood="smile")
+    for side in (-1, 1):
+        cast.posed_arm(c, w, side, (w.cx + side * w.shirt_w * 0.12, w.hip_y + w.height * 0.08))
+
+
+# Paruk has sat down hard on the floor in surprise: one leg folded on the floor, the other
+# bent up at the knee with its foot on the floor. The thigh turns about the hip.
+P3_PARUK = cast.Stance(PARUK, 392, 0, world.tall(3, "floor", "Paruk"))
+P3_HIP = (428, 226)
+P3_KNEE = (512, 292)
+P3_FOOT = (548, 190)
+
+
+def _p3_seated():
+    st = P3_PARUK
+    return cast.Stance(st.p, st.cx, P3_HIP[1] - (st.hip_y - st.feet) + 8, st.height)
 
 
 def p3_paruk_body(c):
-    cast.shirt(c, PARUK, 316, 230, 110, 170, r=36)
-    cast.bust(c, PARUK, 371, 400, 446, 40, mood="happy", look=1)
-    cast.arm(c, PARUK, (330, 380), (250, 300), width=24)
-    cast.arm(c, PARUK, (412, 380), (470, 440), width=24)
+    st = _p3_seated()
+    lw = st.limb_w * 1.2
+    # the folded leg lies along the floor towards the reader's left
+    c.capsule((st.cx - 10, st.hip_y - 4), (st.cx - 92, st.hip_y - 26), lw, PARUK.bottom,
+              outline=cast.outline(PARUK.bottom))
+    c.ellipse(st.cx - 104, st.hip_y - 26, lw * 0.45, lw * 0.72, PARUK.feet)
+    c.ellipse(st.cx, st.hip_y - 6, st.shirt_w * 0.55, lw * 0.6, PARUK.bottom, outline=cast.outline(PARUK.bottom),
+              width=2)
+    cast.posed_arm(c, st, -1, (st.cx - st.shirt_w * 0.95, st.hip_y - 10))      # leaning on one hand
+    cast.standing(c, st, mood="happy", look=1, legs_too=False)
+    cast.posed_arm(c, st, 1, st.reach(1, 58, 0.84))                                # the other up in surprise
 
 
 def p3_thigh(c):
-    c.capsule((410, 226), (530, 250), 40, PARUK.bottom, outline=cast.outline(PARUK.bottom))
+    lw = P3_PARUK.limb_w * 1.2
+    c.capsule(P3_HIP, P3_KNEE, lw, PARUK.bottom, outline=cast.outline(PARUK.bottom))
 
 
 def p3_leg(c):
-    cast.leg(c, PARUK, (535, 270), (555, 175), width=34)
+    cast.leg(c, PARUK, P3_KNEE, P3_FOOT, width=P3_PARUK.limb_w * 1.2)
 
 
 def coin(x, y):
@@ -518,6 +571,7 @@ def p4_background2(c):
     c.hill(900, 360, 900, lighter(HILL, 0.1))
     c.rect(-10, -10, 1044, 300, GRASS)
     c.flowers(0, 1024, 20, 270, seed=3, n=30)
+    p4_boulder(c)
 
 
 CLOUD_RECTS4 = {1: (758, 405, 122, 78), 2: (560, 430, 150, 70), 3: (236, 453, 159, 72), 4: (150, 404, 130, 45),
@@ -540,49 +594,79 @@ def p4_tree_trunk(c):
     c.line([(930, 480), (860, 560)], WOOD, 18)
 
 
+# Paruk laughs with one hand up, its forearm turning about the elbow; his wife claps her
+# hands under her chin, each forearm turning about its elbow.
+P4_PARUK = cast.Stance(PARUK, 279, 80, world.tall(4, "meadow", "Paruk"))
+P4_PARUK_ELBOW = (323, 287)
+P4_MOTHER = cast.Stance(WIFE, 158, 58, world.tall(4, "meadow", "wife"))
+P4_MOTHER_ELBOWS = ((124, 198), (175, 200))
+P4_MOTHER_HANDS = ((150, 232), (160, 234))
+# Samosir shows off on top of a boulder, one arm up (turning at its elbow), his headband's
+# tails fluttering from the knot on the right of his head.
+P4_SAMOSIR = cast.Stance(SAMOSIR, 658, 0, world.tall(4, "meadow", "Samosir"), child=True)
+P4_SAMOSIR = cast.Stance(SAMOSIR, 658, 444 - P4_SAMOSIR.head_y, P4_SAMOSIR.height, child=True)
+P4_SAMOSIR_ELBOW = (723, 447)
+P4_SAMOSIR_REACH = (596, 386)     # where his other arm leaves the body's picture
+# The crying child is a little one, nearer the reader; a lump rises on his head.
+P4_CHILD = cast.Stance(VILLAGE_CHILD, 874, 0, world.tall(4, "near", "village child"), child=True, head=0.17)
+P4_CHILD = cast.Stance(VILLAGE_CHILD, 874, 250 - P4_CHILD.head_y, P4_CHILD.height, child=True, head=0.17)
+
+
 def p4_paruk_body(c):
-    cast.legs(c, PARUK, 277, 102, 70, 13, width=20)
-    cast.shirt(c, PARUK, 241, 170, 72, 120, r=24)
-    cast.bust(c, PARUK, 277, 290, 306, 26, mood="laugh")
+    st = P4_PARUK
+    cast.standing(c, st, mood="laugh")
+    cast.posed_arm(c, st, -1, st.reach(-1, 262, 0.9))
+    cast.arm(c, PARUK, st.shoulder(1), P4_PARUK_ELBOW, width=st.limb_w, with_hand=False)
 
 
 def p4_paruk_arm(c):
-    cast.arm(c, PARUK, (318, 280), (262, 240), width=18)   # around his wife's shoulder side
+    cast.arm(c, PARUK, P4_PARUK_ELBOW, (316, 346), width=P4_PARUK.limb_w, sleeve=0)
 
 
 def p4_mother_body(c):
-    cast.skirt(c, WIFE, 159, 96, 80, 200, 54)
-    cast.shirt(c, WIFE, 129, 170, 60, 72, r=20)
-    cast.bust(c, WIFE, 159, 242, 266, 24, mood="happy")
+    st = P4_MOTHER
+    cast.standing(c, st, mood="happy")
+    for side, elbow in zip((-1, 1), P4_MOTHER_ELBOWS):
+        cast.arm(c, WIFE, st.shoulder(side), elbow, width=st.limb_w, with_hand=False)
 
 
-def p4_mother_arm(a, b):
-    return lambda c: cast.arm(c, WIFE, a, b, width=16)
+def p4_mother_arm(k):
+    return lambda c: cast.arm(c, WIFE, P4_MOTHER_ELBOWS[k], P4_MOTHER_HANDS[k], width=P4_MOTHER.limb_w, sleeve=0)
+
+
+def p4_boulder(c):
+    top = P4_SAMOSIR.feet
+    pts = [(566, 70), (572, top - 70), (600, top - 10), (640, top + 2), (690, top), (724, top - 20),
+           (740, top - 90), (744, 70)]
+    c.poly(pts, (168, 164, 160), outline=(120, 116, 112), width=3)
+    c.poly([(600, top - 18), (640, top - 8), (688, top - 10), (716, top - 28), (700, top - 60), (610, top - 50)],
+           (190, 186, 182))
+    c.line([(620, 120), (650, 170), (640, 210)], (130, 126, 122), 3)
 
 
 def p4_samosir_body(c):
-    cast.legs(c, SAMOSIR, 647, 142, 95, 22, width=26)
-    # the raised arm's sleeve from the shoulder up to where the arm turns
-    cast.arm(c, SAMOSIR, (698, 408), (722, 447), width=26, sleeve=1, with_hand=False)
-    cast.shirt(c, SAMOSIR, 585, 230, 125, 196, r=40)
-    cast.bust(c, SAMOSIR, 647, 426, 456, 44, mood="happy")
+    st = P4_SAMOSIR
+    cast.arm(c, SAMOSIR, st.shoulder(1), P4_SAMOSIR_ELBOW, width=st.limb_w, sleeve=1, with_hand=False)
+    cast.arm(c, SAMOSIR, st.shoulder(-1), P4_SAMOSIR_REACH, width=st.limb_w, sleeve=1, with_hand=False)
+    cast.standing(c, st, mood="happy")
 
 
 def p4_ribbon(dy):
-    # the headband's two tails, fluttering from its knot behind the head
+    # the headband's two tails, fluttering from its knot on the right of the head
     def d(c):
-        y = 474 if dy else 436
-        c.poly([(682, y + 4), (708, y - 14), (716, y - 30), (690, y - 8)], SAMOSIR.band,
-               outline=cast.outline(SAMOSIR.band), width=2)
+        st = P4_SAMOSIR
+        x, y = st.cx + st.r * 0.95, st.head_y + st.r * 0.5 + (6 if dy else -6)
+        c.poly([(x, y + 4), (x + 24, y - 12 + (0 if dy else -6)), (x + 32, y - 26 + (0 if dy else -8)),
+                (x + 8, y - 6)], SAMOSIR.band, outline=cast.outline(SAMOSIR.band), width=2)
     return d
 
 
 def p4_samosir_arm_r(c):
-    cast.arm(c, SAMOSIR, (592, 412), (516, 342), width=24)
+    cast.arm(c, SAMOSIR, P4_SAMOSIR_REACH, (552, 362), width=P4_SAMOSIR.limb_w, sleeve=0)
 
 
 def p4_samosir_arm_l(c):
-    cast.arm(c, SAMOSIR, (722, 447), (700, 560), width=24, sleeve=0.22)
+    cast.arm(c, SAMOSIR, P4_SAMOSIR_ELBOW, (714, 504), width=P4_SAMOSIR.limb_w, sleeve=0)
 
 
 def p4_foreground(c):
@@ -599,27 +683,30 @@ def p4_wing(a, b):
 
 
 def p4_child_body(c):
-    k = VILLAGE_CHILD
-    cast.legs(c, k, 884, 36, 60, 16, width=22)
-    cast.shirt(c, k, 840, 100, 90, 110, r=30)
-    cast.arm(c, k, (852, 190), (820, 140), width=18)
-    cast.arm(c, k, (918, 190), (945, 240), width=18)
-    cast.bust(c, k, 868, 210, 252, 54, mood="cry", mouth=False)
+    st = P4_CHILD
+    cast.standing(c, st, mood="cry", mouth=False)
+    for side in (-1, 1):
+        cast.posed_arm(c, st, side, st.reach(side, 270 - side * 22, 0.9))
 
 
 def p4_mouth(c):
-    c.ellipse(868, 226, 16, 10, cast.LIPS, outline=darker(cast.LIPS, 0.8), width=2)
-    c.ellipse(868, 221, 9, 4, (236, 120, 120))
+    st = P4_CHILD
+    x, y = st.cx + 6, st.head_y - st.r * 0.42
+    c.ellipse(x, y, st.r * 0.26, st.r * 0.17, cast.LIPS, outline=darker(cast.LIPS, 0.8), width=2)
+    c.ellipse(x, y - st.r * 0.07, st.r * 0.14, st.r * 0.07, (236, 120, 120))
 
 
 def p4_snot(c):
-    c.ellipse(870, 238, 5, 7, (190, 230, 160, 230))
+    st = P4_CHILD
+    c.ellipse(st.cx - 2, st.head_y - st.r * 0.27, 4, 6, (190, 230, 160, 230))
 
 
 def p4_bump(c):
     # a lump rising out of the hair; its lower half is behind the head
-    c.circle(839, 295, 16, (240, 150, 120), outline=(210, 110, 90), width=2)
-    c.circle(835, 302, 5, (255, 200, 180))
+    st = P4_CHILD
+    x, y = st.cx - st.r * 0.45, st.head_y + st.r * 0.92
+    c.circle(x, y, 13, (240, 150, 120), outline=(210, 110, 90), width=2)
+    c.circle(x - 3, y + 5, 4, (255, 200, 180))
 
 
 @page(4, rects=[(759, 598, 100, 100), (769, 31, 230, 300), (758, 405, 122, 78), (236, 453, 159, 72),
@@ -639,8 +726,8 @@ def page4():
         Spr(g("ParukBadan"), (279, 186), p4_paruk_body),
         Spr(g("ParukTangan"), (323, 287), p4_paruk_arm, anchor=(0.9, 0.1)),
         Spr(g("IbuBadan"), (158, 168), p4_mother_body),
-        Spr(g("IbuTanganKanan"), (124, 198), p4_mother_arm((130, 200), (150, 236)), anchor=(0.1, 0.1)),
-        Spr(g("IbuTanganKiri"), (175, 200), p4_mother_arm((172, 202), (158, 238)), anchor=(0.9, 0.1)),
+        Spr(g("IbuTanganKanan"), (124, 198), p4_mother_arm(0), anchor=(0.1, 0.1)),
+        Spr(g("IbuTanganKiri"), (175, 200), p4_mother_arm(1), anchor=(0.9, 0.1)),
         Spr(g("SamosirIkatKepala2"), (623, 439), p4_ribbon(0), anchor=(0, 1)),
         Spr(g("SamosirIkatKepala1"), (633, 480), p4_ribbon(38), anchor=(0, 1)),
         Spr(g("SamosirBadan"), (647, 298), p4_samosir_body),
@@ -685,6 +772,7 @@ def p5_background2(c):
     for x in (160, 360):
         c.rect(x - 6, 200, 12, 60, WOOD_DARK)
     c.flowers(400, 1024, 20, 300, seed=6, n=18)
+    p5_bench(c)
 
 
 def p5_banana_heart(c):
@@ -703,31 +791,66 @@ def p5_banana_tree(c):
         c.ellipse(840 - k * 4, 430 - k * 16, 22, 8, YELLOW, outline=(200, 160, 40), width=2)
 
 
+# The mother stands in the yard holding out the rice; her arm turns about her shoulder.
+P5_MOTHER = cast.stance_from_shoulder(WIFE, (330, 290), 1, world.tall(5, "yard", "wife"))
+# Samosir stamps his foot on the bamboo bench in front of the house; the stamping leg
+# turns about its hip.
+P5_KICK_HIP = (560, 313)
+P5_SAMOSIR = cast.Stance(SAMOSIR, 546, 0, world.tall(5, "yard", "Samosir"), child=True)
+P5_SAMOSIR = cast.Stance(SAMOSIR, 546, P5_KICK_HIP[1] + 4 - (P5_SAMOSIR.hip_y - P5_SAMOSIR.feet),
+                         P5_SAMOSIR.height, child=True)
+P5_BENCH = (410, 600, P5_SAMOSIR.feet)        # its left and right ends and its top
+
+
+def p5_bench(c):
+    x0, x1, top = P5_BENCH
+    for x in (x0 + 14, x1 - 14):
+        c.rect(x - 6, 150, 12, top - 150, WOOD_DARK)
+    c.rect(x0 - 6, top - 14, x1 - x0 + 12, 14, WOOD, outline=WOOD_DARK, width=2)
+    for k in range(1, 8):
+        c.line([(x0 + (x1 - x0) * k / 8, top - 13), (x0 + (x1 - x0) * k / 8, top - 1)], darker(WOOD, 0.85), 2)
+
+
 def p5_mother_body(c):
-    cast.skirt(c, WIFE, 293, 115, 86, 250, 54)
-    cast.shirt(c, WIFE, 262, 230, 64, 90, r=22)
+    cast.standing(c, P5_MOTHER, bust_too=False)
 
 
 def p5_mother_shoulder(c):
-    c.ellipse(294, 316, 34, 12, WIFE.top)
-    cast.bust(c, WIFE, 294, 320, 362, 30, mood="worried", look=1)
+    st = P5_MOTHER
+    c.ellipse(st.cx, st.neck_y - 4, st.shirt_w * 0.42, 10, WIFE.top)
+    cast.bust(c, WIFE, st.cx, st.neck_y, st.head_y, st.r, mood="worried", look=1)
 
 
 def p5_mother_arm(c):
-    cast.arm(c, WIFE, (330, 292), (372, 350), width=18)
-    fitted(c, things.rice_bowl, 380, 368, h=28)     # the rice
+    st = P5_MOTHER
+    hand = st.reach(1, 48, 0.95)
+    cast.posed_arm(c, st, 1, hand)
+    fitted(c, things.rice_bowl, hand[0] + 6, hand[1] + st.r * 0.6, h=world.tall(5, "yard", "rice bowl"))
 
 
 def p5_samosir_body(c):
-    s = SAMOSIR
-    cast.leg(c, s, (478, 262), (472, 168), width=24)
-    cast.shirt(c, s, 448, 250, 120, 122, r=36)
-    cast.arm(c, s, (460, 344), (410, 272), width=22)
-    cast.bust(c, s, 508, 372, 404, 34, mood="huffy", look=-1)
+    st = P5_SAMOSIR
+    lw = st.limb_w * 1.2
+    # the standing leg: shorts, then the bare leg down to the bench
+    hx = st.cx - st.shirt_w * 0.21
+    cast.leg(c, SAMOSIR, (hx, p5_leg_top(st)), (hx - 2, st.feet + 4 + lw * 0.36), width=lw)
+    cast.shirt(c, SAMOSIR, st.cx - st.shirt_w / 2, st.hip_y - 10, st.shirt_w, st.neck_y - st.hip_y + 10,
+               r=st.shirt_w * 0.3)
+    cast.posed_arm(c, st, -1, st.reach(-1, 242, 0.85))       # fists down at his sides in a huff
+    cast.posed_arm(c, st, 1, st.reach(1, 276, 0.85))
+    cast.bust(c, SAMOSIR, st.cx, st.neck_y, st.head_y, st.r, mood="huffy", look=-1)
 
 
 def p5_samosir_leg(c):
-    cast.leg(c, SAMOSIR, (560, 300), (562, 184), width=24)
+    st = P5_SAMOSIR
+    lw = st.limb_w * 1.2
+    x, y = P5_KICK_HIP
+    cast.leg(c, SAMOSIR, (x, p5_leg_top(st)), (x + 2, st.feet + 4 + lw * 0.36), width=lw)
+
+
+def p5_leg_top(st):
+    """Where a leg's shorts start: their rounded top just meets the shirt's hem, so they never cover it."""
+    return st.hip_y - 10 - (st.limb_w * 1.2 + 8) / 2
 
 
 def p5_foreground(c):
@@ -750,9 +873,10 @@ def p5_flower(c):
 
 def p5_chicken_frames():
     frames = []
+    h = world.tall(5, "yard", "hen")
     for k in range(2):
         c = Canvas(0, 0, 216, 176)
-        fitted(c, animals.hen, 108, 80 + k * 6, h=150, rot=(0 if k == 0 else 8))
+        on_ground(animals.hen, 108, 4, h, rot=(0 if k == 0 else 8))(c)
         frames.append(c.sprite((108, 88), size=(216, 176)))
     return frame_strip(frames, 2)
 
@@ -778,73 +902,131 @@ def page5():
         Spr(g("BungaDaun"), (92, 212), p5_leaf),
         Spr(g("BungaKelopak"), (59, 298), p5_flower, anchor=(0.2, 0.8)),
         Spr(g("Ayam"), (741, 237), build=p5_chicken_frames, frame=(0, 0, 216, 176)),
-        Spr(g("Siput"), (654, 145), in_box(animals.snail, (606, 110, 100, 58), flip=True)),
+        Spr(g("Siput"), (654, 145), on_ground(animals.snail, 654, world.ground(5, "near"),
+                                              world.tall(5, "near", "snail"), flip=True)),
     ]
 
 
 # ---------------------------------------------------------------- page 6: the flooded rice field
 
-POND6 = (255, 288, 205, 130)     # the flooded corner of the field beside Samosir: centre and radii
+# The field is flooded for the rice: plots of water with rows of young rice standing in
+# it, divided by low earth banks. Samosir sits on the broad bank across the front; the
+# plot on its left is where the fish swims and the peel boat floats.
+P6_BANK = [(392, 262), (1040, 268), (1040, 196), (420, 200)]      # the bank's top: back edge, then front edge
+P6_PLOT = [(52, -20), (52, 334), (404, 334), (408, 262), (420, 200), (440, -20)]     # the water on its left
+PADDY = (150, 196, 210)
+BANK = (176, 160, 104)
+
+
+def rice_rows(c, x0, x1, y0, y1, step_y=26, seed=0):
+    """Rows of young rice standing in water, smaller towards the back."""
+    rnd = random.Random(seed)
+    y = y0
+    while y < y1:
+        k = 1 - 0.55 * (y - y0) / max(1, y1 - y0)
+        x = x0 + rnd.uniform(0, 30 * k)
+        while x < x1:
+            h = 20 * k
+            c.line([(x - 5 * k, y), (x - 7 * k, y + h * 0.8)], (96, 160, 70), max(2, 3 * k))
+            c.line([(x, y), (x + 1, y + h)], (110, 176, 80), max(2, 3 * k))
+            c.line([(x + 5 * k, y), (x + 8 * k, y + h * 0.8)], (96, 160, 70), max(2, 3 * k))
+            c.line([(x - 8 * k, y - 2), (x + 8 * k, y - 2)], (190, 222, 236), 2)       # its ripple
+            x += 56 * k
+        y += step_y * k
 
 
 def p6_background(c):
     kit.sky(c)
     c.hill(300, 500, 1000, HILL_FAR)
     c.hill(850, 520, 900, HILL_FAR)
-    c.rect(-10, -10, 1044, 450, (170, 210, 110))
-    for y in range(40, 440, 36):                 # rows of rice, none in the pond
-        for x in range(-20, 1040, 34):
-            x0 = x + (y % 72) / 4
-            if ((x0 - POND6[0]) / (POND6[2] + 12)) ** 2 + ((y + 11 - POND6[1]) / (POND6[3] + 18)) ** 2 < 1:
-                continue
-            c.line([(x0, y), (x0, y + 22)], (110, 170, 70), 4)
+    c.rect(-10, -10, 1044, 452, PADDY)
+    rice_rows(c, -10, 1040, 280, 440, step_y=30, seed=1)
+    for y in (334, 378, 418):                          # the far banks between the plots
+        c.line([(-10, y), (1040, y + 4)], BANK, 5)
+    rice_rows(c, 440, 1040, 10, 190, step_y=44, seed=2)
+    c.poly(P6_BANK, BANK)
+    c.poly([(30, -20), (30, 334), (52, 334), (52, -20)], BANK)       # the bank along the plot's far left
+    c.line([P6_BANK[3], P6_BANK[2]], darker(BANK, 0.8), 4)
+    c.line([P6_BANK[0], P6_BANK[1]], lighter(BANK, 0.3), 3)
+    c.grass_tufts(430, 1030, 200, n=22, hgt=12, seed=6, color=(120, 170, 80))
 
 
 def p6_water(c):
-    x, y, rx, ry = POND6
-    c.ellipse(x, y, rx, ry, (120, 180, 230, 150))
-    # a glint along the far rim, following the pond's own curve
-    rim = [(x + (rx - 14) * math.cos(math.radians(a)), y + (ry - 10) * math.sin(math.radians(a)))
-           for a in range(25, 156, 5)]
-    c.line(rim, (200, 230, 250, 180), 4)
+    c.poly(P6_PLOT, (110, 170, 214, 150))
+    rice_rows(c, 60, 400, 20, 300, step_y=52, seed=3)
+    for y in range(30, 250, 46):                       # light on the still water
+        c.line([(20, y + 8), (90, y + 10)], (220, 240, 250, 170), 3)
+
+
+# The duck stands in a far plot, drawn about the base of its neck, where its head turns.
+P6_NECK = (792, 405)
+P6_DUCK = world.tall(6, "far", "duck") / 123.5        # the duck is 123.5 high at 1
+
+
+def _duck(x, y):
+    k = P6_DUCK
+    return (P6_NECK[0] + k * (x - P6_NECK[0]), P6_NECK[1] + k * (y - P6_NECK[1]))
 
 
 def p6_duck_body(c):
-    c.ellipse(818, 372, 48, 28, WHITE, outline=(190, 190, 200), width=3)
-    c.poly([(858, 378), (880, 396), (862, 364)], WHITE, outline=(190, 190, 200), width=2)
-    c.ellipse(822, 376, 24, 12, (235, 235, 240))
+    k = P6_DUCK
+    c.ellipse(*_duck(818, 372), 48 * k, 28 * k, WHITE, outline=(190, 190, 200), width=3)
+    c.poly([_duck(858, 378), _duck(880, 396), _duck(862, 364)], WHITE, outline=(190, 190, 200), width=2)
+    c.ellipse(*_duck(822, 376), 24 * k, 12 * k, (235, 235, 240))
 
 
 def p6_duck_head(c):
-    c.line([(792, 400), (792, 440)], WHITE, 18)
-    c.circle(792, 448, 17, WHITE, outline=(190, 190, 200), width=2)
-    c.circle(786, 452, 3, INK)
-    c.poly([(776, 446), (760, 442), (776, 438)], ORANGE)
+    k = P6_DUCK
+    c.line([_duck(792, 400), _duck(792, 440)], WHITE, 18 * k)
+    c.circle(*_duck(792, 448), 17 * k, WHITE, outline=(190, 190, 200), width=2)
+    c.circle(*_duck(786, 452), 3 * k, INK)
+    c.poly([_duck(776, 446), _duck(760, 442), _duck(776, 438)], ORANGE)
+
+
+# Samosir sits on the bank, eating the rice; his mouth, hands and the rice ball move on their own.
+P6_SAMOSIR = cast.Stance(SAMOSIR, 486, 0, world.tall(6, "field", "Samosir"), child=True)
+P6_SAMOSIR = cast.Stance(SAMOSIR, 486, 442 - P6_SAMOSIR.head_y, P6_SAMOSIR.height, child=True)
 
 
 def p6_samosir_body(c):
-    s = SAMOSIR
-    cast.lap(c, s, 500, 200, 124, 32)
-    cast.shirt(c, s, 452, 210, 100, 182, r=34)
-    cast.arm(c, s, (466, 366), (420, 389), width=20, with_hand=False)   # the upper arm; the forearm moves
-    cast.bust(c, s, 486, 392, 442, 42, mood="happy", mouth=False, look=-1)
+    st = P6_SAMOSIR
+    cast.lap(c, SAMOSIR, st.cx + 8, st.hip_y - 4, st.shirt_w * 1.25, st.height * 0.09)
+    cast.shirt(c, SAMOSIR, st.cx - st.shirt_w / 2, st.hip_y, st.shirt_w, st.neck_y - st.hip_y, r=st.shirt_w * 0.3)
+    cast.arm(c, SAMOSIR, st.shoulder(-1), (420, 389), width=st.limb_w, with_hand=False)  # the upper arm
+    cast.bust(c, SAMOSIR, st.cx, st.neck_y, st.head_y, st.r, mood="happy", mouth=False, look=-1)
 
 
 def p6_mouth(c):
-    c.ellipse(486, 424, 12, 8, cast.LIPS, outline=darker(cast.LIPS, 0.8), width=2)
+    r = P6_SAMOSIR.r
+    c.ellipse(486, 424, r * 0.3, r * 0.2, cast.LIPS, outline=darker(cast.LIPS, 0.8), width=2)
 
 
 def p6_chicken(c):
-    fitted(c, things.drumstick, 452, 436, h=48, rot=25, flip=True)
+    # a ball of rice at his mouth, below his eye
+    x, y, r = 450, 418, 12
+    c.circle(x, y, r, (252, 250, 244), outline=(200, 196, 184), width=2)
+    for dx, dy in ((-5, 3), (3, 6), (5, -3), (-2, -5)):
+        c.ellipse(x + dx, y + dy, 2.4, 1.4, (226, 222, 208))
 
 
 def p6_hand_r(c):
-    cast.arm(c, SAMOSIR, (420, 389), (452, 420), width=20, sleeve=0)
+    cast.arm(c, SAMOSIR, (420, 389), (446, 410), width=P6_SAMOSIR.limb_w, sleeve=0)
+
+
+def rice_parcel(c, x, y, w):
+    """Rice in an opened banana-leaf parcel, `w` wide, centred at (x, y)."""
+    leaf = (90, 160, 80)
+    c.poly([(x - w / 2, y + w * 0.1), (x - w * 0.3, y - w * 0.28), (x + w * 0.3, y - w * 0.28),
+            (x + w / 2, y + w * 0.1)], leaf, outline=darker(leaf, 0.75), width=2)
+    c.ellipse(x, y + w * 0.06, w * 0.34, w * 0.16, (252, 250, 244), outline=(210, 206, 194), width=1)
+    c.line([(x - w * 0.3, y - w * 0.2), (x + w * 0.3, y - w * 0.2)], darker(leaf, 0.8), 2)
 
 
 def p6_hand_l(c):
-    cast.arm(c, SAMOSIR, (548, 340), (520, 360), width=20)
-    fitted(c, things.tiffin, 528, 345, h=40)       # the lunch
+    st = P6_SAMOSIR
+    hand = (522, 342)
+    cast.arm(c, SAMOSIR, (st.shoulder(1)[0], 370), hand, width=st.limb_w, sleeve=0.3)
+    rice_parcel(c, hand[0] + 4, hand[1] + 8, world.tall(6, "field", "rice parcel"))
 
 
 def p6_boat(c):
@@ -865,9 +1047,9 @@ def page6():
         Spr(g("Background"), (512, 384), p6_background, size=(1024, 768), opaque=True),
         Spr(g("Ikan"), (412, 304), lambda c: cast.fish(c, 411, 304, 70, angle=30, flip=True)),
         Spr(g("AirSawah"), (346, 288), p6_water),
-        Spr(g("BayanganApel"), (624, 239), shadow_at(624, 239)),
-        Spr(g("BayanganTulang"), (696, 259), shadow_at(696, 259, 38)),
-        Spr(g("Apel"), (624, 239), at(things.apple, 626, 236, h=52, w=56)),
+        Spr(g("BayanganApel"), (624, 239), shadow_at(622, 245, 14, 5)),
+        Spr(g("BayanganTulang"), (696, 259), shadow_at(696, 262, 18, 5)),
+        Spr(g("Apel"), (624, 239), at(things.apple, 626, 236, h=world.tall(6, "field", "apple"))),
         Spr(g("ItikBadan"), (812, 380), p6_duck_body),
         Spr(g("ItikKepala"), (792, 405), p6_duck_head, anchor=(0.5, 0.1)),
         Spr(g("SamosirBadan"), (500, 302), p6_samosir_body),
@@ -875,8 +1057,8 @@ def page6():
         Spr(g("SamosirMulut"), (478, 428), p6_mouth),
         Spr(g("SamosirTanganKanan"), (416, 389), p6_hand_r, anchor=(0.1, 0.8)),
         Spr(g("SamosirTanganKiri"), (526, 355), p6_hand_l),
-        Spr(g("Tulang"), (696, 259), at(things.bone, 702, 260, h=44, w=70)),
-        Spr(g("Kodok"), (932, 163), in_box(animals.frog, (880, 108, 100, 100), fill=0.85)),
+        Spr(g("Tulang"), (696, 259), at(things.bone, 700, 258, h=world.tall(6, "field", "bone"))),
+        Spr(g("Kodok"), (932, 163), on_ground(animals.frog, 930, 122, world.tall(6, "near", "frog"))),
         Spr(g("KapalKulitJeruk"), (312, 213), p6_boat),
     ]
 
@@ -914,27 +1096,37 @@ def p7_pinwheel(c):
     c.circle(60, 285, 5, WHITE)
 
 
+# Paruk stands over his son, the arm he will raise hanging from its shoulder, where it turns.
+P7_PARUK = cast.stance_from_shoulder(PARUK, (222, 440), -1, world.tall(7, "field", "Paruk"))
+# Samosir sits crying in the grass, one hand at his eyes.
+P7_SAMOSIR = cast.Stance(SAMOSIR, 700, 0, world.tall(7, "field", "Samosir"), child=True)
+P7_SAMOSIR = cast.Stance(SAMOSIR, 700, 118 - (P7_SAMOSIR.hip_y - P7_SAMOSIR.feet), P7_SAMOSIR.height, child=True)
+
+
 def p7_paruk_body(c):
-    cast.legs(c, PARUK, 293, 60, 150, 22, width=30)
-    cast.shirt(c, PARUK, 238, 200, 110, 262, r=38)
-    cast.arm(c, PARUK, (332, 440), (350, 330), width=24)
-    cast.bust(c, PARUK, 293, 462, 512, 44, mood="angry", look=1)
+    st = P7_PARUK
+    cast.posed_arm(c, st, 1, st.reach(1, 284, 0.92))
+    cast.standing(c, st, mood="angry", look=1)
 
 
 def p7_paruk_arm(c):
-    cast.arm(c, PARUK, (226, 440), (256, 330), width=26)
+    st = P7_PARUK
+    cast.posed_arm(c, st, -1, st.reach(-1, 273, 0.9))
 
 
 def p7_samosir_body(c):
-    s = SAMOSIR
-    cast.lap(c, s, 696, 100, 190, 34)
-    cast.shirt(c, s, 632, 110, 128, 160, r=40)
-    cast.bust(c, s, 696, 270, 306, 42, mood="cry", look=-1)
-    cast.arm(c, s, (748, 240), (810, 180), width=22)
+    st = P7_SAMOSIR
+    cast.lap(c, SAMOSIR, st.cx, st.hip_y - 10, st.shirt_w * 1.55, st.height * 0.1)
+    cast.shirt(c, SAMOSIR, st.cx - st.shirt_w / 2, st.hip_y - 6, st.shirt_w, st.neck_y - st.hip_y + 6,
+               r=st.shirt_w * 0.3)
+    cast.bust(c, SAMOSIR, st.cx, st.neck_y, st.head_y, st.r, mood="cry", look=-1)
+    cast.posed_arm(c, st, 1, (st.cx + st.shirt_w * 0.95, st.hip_y + 6))        # leaning on one hand
 
 
 def p7_samosir_arm(c):
-    cast.arm(c, SAMOSIR, (650, 230), (662, 296), width=22)
+    st = P7_SAMOSIR
+    sx, sy = st.shoulder(-1)
+    cast.arm(c, SAMOSIR, (max(sx, 622), sy), (st.cx - st.r * 0.42, st.head_y - st.r * 0.05), width=st.limb_w)
 
 
 def p7_ground(c):
@@ -948,14 +1140,14 @@ def p7_grass(c):
 
 
 def p7_lunchbox(c):
-    fitted(c, things.tiffin, 947, 137, w=80, h=132)
+    on_ground(things.tiffin, 947, 62, world.tall(7, "field", "tiffin"))(c)
 
 
 def p7_beetle_frames():
     frames = []
     for k in range(2):
         c = Canvas(0, 0, 114, 102)
-        fitted(c, animals.beetle, 57, 51, h=84, rot=(6 if k else -6), flip=True)
+        fitted(c, animals.beetle, 57, 51, h=world.tall(7, "sky", "beetle"), rot=(6 if k else -6), flip=True)
         frames.append(c.sprite((57, 51), size=(114, 102)))
     return frame_strip(frames, 2)
 
@@ -971,9 +1163,9 @@ def page7():
         sprites.append(Spr(g("Burung10"), p, build=p7_bird_frames if i == 0 else None,
                            frame=(0 if f == "L" else 38, 0, 38, 48)))
     sprites += [
-        Spr(g("Sapi"), (342, 108), in_box(animals.cow, (350, 74, 150, 110), flip=True)),
+        Spr(g("Sapi"), (342, 108), on_ground(animals.cow, 412, 46, world.tall(7, "back", "calf"), flip=True)),
         Spr(g("Kitiran"), (60, 285), p7_pinwheel),
-        Spr(g("Gubug"), (130, 159), at(things.hut, 130, 165, h=210)),
+        Spr(g("Gubug"), (130, 159), on_ground(things.hut, 130, world.ground(7, "far"), world.tall(7, "far", "hut"))),
         Spr(g("ParukBadan"), (286, 291), p7_paruk_body),
         Spr(g("ParukTangan"), (217, 440), p7_paruk_arm, anchor=(0.2, 0.9)),
         Spr(g("SamosirBadan"), (693, 197), p7_samosir_body),
@@ -1008,22 +1200,30 @@ def p8_background2(c):
         c.circle(dx, dy, r, darker(GREEN, 0.9))
 
 
+# The mother stands with her hand on her son's head; her forearm turns about the elbow,
+# his arm about its shoulder.
+P8_MOTHER = cast.Stance(WIFE, 306, world.ground(8, "yard"), world.tall(8, "yard", "wife"))
+P8_SAMOSIR = cast.Stance(SAMOSIR, 382, world.ground(8, "yard"), world.tall(8, "yard", "Samosir"), child=True)
+P8_ELBOW = (308, 340)
+
+
 def p8_mother_and_son(c):
-    w, s = WIFE, SAMOSIR
-    cast.skirt(c, w, 305, 114, 110, 350, 70)
-    cast.shirt(c, w, 264, 330, 82, 100, r=26)
-    cast.bust(c, w, 305, 430, 462, 30, mood="worried", look=1)
-    cast.legs(c, s, 392, 114, 80, 13, width=20)
-    cast.shirt(c, s, 350, 190, 86, 130, r=28)
-    cast.bust(c, s, 393, 320, 354, 30, mood="sad", look=-1)
+    m, s = P8_MOTHER, P8_SAMOSIR
+    cast.standing(c, m, mood="worried", look=1)
+    cast.arm(c, WIFE, m.shoulder(1), P8_ELBOW, width=m.limb_w, with_hand=False)
+    cast.standing(c, s, mood="sad", look=-1)
+    cast.posed_arm(c, s, 1, s.reach(1, 276, 0.85))
 
 
 def p8_mother_hand(c):
-    cast.arm(c, WIFE, (312, 344), (368, 380), width=18)     # her hand on Samosir's head
+    # raised just above his hair; the forearm's turn brings the hand down onto his head
+    s = P8_SAMOSIR
+    cast.arm(c, WIFE, P8_ELBOW, (s.cx - s.r * 0.7, s.feet + s.height + 10), width=P8_MOTHER.limb_w, sleeve=0)
 
 
 def p8_samosir_hand(c):
-    cast.arm(c, SAMOSIR, (366, 318), (338, 280), width=18)
+    s = P8_SAMOSIR
+    cast.posed_arm(c, s, -1, (s.cx - s.shirt_w * 0.55, s.hip_y + s.height * 0.02))
 
 
 def p8_foreground2(c):
@@ -1047,7 +1247,8 @@ def p8_swing(c):
 
 
 def fly(x, y):
-    return at(animals.fly, x, y, h=28)
+    # the flies buzz close to the reader, so they show larger than their size in the yard
+    return at(animals.fly, x, y, h=world.tall(8, "buzzing", "fly"))
 
 
 def p8_hibiscus(c):
@@ -1093,15 +1294,41 @@ def p9_background1(c):
     c.line([(840, 720), (800, 650), (830, 640), (790, 560)], (255, 240, 150), 6)   # lightning
 
 
+P9_HILL = (470, 382)     # the top of the hill that becomes the island, where Samosir stands
+
+
+def p9_hill(c):
+    x, top = P9_HILL
+    # a broad hill with a rounded top, rising out of the valley
+    pts = [(x - 330 + 660 * i / 40, top - 260 * (abs(i - 20) / 20) ** 1.7) for i in range(41)]
+    c.poly([(x - 330, -100)] + pts + [(x + 330, -100)], (140, 190, 110))
+    c.poly([(x - 120, top - 70)] + [(x - 120 + 240 * i / 16, top - 6 - 60 * (abs(i - 8) / 8) ** 1.7)
+                                    for i in range(17)] + [(x + 120, top - 70)], lighter((140, 190, 110), 0.15))
+    for dx in (-80, 122):                # two small trees on its slopes, clear of the resting birds
+        tx = x + dx
+        ty = top - 260 * (abs(dx) / 330) ** 1.7 - 4
+        c.rrect(tx - 3, ty, 6, 22, 2, WOOD_DARK)
+        c.circle(tx, ty + 26, 12, darker(GREEN, 0.85))
+
+
+def p9_samosir(c):
+    """Samosir safe on the hilltop, small in the distance, his arms up to call his mother."""
+    x, top = P9_HILL
+    st = cast.Stance(SAMOSIR, x, top, world.tall(9, "hill", "Samosir"), child=True)
+    for side in (-1, 1):
+        cast.posed_arm(c, st, side, st.reach(side, 90 - side * 35, 0.9))
+    cast.standing(c, st, mood="sad")
+
+
 def p9_background2(c):
-    c.hill(512, 500, 520, (140, 190, 110), depth=600)        # the hill that becomes the island
-    # Samosir safe on the top, small in the distance
-    cast.legs(c, SAMOSIR, 512, 500, 12, 4, width=6)
-    cast.shirt(c, SAMOSIR, 504, 510, 16, 18, r=5)
-    cast.bust(c, SAMOSIR, 512, 528, 536, 9, mood="sad")
+    # the far side of the valley, a line of low hills behind the others
+    c.poly([(-10, 200)] + [(x, 300 + 14 * math.sin(x / 90 + 1)) for x in range(-10, 1050, 30)] + [(1040, 200)],
+           HILL_FAR)
     c.hill(100, 330, 600, HILL)
     c.hill(930, 320, 600, HILL)
     ground_strip(c, 226, (150, 190, 120), seed=1, wave=9)      # the valley floor, meeting the hills along a swell
+    p9_hill(c)
+    p9_samosir(c)
 
 
 CLOUDS9 = {1: (145, 506, 180), 2: (477, 581, 220), 3: (802, 594, 200), 4: (712, 450, 170), 6: (280, 410, 170)}
@@ -1130,11 +1357,60 @@ def p9_fish(c):
     cast.fish(c, 707, 159, 150, flip=True)
 
 
+# The water's motions on the page: built with its centre at P9_WATER_START, it climbs by
+# the steps of P9_RISE (rise, seconds) while it rocks by P9_ROCKING for as long as the page shows.
+P9_WATER_START = (512, -146)
+P9_RISE = [(100, 2.0), (-32, 1.0)] * 4 + [(68, 1.8)]
+P9_ROCKING = [(-18, 2.0), (18, 2.0)]
+P9_WATER_REST = (512, P9_WATER_START[1] + sum(d for d, _ in P9_RISE))
+P9_SURFACE = 124         # the surface's mean height above the picture's centre
+P9_WAVE = 6
+
+
 def p9_water(c):
-    # translucent flood water; its surface sits at about y 385 once risen
-    c.rect(-40, -20, 1100, 400, (90, 150, 210, 120))
-    pts = [(x, 380 + 8 * math.sin(x / 35)) for x in range(-40, 1070, 20)]
-    c.line(pts, (200, 230, 250, 200), 8)
+    """Deep flood water, drawn where its centre is highest: clear and light under its surface,
+    darker with depth; the hills it has drowned show through it."""
+    x, y = P9_WATER_REST
+    top = y + P9_SURFACE
+    surface = [(sx, top + P9_WAVE * math.sin(sx / 38) * 0.7 + P9_WAVE * 0.3 * math.sin(sx / 13))
+               for sx in range(-40, 1071, 10)]
+    bottom = y - 212
+    bands = 16
+    for k in range(bands):
+        # each band covers the water from its own depth down, so the colour deepens towards the bottom
+        t = k / (bands - 1)
+        d = (top - bottom) * 0.8 * k / bands
+        col = (int(80 - 44 * t), int(150 - 66 * t), int(212 - 56 * t), int(120 + 60 * t))
+        pts = [(sx, sy - d) for sx, sy in surface]
+        c.poly([(-40, bottom)] + pts + [(1070, bottom)], col)
+    c.line(surface, (214, 236, 250, 230), 4)
+    rnd = random.Random(9)
+    for _ in range(26):                 # ripples on the surface and glints in the water below it
+        rx = rnd.uniform(-20, 1050)
+        ry = top - rnd.uniform(10, 150)
+        w = rnd.uniform(14, 34)
+        c.line([(rx - w, ry), (rx, ry + 3), (rx + w, ry)], (190, 225, 248, 150), 3)
+
+
+def p9_water_centre(t):
+    """The water picture's centre (y, design units) t seconds after the page opens, from its motions."""
+    y = P9_WATER_START[1]
+    for steps, looping in ((P9_RISE, False), (P9_ROCKING, True)):
+        left = t
+        while left > 0:
+            for dy, secs in steps:
+                y += dy * min(left, secs) / secs
+                left -= secs
+                if left <= 0:
+                    break
+            if not looping:
+                break
+    return y
+
+
+def p9_water_surface(t):
+    """The highest point of the water's surface t seconds after the page opens."""
+    return p9_water_centre(t) + P9_SURFACE + P9_WAVE + 2
 
 
 def bird9(x, y):
@@ -1174,9 +1450,9 @@ def page9():
         Spr(g("BungaKelopak"), (101, 121), at(things.lotus, 101, 128, h=56)),
     ]
     sprites += [Spr(g("Burung%d" % i), p, bird9(*p)) for i, p in BIRDS9.items()]
-    sprites += [Spr(g("Ikan"), (707, 159), p9_fish), Spr(g("Air"), (512, 185), p9_water, size=(1100, 420))]
+    sprites += [Spr(g("Ikan"), (707, 159), p9_fish), Spr(g("Air"), P9_WATER_REST, p9_water, size=(1100, 420))]
     return sprites
 
 
 # Sprites drawn at their resting place start elsewhere when the page is built.
-BUILT_AT = {G(9, "Belut"): (-154, 152), G(9, "Ikan"): (1174, 159), G(9, "Air"): (512, -146)}
+BUILT_AT = {G(9, "Belut"): (-154, 152), G(9, "Ikan"): (1174, 159), G(9, "Air"): P9_WATER_START}

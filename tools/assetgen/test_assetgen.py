@@ -177,6 +177,59 @@ class FontTest(unittest.TestCase):
                 for sign in ("NotoColorEmoji", "embedded_color"):
                     self.assertNotIn(sign, text, module)
 
+class WorldScaleTest(unittest.TestCase):
+    def test_each_figure_is_its_world_height_times_its_page_scale(self):
+        # Measured from the drawn alpha of the figure's sprites laid out as the page shows them.
+        from assetgen import load_all, sheet, world
+        load_all()
+        for page, prefix, who, plane in world.FIGURES:
+            drawn = sheet._figure(page, prefix, fresh=True).height
+            want = world.tall(page, plane, who)
+            self.assertLessEqual(abs(drawn - want), 2.5, (page, prefix, who, drawn, want))
+
+    def test_children_are_smaller_than_the_adults_of_their_page(self):
+        from assetgen import world
+        adults, children = {"Paruk", "wife"}, {"Samosir", "village child"}
+        for page in world.DEPTH:
+            rows = [(who, world.tall(page, plane, who)) for who, p, plane, _ in world.PLACES if p == page]
+            for a, ha in rows:
+                for k, hk in rows:
+                    if a in adults and k in children:
+                        self.assertLess(hk, ha, (page, a, k))
+
+
+class FloodTest(unittest.TestCase):
+    def test_the_water_stays_below_the_sky_while_it_rises_and_rocks(self):
+        from assetgen import story
+        air = Image.open(io.BytesIO(core.build(story.G(9, "Air")))).convert("RGBA")
+        # the water picture's highest drawn pixel above its centre, in design units
+        top_row = air.getchannel("A").getbbox()[1]
+        above_centre = air.height / 2 - top_row
+        lowest_sky = None
+        for name in core.names():
+            if not name.startswith("gfx/SceneRead9/") or not ("Burung" in name or "Awan" in name):
+                continue
+            spr = next(s for s in story.PAGES[9].sprites if s.image == name)
+            img = Image.open(io.BytesIO(core.build(name))).convert("RGBA")
+            bottom_row = img.getchannel("A").getbbox()[3]
+            bottom = spr.pos[1] - img.height / 2 + (img.height - bottom_row)
+            lowest_sky = bottom if lowest_sky is None else min(lowest_sky, bottom)
+        # every tenth of a second through the rise and three rockings after it
+        rise = sum(secs for _, secs in story.P9_RISE)
+        highest = max(story.p9_water_centre(t / 10) for t in range(int((rise + 12) * 10)))
+        self.assertAlmostEqual(highest, story.P9_WATER_REST[1], delta=0.5)
+        self.assertLess(highest + above_centre, lowest_sky - 2, (highest, above_centre, lowest_sky))
+
+    def test_samosir_stands_whole_on_the_hill_above_the_water(self):
+        from assetgen import story, world
+        c = Canvas(0, 0, 1024, 768)
+        story.p9_samosir(c)
+        x0, top, x1, bottom = c.image().getchannel("A").getbbox()
+        self.assertLessEqual(abs((bottom - top) - world.tall(9, "hill", "Samosir")), 2.5)
+        self.assertLessEqual(abs((768 - bottom) - story.P9_HILL[1]), 2)
+        self.assertLess(768 - top, 520)                 # the top edge of the picture he is drawn in
+        self.assertGreater(story.P9_HILL[1] - 20, story.p9_water_surface(60))   # 60 s: at the top of a rocking
+
 
 class PngTest(unittest.TestCase):
     def test_png_modes_and_repeatability(self):
