@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/GlobalVar.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -292,7 +294,7 @@ TEST_F(Game02Test, LeavingJustBeforeTheEndLeavesOnceAndOnlyToWhereItWent) {
 
 TEST_F(Game02Test, LargePicturesAreScaledToFitAndSmallOnesKeepTheirSize) {
     // Every picture of this asset folder is 500 x 300.
-    auto root = std::filesystem::temp_directory_path() / "pb-game02-pictures";
+    auto root = std::filesystem::temp_directory_path() / ("pb-game02-pictures-" + std::to_string(getpid()));
     std::filesystem::create_directories(root / "gfx/SceneGame01");
     for (int q = 1; q <= 9; ++q)
         ASSERT_TRUE(kite::writePng((root / ("gfx/SceneGame01/Stiker" + std::to_string(q) + ".png")).string(), 500, 300,

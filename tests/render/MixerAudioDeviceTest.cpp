@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/backend/sdl/MixerAudioDevice.h"
 
@@ -23,7 +26,7 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         device = std::make_unique<MixerAudioDevice>();
-        corrupt = (std::filesystem::temp_directory_path() / "pb-corrupt.mp3").string();
+        corrupt = (std::filesystem::temp_directory_path() / ("pb-corrupt-" + std::to_string(getpid()) + ".mp3")).string();
         std::ofstream(corrupt) << "this is not a sound";
     }
     void TearDown() override {
@@ -89,7 +92,9 @@ TEST_F(MixerAudioDeviceTest, EffectsStopByIdAndAllTogether) {
 // SDL's disk driver writes what the device would play to a file: the
 // engine's mix, sample for sample (a steady level passes the limiter as it is).
 TEST(MixerAudioDeviceOutput, TheDevicePlaysTheEnginesMix) {
-    const std::string out = (std::filesystem::temp_directory_path() / "pb-device-out.raw").string();
+    // One file per process: two builds' tests may run at once.
+    const std::string out =
+        (std::filesystem::temp_directory_path() / ("pb-device-out-" + std::to_string(getpid()) + ".raw")).string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     {

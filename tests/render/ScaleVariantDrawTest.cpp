@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/core/Scene.h"
 #include "engine/resources/PngImage.h"
 #include "render/RenderFixture.h"
@@ -46,7 +48,7 @@ class ScaleVariantDrawTest : public RenderFixture {
 protected:
     void SetUp() override {
         RenderFixture::SetUp();
-        dir = fs::temp_directory_path() / "pb-scale-variant-draw";
+        dir = fs::temp_directory_path() / ("pb-scale-variant-draw-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "gfx");
         fs::create_directories(dir / "gfx@2x");
