@@ -1,0 +1,1 @@
+package android.content; public abstract class ContentResolver { public final void registerContentObserver(android.net.Uri u, boolean d, android.database.ContentObserver o){} public final void unregisterContentObserver(android.database.ContentObserver o){} }

@@ -1,0 +1,1 @@
+package android.content; public class Intent { public static final String ACTION_VIEW="v", ACTION_SENDTO="s", EXTRA_SUBJECT="e"; public Intent(String a, android.net.Uri u){} public Intent putExtra(String k, String v){return this;} public android.net.Uri getData(){return null;} }

@@ -1,0 +1,1 @@
+package android.media; public class AudioManager { public static final int STREAM_MUSIC=3; public int getStreamMaxVolume(int s){return 15;} public int getStreamVolume(int s){return 0;} public void setStreamVolume(int s,int i,int f){} }

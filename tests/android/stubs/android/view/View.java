@@ -1,0 +1,1 @@
+package android.view; public class View { public View(android.content.Context c){} public boolean onTouchEvent(MotionEvent e){return false;} public boolean performClick(){return false;} public void setKeepScreenOn(boolean k){} }

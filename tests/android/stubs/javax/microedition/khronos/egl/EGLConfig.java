@@ -1,0 +1,1 @@
+package javax.microedition.khronos.egl; public abstract class EGLConfig {}

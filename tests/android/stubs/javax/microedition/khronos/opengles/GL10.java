@@ -1,0 +1,1 @@
+package javax.microedition.khronos.opengles; public interface GL10 {}
