@@ -49,10 +49,10 @@ android {
     }
 
     androidResources {
-        // Stored, not deflated: the native asset source maps pictures and
-        // fonts straight from the package (AAsset_getBuffer) and the sound
-        // decoder can read a sound through its file descriptor
-        // (AAsset_openFileDescriptor), which a compressed entry has none of.
+        // Stored, not deflated, so that the native side can map an asset
+        // straight from the package (AAsset_getBuffer) and open a sound by
+        // its file descriptor (AAsset_openFileDescriptor), which a compressed
+        // entry does not have. PNG and MP3 are stored by default; fonts not.
         noCompress += listOf("png", "mp3", "ttf", "TTF")
     }
 
