@@ -108,3 +108,11 @@ foreach(entry IN LISTS _pb_jni_cases)
                        ENVIRONMENT "${_pb_java_env}"
                        TIMEOUT 120)
 endforeach()
+
+# The Android app's Java side (ports/android): its native methods match the
+# library's exports, and its renderer, compiled against stand-ins of the
+# Android classes, drives the real library from the right callbacks.
+add_test(NAME android.native-names COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/android/test_native_names.py)
+add_test(NAME android.renderer
+         COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/android/test_android_renderer.py ${CMAKE_BINARY_DIR})
+set_tests_properties(android.renderer PROPERTIES ENVIRONMENT "${_pb_java_env}" TIMEOUT 120)
