@@ -915,35 +915,66 @@ def page5():
 P6_BANK = [(392, 262), (1040, 268), (1040, 196), (420, 200)]      # the bank's top: back edge, then front edge
 P6_PLOT = [(52, -20), (52, 334), (404, 334), (408, 262), (420, 200), (440, -20)]     # the water on its left
 PADDY = (150, 196, 210)
+HAZE = (178, 214, 222)           # the far plots under the hills, seen through the air
 BANK = (176, 160, 104)
+RICE = (104, 168, 76)
+RICE_HEIGHT = 14                  # young rice a few weeks after planting, centimetres above the water
+P6_HORIZON = 600                  # where the field's plots would meet, behind the hills
 
 
-def rice_rows(c, x0, x1, y0, y1, step_y=26, seed=0):
-    """Rows of young rice standing in water, smaller towards the back."""
+def p6_distance(y):
+    """How far from the reader a point of the field at height y on the page is (the bank at 230 is 1)."""
+    g = world.ground(6, "field")
+    return (P6_HORIZON - g) / (P6_HORIZON - y)
+
+
+def _blend(a, b, t):
+    return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
+
+
+def rice_rows(c, x0, x1, y0, y1, seed=0, skip=0.12):
+    """Rows of young rice standing in water from y0 up to y1, drawn to their distance: nearer rows
+    larger and further apart, far ones small, close and fading into the haze; the planting is by
+    hand, so the rows wander a little and leave gaps."""
     rnd = random.Random(seed)
+    s = world.DEPTH[6].scale
     y = y0
     while y < y1:
-        k = 1 - 0.55 * (y - y0) / max(1, y1 - y0)
-        x = x0 + rnd.uniform(0, 30 * k)
+        d = p6_distance(y)
+        h = RICE_HEIGHT * s / d
+        fade = min(0.85, max(0.0, (d - 1.05) / 1.1))
+        leaf, mid = _blend(RICE, HAZE, fade), _blend(lighter(RICE, 0.12), HAZE, fade)
+        ripple = _blend((196, 226, 238), HAZE, fade)
+        w = max(1.5, h * 0.13)
+        x = x0 + rnd.uniform(0, h * 1.6)
         while x < x1:
-            h = 20 * k
-            c.line([(x - 5 * k, y), (x - 7 * k, y + h * 0.8)], (96, 160, 70), max(2, 3 * k))
-            c.line([(x, y), (x + 1, y + h)], (110, 176, 80), max(2, 3 * k))
-            c.line([(x + 5 * k, y), (x + 8 * k, y + h * 0.8)], (96, 160, 70), max(2, 3 * k))
-            c.line([(x - 8 * k, y - 2), (x + 8 * k, y - 2)], (190, 222, 236), 2)       # its ripple
-            x += 56 * k
-        y += step_y * k
+            if rnd.random() > skip + 0.2 * fade:
+                k = h * rnd.uniform(0.8, 1.15)
+                yy = y + rnd.uniform(-0.08, 0.08) * h
+                lean = rnd.uniform(-0.12, 0.12) * k
+                c.line([(x - 0.3 * k, yy - 0.04 * k), (x + 0.3 * k, yy - 0.04 * k)], ripple, max(1.5, w * 0.7))
+                for dx, top, reach, col in ((-0.12, 0.62, -0.5, leaf), (0.12, 0.58, 0.52, leaf),
+                                            (-0.05, 0.9, -0.2, mid), (0.05, 0.86, 0.24, mid), (0, 1, 0.02, mid)):
+                    c.line([(x + dx * k, yy), (x + (dx + reach * 0.5) * k + lean, yy + top * k * 0.6),
+                            (x + reach * k + lean, yy + top * k)], col, w)
+            x += h * rnd.uniform(1.5, 2.4)
+        y += h * rnd.uniform(0.75, 1.0)
 
 
 def p6_background(c):
     kit.sky(c)
     c.hill(300, 500, 1000, HILL_FAR)
     c.hill(850, 520, 900, HILL_FAR)
-    c.rect(-10, -10, 1044, 452, PADDY)
-    rice_rows(c, -10, 1040, 280, 440, step_y=30, seed=1)
-    for y in (334, 378, 418):                          # the far banks between the plots
-        c.line([(-10, y), (1040, y + 4)], BANK, 5)
-    rice_rows(c, 440, 1040, 10, 190, step_y=44, seed=2)
+    c.gradient(-10, 262, 1044, 182, HAZE, PADDY)
+    c.rect(-10, -10, 1044, 274, PADDY)
+    rice_rows(c, -10, 1040, 268, 440, seed=1)
+    # the low banks between the far plots, thinner and paler further back
+    for y0, y1 in ((334, 330), (384, 388), (420, 418)):
+        fade = min(0.85, (p6_distance(y0) - 1.05) / 1.1)
+        c.line([(-10, y0), (500, (y0 + y1) / 2 + 2), (1040, y1)], _blend(BANK, HAZE, fade),
+               max(2, 7 / p6_distance(y0)))
+    c.poly([(405, 334), (409, 262), (420, 262), (415, 334)], _blend(BANK, HAZE, 0.2))   # the plot's far right
+    rice_rows(c, 440, 1040, -20, 190, seed=2)
     c.poly(P6_BANK, BANK)
     c.poly([(30, -20), (30, 334), (52, 334), (52, -20)], BANK)       # the bank along the plot's far left
     c.line([P6_BANK[3], P6_BANK[2]], darker(BANK, 0.8), 4)
@@ -953,7 +984,7 @@ def p6_background(c):
 
 def p6_water(c):
     c.poly(P6_PLOT, (110, 170, 214, 150))
-    rice_rows(c, 60, 400, 20, 300, step_y=52, seed=3)
+    rice_rows(c, 60, 400, -20, 250, seed=3, skip=0.3)
     for y in range(30, 250, 46):                       # light on the still water
         c.line([(20, y + 8), (90, y + 10)], (220, 240, 250, 170), 3)
 
@@ -990,7 +1021,8 @@ P6_SAMOSIR = cast.Stance(SAMOSIR, 486, 442 - P6_SAMOSIR.head_y, P6_SAMOSIR.heigh
 
 def p6_samosir_body(c):
     st = P6_SAMOSIR
-    cast.lap(c, SAMOSIR, st.cx + 8, st.hip_y - 4, st.shirt_w * 1.25, st.height * 0.09)
+    # crossed legs as wide as the picture the page keeps for him (436 to 563)
+    cast.lap(c, SAMOSIR, st.cx + 13, st.hip_y - 4, 116, st.height * 0.09)
     cast.shirt(c, SAMOSIR, st.cx - st.shirt_w / 2, st.hip_y, st.shirt_w, st.neck_y - st.hip_y, r=st.shirt_w * 0.3)
     cast.arm(c, SAMOSIR, st.shoulder(-1), (420, 389), width=st.limb_w, with_hand=False)  # the upper arm
     cast.bust(c, SAMOSIR, st.cx, st.neck_y, st.head_y, st.r, mood="happy", mouth=False, look=-1)
@@ -1045,7 +1077,7 @@ def page6():
     g = lambda n: G(6, n)
     return [
         Spr(g("Background"), (512, 384), p6_background, size=(1024, 768), opaque=True),
-        Spr(g("Ikan"), (412, 304), lambda c: cast.fish(c, 411, 304, 70, angle=30, flip=True)),
+        Spr(g("Ikan"), (412, 304), lambda c: cast.fish(c, 394, 296, 50, angle=32, flip=True)),
         Spr(g("AirSawah"), (346, 288), p6_water),
         Spr(g("BayanganApel"), (624, 239), shadow_at(622, 245, 14, 5)),
         Spr(g("BayanganTulang"), (696, 259), shadow_at(696, 262, 18, 5)),
