@@ -290,50 +290,70 @@ def p2_beetle_frames():
     return frame_strip(frames, 2)
 
 
-# Paruk stands on the bank holding his catch up high, well clear of his head: the fish
-# hangs from the rod's tip by the line in its mouth, the point it swings about; he lifts
-# the rod in his left hand and steadies the fish with his right.
-P2_ROD_TIP = (500, 644)
-P2_MOUTH = (500, 566)
+# Paruk stands on the bank showing his catch: he holds the rod up in his left hand, the
+# fish dangling from its tip by the line in its mouth, the point it swings about, beside
+# and above his head; his right arm reaches up, elbow out, to take hold of its tail.
+P2_FISH = 100                     # a big one, longer than the river's usual fish
+P2_ROD_TIP = (522, 628)
+P2_MOUTH = (522, 566)
 P2_PARUK = cast.Stance(PARUK, 571, world.ground(2, "bank"), world.tall(2, "bank", "Paruk"))
-P2_ROD_HAND = (588, 488)
+P2_ROD_HAND = (593, 458)
+
+
+P2_ELBOW, P2_HAND = (498, 404), (514, 456)
+
+
+def _p2_arm_roots():
+    """Where each raised arm leaves the shirt, and the point it heads for."""
+    sx, sy = P2_PARUK.shoulder(-1)
+    rx, ry = P2_PARUK.shoulder(1)
+    return [((sx + 6, sy + 12), P2_ELBOW), ((rx, ry + 8), P2_ROD_HAND)]
 
 
 def p2_paruk_body(c):
+    # the sleeves' first stretch, under the shirt's shoulders: the arms' own pictures start
+    # a little above the shirt, and these join them to it
+    for (ax, ay), (bx, by) in _p2_arm_roots():
+        k = 24 / math.hypot(bx - ax, by - ay)
+        c.capsule((ax, ay), (ax + (bx - ax) * k, ay + (by - ay) * k), P2_PARUK.limb_w, PARUK.top,
+                  outline=cast.outline(PARUK.top))
     cast.standing(c, P2_PARUK, mood="happy", look=-1)
 
 
 def p2_rod(c):
-    c.line([P2_ROD_HAND, P2_ROD_TIP], WOOD, 7)
+    (hx, hy), (tx, ty) = P2_ROD_HAND, P2_ROD_TIP
+    k = 22 / math.hypot(tx - hx, ty - hy)             # the butt shows a little below his fist
+    c.line([(hx - (tx - hx) * k, hy - (ty - hy) * k), P2_ROD_TIP], WOOD, 6)
     c.line([P2_ROD_TIP, P2_MOUTH], (100, 100, 100), 2)
 
 
 def p2_hand_right(c):
-    # across behind the fish, the hand at its side; the arm's picture ends inside the shirt
-    sx, sy = P2_PARUK.shoulder(-1)
-    cast.arm(c, PARUK, (sx, sy), (462, 438), width=P2_PARUK.limb_w)
+    # up from inside the shirt: the upper arm out to the elbow, the forearm up to the tail
+    root, elbow = _p2_arm_roots()[0]
+    cast.arm(c, PARUK, root, elbow, width=P2_PARUK.limb_w, sleeve=1, with_hand=False)
+    cast.arm(c, PARUK, elbow, P2_HAND, width=P2_PARUK.limb_w, sleeve=0)
 
 
 def p2_hand_left(c):
-    sx, sy = P2_PARUK.shoulder(1)
-    cast.arm(c, PARUK, (sx, sy + 8), P2_ROD_HAND, width=P2_PARUK.limb_w)
+    cast.arm(c, PARUK, _p2_arm_roots()[1][0], P2_ROD_HAND, width=P2_PARUK.limb_w)
 
 
 def p2_fish_body(c):
-    cast.fish(c, P2_MOUTH[0], P2_MOUTH[1] - 85, 170, angle=-90, flip=True)
+    L, H = P2_FISH / 2, P2_FISH * 0.24
+    cast.fish(c, P2_MOUTH[0] + 0.2 * H, P2_MOUTH[1] - 0.92 * L, P2_FISH, angle=-90, flip=True)
 
 
 def p2_fin(front):
-    # two fins standing out from the fish's right side: one behind the body, one in front
+    # two fins low on the fish's right side, swept back towards its tail: one behind the
+    # body, one in front
     def d(c):
         if front:
-            pts = [(532, 470), (574, 452), (568, 478), (534, 486)]
+            pts = [(536, 496), (554, 482), (550, 475), (535, 488)]
         else:
-            pts = [(536, 492), (582, 500), (578, 474), (540, 470)]
+            pts = [(540, 494), (566, 484), (562, 474), (540, 484)]
         c.poly(pts, cast.FISH_FIN, outline=cast.outline(cast.FISH_FIN), width=2)
+        a, b, f, e = pts
         for k in (0.35, 0.7):
-            a, b = pts[0], pts[1]
-            e, f = pts[3], pts[2]
             c.line([(a[0] + (e[0] - a[0]) * k, a[1] + (e[1] - a[1]) * k),
                     (b[0] + (f[0] - b[0]) * k, b[1] + (f[1] - b[1]) * k)], cast.outline(cast.FISH_FIN), 1.5)
     return d
