@@ -1352,10 +1352,18 @@ P9_HILL = (470, 382)     # the top of the hill that becomes the island, where Sa
 def p9_hill(c):
     x, top = P9_HILL
     # a broad hill with a rounded top, rising out of the valley
-    pts = [(x - 330 + 660 * i / 40, top - 260 * (abs(i - 20) / 20) ** 1.7) for i in range(41)]
-    c.poly([(x - 330, -100)] + pts + [(x + 330, -100)], (140, 190, 110))
-    c.poly([(x - 120, top - 70)] + [(x - 120 + 240 * i / 16, top - 6 - 60 * (abs(i - 8) / 8) ** 1.7)
-                                    for i in range(17)] + [(x + 120, top - 70)], lighter((140, 190, 110), 0.15))
+    green = (140, 190, 110)
+
+    def profile(w, drop, dx=0):
+        return [(x + dx - w + 2 * w * i / 40, top - drop - 260 * (abs(i - 20) / 20) ** 1.7) for i in range(41)]
+
+    c.poly([(x - 330, -100)] + profile(330, 0) + [(x + 330, -100)], green)
+    # the light from the upper left: layers a little lighter each, narrower and further down
+    # its left slope, so the hill brightens gently towards the sunny side of its top
+    for k in range(1, 13):
+        w = 330 - 17 * k
+        c.poly([(x - 5 * k - w, -100)] + profile(w, k, -5 * k) + [(x - 5 * k + w, -100)],
+               lighter(green, 0.018 * k))
     for dx in (-80, 122):                # two small trees on its slopes, clear of the resting birds
         tx = x + dx
         ty = top - 260 * (abs(dx) / 330) ** 1.7 - 4
