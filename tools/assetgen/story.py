@@ -939,7 +939,7 @@ HAZE = (178, 214, 222)           # the far plots under the hills, seen through t
 BANK = (176, 160, 104)
 RICE = (104, 168, 76)
 RICE_HEIGHT = 14                  # young rice a few weeks after planting, centimetres above the water
-P6_HORIZON = 600                  # where the field's plots would meet, behind the hills
+P6_HORIZON = 530                  # where the field's plots would meet, behind the hills
 
 
 def p6_distance(y):
