@@ -1483,11 +1483,38 @@ BIRDS9 = {10: (512, 481), 11: (612, 508), 12: (712, 384), 13: (660, 346), 14: (6
           8: (336, 367), 9: (112, 373)}
 
 
-def p9_leaf_sprite(x, y, r):
+# The lake's water plants, deep under the flood: tufts of long ribbon leaves swaying up
+# from the drowned ground, and among them a lotus bud that will not open down there.
+WEED = (84, 152, 110)
+
+
+def p9_weed_sprite(x, y, r, seed):
     def d(c):
-        c.circle(x, y, r, (90, 170, 90), outline=(60, 130, 60), width=2)
-        c.line([(x, y), (x + r * 0.9, y + r * 0.25)], (60, 130, 60), 2)
+        rnd = random.Random(seed)
+        for k in range(4):
+            bx = x + (k - 1.5) * r * 0.28
+            length = r * rnd.uniform(1.4, 1.85)
+            lean = rnd.uniform(-0.25, 0.25) + (k - 1.5) * 0.12
+            phase = rnd.uniform(0, 6.28)
+            pts = [(bx + lean * length * t + r * 0.16 * math.sin(phase + t * 5) * t, y - r * 0.92 + length * t)
+                   for t in (i / 12 for i in range(13))]
+            col = darker(WEED, rnd.uniform(0.85, 1.0))
+            for part, w in ((pts[:9], 1.0), (pts[7:12], 0.7), (pts[10:], 0.4)):     # narrowing to its tip
+                c.line(part, darker(col, 0.75), r * 0.08 + r * 0.16 * w)
+            for part, w in ((pts[:9], 1.0), (pts[7:12], 0.7), (pts[10:], 0.4)):
+                c.line(part, col, r * 0.16 * w)
     return d
+
+
+def p9_bud(c):
+    x, y = 101, 121
+    c.line([(x + 3, y - 34), (x - 2, y - 12), (x, y)], darker(WEED, 0.8), 4)
+    c.poly([(x - 11, y + 2), (x - 8, y + 15), (x, y + 28), (x + 8, y + 15), (x + 11, y + 2), (x, y - 7)],
+           (222, 150, 180), outline=(180, 110, 140), width=2)
+    c.line([(x, y - 4), (x, y + 24)], (200, 126, 158), 2)
+    for s in (-1, 1):                   # the green sepals holding it
+        c.poly([(x, y - 8), (x + s * 11, y + 1), (x + s * 14, y - 5), (x + s * 5, y - 11)], WEED,
+               outline=darker(WEED, 0.75), width=2)
 
 
 @page(9, rects=[(561, 111, 240, 100), (174, 112, 189, 88), (25, 58, 137, 125), (63, 343, 900, 400)])
@@ -1503,11 +1530,11 @@ def page9():
     sprites += [Spr(g("Belut"), (-154, 152), p9_eel), ]
     sprites[-1].pos = (212, 152)
     sprites += [
-        Spr(g("BungaDaun1"), (61, 125), p9_leaf_sprite(61, 125, 30)),
-        Spr(g("BungaDaun3"), (120, 130), p9_leaf_sprite(120, 130, 26)),
-        Spr(g("BungaDaun2"), (86, 99), p9_leaf_sprite(86, 99, 30)),
-        Spr(g("BungaDaun4"), (131, 126), p9_leaf_sprite(131, 126, 22)),
-        Spr(g("BungaKelopak"), (101, 121), at(things.lotus, 101, 128, h=56)),
+        Spr(g("BungaDaun1"), (61, 125), p9_weed_sprite(61, 125, 30, 1)),
+        Spr(g("BungaDaun3"), (120, 130), p9_weed_sprite(120, 130, 26, 3)),
+        Spr(g("BungaDaun2"), (86, 99), p9_weed_sprite(86, 99, 30, 2)),
+        Spr(g("BungaDaun4"), (131, 126), p9_weed_sprite(131, 126, 22, 4)),
+        Spr(g("BungaKelopak"), (101, 121), p9_bud),
     ]
     sprites += [Spr(g("Burung%d" % i), p, bird9(*p)) for i, p in BIRDS9.items()]
     sprites += [Spr(g("Ikan"), (707, 159), p9_fish), Spr(g("Air"), P9_WATER_REST, p9_water, size=(1100, 420))]
