@@ -290,50 +290,70 @@ def p2_beetle_frames():
     return frame_strip(frames, 2)
 
 
-# Paruk stands on the bank holding his catch up high, well clear of his head: the fish
-# hangs from the rod's tip by the line in its mouth, the point it swings about; he lifts
-# the rod in his left hand and steadies the fish with his right.
-P2_ROD_TIP = (500, 644)
-P2_MOUTH = (500, 566)
+# Paruk stands on the bank showing his catch: he holds the rod up in his left hand, the
+# fish dangling from its tip by the line in its mouth, the point it swings about, beside
+# and above his head; his right arm reaches up, elbow out, to take hold of its tail.
+P2_FISH = 100                     # a big one, longer than the river's usual fish
+P2_ROD_TIP = (522, 628)
+P2_MOUTH = (522, 566)
 P2_PARUK = cast.Stance(PARUK, 571, world.ground(2, "bank"), world.tall(2, "bank", "Paruk"))
-P2_ROD_HAND = (588, 488)
+P2_ROD_HAND = (593, 458)
+
+
+P2_ELBOW, P2_HAND = (498, 404), (514, 456)
+
+
+def _p2_arm_roots():
+    """Where each raised arm leaves the shirt, and the point it heads for."""
+    sx, sy = P2_PARUK.shoulder(-1)
+    rx, ry = P2_PARUK.shoulder(1)
+    return [((sx + 6, sy + 12), P2_ELBOW), ((rx, ry + 8), P2_ROD_HAND)]
 
 
 def p2_paruk_body(c):
+    # the sleeves' first stretch, under the shirt's shoulders: the arms' own pictures start
+    # a little above the shirt, and these join them to it
+    for (ax, ay), (bx, by) in _p2_arm_roots():
+        k = 24 / math.hypot(bx - ax, by - ay)
+        c.capsule((ax, ay), (ax + (bx - ax) * k, ay + (by - ay) * k), P2_PARUK.limb_w, PARUK.top,
+                  outline=cast.outline(PARUK.top))
     cast.standing(c, P2_PARUK, mood="happy", look=-1)
 
 
 def p2_rod(c):
-    c.line([P2_ROD_HAND, P2_ROD_TIP], WOOD, 7)
+    (hx, hy), (tx, ty) = P2_ROD_HAND, P2_ROD_TIP
+    k = 22 / math.hypot(tx - hx, ty - hy)             # the butt shows a little below his fist
+    c.line([(hx - (tx - hx) * k, hy - (ty - hy) * k), P2_ROD_TIP], WOOD, 6)
     c.line([P2_ROD_TIP, P2_MOUTH], (100, 100, 100), 2)
 
 
 def p2_hand_right(c):
-    # across behind the fish, the hand at its side; the arm's picture ends inside the shirt
-    sx, sy = P2_PARUK.shoulder(-1)
-    cast.arm(c, PARUK, (sx, sy), (462, 438), width=P2_PARUK.limb_w)
+    # up from inside the shirt: the upper arm out to the elbow, the forearm up to the tail
+    root, elbow = _p2_arm_roots()[0]
+    cast.arm(c, PARUK, root, elbow, width=P2_PARUK.limb_w, sleeve=1, with_hand=False)
+    cast.arm(c, PARUK, elbow, P2_HAND, width=P2_PARUK.limb_w, sleeve=0)
 
 
 def p2_hand_left(c):
-    sx, sy = P2_PARUK.shoulder(1)
-    cast.arm(c, PARUK, (sx, sy + 8), P2_ROD_HAND, width=P2_PARUK.limb_w)
+    cast.arm(c, PARUK, _p2_arm_roots()[1][0], P2_ROD_HAND, width=P2_PARUK.limb_w)
 
 
 def p2_fish_body(c):
-    cast.fish(c, P2_MOUTH[0], P2_MOUTH[1] - 85, 170, angle=-90, flip=True)
+    L, H = P2_FISH / 2, P2_FISH * 0.24
+    cast.fish(c, P2_MOUTH[0] + 0.2 * H, P2_MOUTH[1] - 0.92 * L, P2_FISH, angle=-90, flip=True)
 
 
 def p2_fin(front):
-    # two fins standing out from the fish's right side: one behind the body, one in front
+    # two fins low on the fish's right side, swept back towards its tail: one behind the
+    # body, one in front
     def d(c):
         if front:
-            pts = [(532, 470), (574, 452), (568, 478), (534, 486)]
+            pts = [(536, 496), (554, 482), (550, 475), (535, 488)]
         else:
-            pts = [(536, 492), (582, 500), (578, 474), (540, 470)]
+            pts = [(540, 494), (566, 484), (562, 474), (540, 484)]
         c.poly(pts, cast.FISH_FIN, outline=cast.outline(cast.FISH_FIN), width=2)
+        a, b, f, e = pts
         for k in (0.35, 0.7):
-            a, b = pts[0], pts[1]
-            e, f = pts[3], pts[2]
             c.line([(a[0] + (e[0] - a[0]) * k, a[1] + (e[1] - a[1]) * k),
                     (b[0] + (f[0] - b[0]) * k, b[1] + (f[1] - b[1]) * k)], cast.outline(cast.FISH_FIN), 1.5)
     return d
@@ -915,35 +935,66 @@ def page5():
 P6_BANK = [(392, 262), (1040, 268), (1040, 196), (420, 200)]      # the bank's top: back edge, then front edge
 P6_PLOT = [(52, -20), (52, 334), (404, 334), (408, 262), (420, 200), (440, -20)]     # the water on its left
 PADDY = (150, 196, 210)
+HAZE = (178, 214, 222)           # the far plots under the hills, seen through the air
 BANK = (176, 160, 104)
+RICE = (104, 168, 76)
+RICE_HEIGHT = 14                  # young rice a few weeks after planting, centimetres above the water
+P6_HORIZON = 530                  # where the field's plots would meet, behind the hills
 
 
-def rice_rows(c, x0, x1, y0, y1, step_y=26, seed=0):
-    """Rows of young rice standing in water, smaller towards the back."""
+def p6_distance(y):
+    """How far from the reader a point of the field at height y on the page is (the bank at 230 is 1)."""
+    g = world.ground(6, "field")
+    return (P6_HORIZON - g) / (P6_HORIZON - y)
+
+
+def _blend(a, b, t):
+    return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
+
+
+def rice_rows(c, x0, x1, y0, y1, seed=0, skip=0.12):
+    """Rows of young rice standing in water from y0 up to y1, drawn to their distance: nearer rows
+    larger and further apart, far ones small, close and fading into the haze; the planting is by
+    hand, so the rows wander a little and leave gaps."""
     rnd = random.Random(seed)
+    s = world.DEPTH[6].scale
     y = y0
     while y < y1:
-        k = 1 - 0.55 * (y - y0) / max(1, y1 - y0)
-        x = x0 + rnd.uniform(0, 30 * k)
+        d = p6_distance(y)
+        h = RICE_HEIGHT * s / d
+        fade = min(0.85, max(0.0, (d - 1.05) / 1.1))
+        leaf, mid = _blend(RICE, HAZE, fade), _blend(lighter(RICE, 0.12), HAZE, fade)
+        ripple = _blend((196, 226, 238), HAZE, fade)
+        w = max(1.5, h * 0.13)
+        x = x0 + rnd.uniform(0, h * 1.6)
         while x < x1:
-            h = 20 * k
-            c.line([(x - 5 * k, y), (x - 7 * k, y + h * 0.8)], (96, 160, 70), max(2, 3 * k))
-            c.line([(x, y), (x + 1, y + h)], (110, 176, 80), max(2, 3 * k))
-            c.line([(x + 5 * k, y), (x + 8 * k, y + h * 0.8)], (96, 160, 70), max(2, 3 * k))
-            c.line([(x - 8 * k, y - 2), (x + 8 * k, y - 2)], (190, 222, 236), 2)       # its ripple
-            x += 56 * k
-        y += step_y * k
+            if rnd.random() > skip + 0.2 * fade:
+                k = h * rnd.uniform(0.8, 1.15)
+                yy = y + rnd.uniform(-0.08, 0.08) * h
+                lean = rnd.uniform(-0.12, 0.12) * k
+                c.line([(x - 0.3 * k, yy - 0.04 * k), (x + 0.3 * k, yy - 0.04 * k)], ripple, max(1.5, w * 0.7))
+                for dx, top, reach, col in ((-0.12, 0.62, -0.5, leaf), (0.12, 0.58, 0.52, leaf),
+                                            (-0.05, 0.9, -0.2, mid), (0.05, 0.86, 0.24, mid), (0, 1, 0.02, mid)):
+                    c.line([(x + dx * k, yy), (x + (dx + reach * 0.5) * k + lean, yy + top * k * 0.6),
+                            (x + reach * k + lean, yy + top * k)], col, w)
+            x += h * rnd.uniform(1.5, 2.4)
+        y += h * rnd.uniform(0.75, 1.0)
 
 
 def p6_background(c):
     kit.sky(c)
     c.hill(300, 500, 1000, HILL_FAR)
     c.hill(850, 520, 900, HILL_FAR)
-    c.rect(-10, -10, 1044, 452, PADDY)
-    rice_rows(c, -10, 1040, 280, 440, step_y=30, seed=1)
-    for y in (334, 378, 418):                          # the far banks between the plots
-        c.line([(-10, y), (1040, y + 4)], BANK, 5)
-    rice_rows(c, 440, 1040, 10, 190, step_y=44, seed=2)
+    c.gradient(-10, 262, 1044, 182, HAZE, PADDY)
+    c.rect(-10, -10, 1044, 274, PADDY)
+    rice_rows(c, -10, 1040, 268, 440, seed=1)
+    # the low banks between the far plots, thinner and paler further back
+    for y0, y1 in ((334, 330), (384, 388), (420, 418)):
+        fade = min(0.85, (p6_distance(y0) - 1.05) / 1.1)
+        c.line([(-10, y0), (500, (y0 + y1) / 2 + 2), (1040, y1)], _blend(BANK, HAZE, fade),
+               max(2, 7 / p6_distance(y0)))
+    c.poly([(405, 334), (409, 262), (420, 262), (415, 334)], _blend(BANK, HAZE, 0.2))   # the plot's far right
+    rice_rows(c, 440, 1040, -20, 190, seed=2)
     c.poly(P6_BANK, BANK)
     c.poly([(30, -20), (30, 334), (52, 334), (52, -20)], BANK)       # the bank along the plot's far left
     c.line([P6_BANK[3], P6_BANK[2]], darker(BANK, 0.8), 4)
@@ -953,7 +1004,7 @@ def p6_background(c):
 
 def p6_water(c):
     c.poly(P6_PLOT, (110, 170, 214, 150))
-    rice_rows(c, 60, 400, 20, 300, step_y=52, seed=3)
+    rice_rows(c, 60, 400, -20, 250, seed=3, skip=0.3)
     for y in range(30, 250, 46):                       # light on the still water
         c.line([(20, y + 8), (90, y + 10)], (220, 240, 250, 170), 3)
 
@@ -990,7 +1041,8 @@ P6_SAMOSIR = cast.Stance(SAMOSIR, 486, 442 - P6_SAMOSIR.head_y, P6_SAMOSIR.heigh
 
 def p6_samosir_body(c):
     st = P6_SAMOSIR
-    cast.lap(c, SAMOSIR, st.cx + 8, st.hip_y - 4, st.shirt_w * 1.25, st.height * 0.09)
+    # crossed legs as wide as the picture the page keeps for him (436 to 563)
+    cast.lap(c, SAMOSIR, st.cx + 13, st.hip_y - 4, 116, st.height * 0.09)
     cast.shirt(c, SAMOSIR, st.cx - st.shirt_w / 2, st.hip_y, st.shirt_w, st.neck_y - st.hip_y, r=st.shirt_w * 0.3)
     cast.arm(c, SAMOSIR, st.shoulder(-1), (420, 389), width=st.limb_w, with_hand=False)  # the upper arm
     cast.bust(c, SAMOSIR, st.cx, st.neck_y, st.head_y, st.r, mood="happy", mouth=False, look=-1)
@@ -1045,7 +1097,7 @@ def page6():
     g = lambda n: G(6, n)
     return [
         Spr(g("Background"), (512, 384), p6_background, size=(1024, 768), opaque=True),
-        Spr(g("Ikan"), (412, 304), lambda c: cast.fish(c, 411, 304, 70, angle=30, flip=True)),
+        Spr(g("Ikan"), (412, 304), lambda c: cast.fish(c, 394, 296, 50, angle=32, flip=True)),
         Spr(g("AirSawah"), (346, 288), p6_water),
         Spr(g("BayanganApel"), (624, 239), shadow_at(622, 245, 14, 5)),
         Spr(g("BayanganTulang"), (696, 259), shadow_at(696, 262, 18, 5)),
@@ -1300,10 +1352,18 @@ P9_HILL = (470, 382)     # the top of the hill that becomes the island, where Sa
 def p9_hill(c):
     x, top = P9_HILL
     # a broad hill with a rounded top, rising out of the valley
-    pts = [(x - 330 + 660 * i / 40, top - 260 * (abs(i - 20) / 20) ** 1.7) for i in range(41)]
-    c.poly([(x - 330, -100)] + pts + [(x + 330, -100)], (140, 190, 110))
-    c.poly([(x - 120, top - 70)] + [(x - 120 + 240 * i / 16, top - 6 - 60 * (abs(i - 8) / 8) ** 1.7)
-                                    for i in range(17)] + [(x + 120, top - 70)], lighter((140, 190, 110), 0.15))
+    green = (140, 190, 110)
+
+    def profile(w, drop, dx=0):
+        return [(x + dx - w + 2 * w * i / 40, top - drop - 260 * (abs(i - 20) / 20) ** 1.7) for i in range(41)]
+
+    c.poly([(x - 330, -100)] + profile(330, 0) + [(x + 330, -100)], green)
+    # the light from the upper left: layers a little lighter each, narrower and further down
+    # its left slope, so the hill brightens gently towards the sunny side of its top
+    for k in range(1, 13):
+        w = 330 - 17 * k
+        c.poly([(x - 5 * k - w, -100)] + profile(w, k, -5 * k) + [(x - 5 * k + w, -100)],
+               lighter(green, 0.018 * k))
     for dx in (-80, 122):                # two small trees on its slopes, clear of the resting birds
         tx = x + dx
         ty = top - 260 * (abs(dx) / 330) ** 1.7 - 4
@@ -1423,11 +1483,38 @@ BIRDS9 = {10: (512, 481), 11: (612, 508), 12: (712, 384), 13: (660, 346), 14: (6
           8: (336, 367), 9: (112, 373)}
 
 
-def p9_leaf_sprite(x, y, r):
+# The lake's water plants, deep under the flood: tufts of long ribbon leaves swaying up
+# from the drowned ground, and among them a lotus bud that will not open down there.
+WEED = (84, 152, 110)
+
+
+def p9_weed_sprite(x, y, r, seed):
     def d(c):
-        c.circle(x, y, r, (90, 170, 90), outline=(60, 130, 60), width=2)
-        c.line([(x, y), (x + r * 0.9, y + r * 0.25)], (60, 130, 60), 2)
+        rnd = random.Random(seed)
+        for k in range(4):
+            bx = x + (k - 1.5) * r * 0.28
+            length = r * rnd.uniform(1.4, 1.85)
+            lean = rnd.uniform(-0.25, 0.25) + (k - 1.5) * 0.12
+            phase = rnd.uniform(0, 6.28)
+            pts = [(bx + lean * length * t + r * 0.16 * math.sin(phase + t * 5) * t, y - r * 0.92 + length * t)
+                   for t in (i / 12 for i in range(13))]
+            col = darker(WEED, rnd.uniform(0.85, 1.0))
+            for part, w in ((pts[:9], 1.0), (pts[7:12], 0.7), (pts[10:], 0.4)):     # narrowing to its tip
+                c.line(part, darker(col, 0.75), r * 0.08 + r * 0.16 * w)
+            for part, w in ((pts[:9], 1.0), (pts[7:12], 0.7), (pts[10:], 0.4)):
+                c.line(part, col, r * 0.16 * w)
     return d
+
+
+def p9_bud(c):
+    x, y = 101, 121
+    c.line([(x + 3, y - 34), (x - 2, y - 12), (x, y)], darker(WEED, 0.8), 4)
+    c.poly([(x - 11, y + 2), (x - 8, y + 15), (x, y + 28), (x + 8, y + 15), (x + 11, y + 2), (x, y - 7)],
+           (222, 150, 180), outline=(180, 110, 140), width=2)
+    c.line([(x, y - 4), (x, y + 24)], (200, 126, 158), 2)
+    for s in (-1, 1):                   # the green sepals holding it
+        c.poly([(x, y - 8), (x + s * 11, y + 1), (x + s * 14, y - 5), (x + s * 5, y - 11)], WEED,
+               outline=darker(WEED, 0.75), width=2)
 
 
 @page(9, rects=[(561, 111, 240, 100), (174, 112, 189, 88), (25, 58, 137, 125), (63, 343, 900, 400)])
@@ -1443,11 +1530,11 @@ def page9():
     sprites += [Spr(g("Belut"), (-154, 152), p9_eel), ]
     sprites[-1].pos = (212, 152)
     sprites += [
-        Spr(g("BungaDaun1"), (61, 125), p9_leaf_sprite(61, 125, 30)),
-        Spr(g("BungaDaun3"), (120, 130), p9_leaf_sprite(120, 130, 26)),
-        Spr(g("BungaDaun2"), (86, 99), p9_leaf_sprite(86, 99, 30)),
-        Spr(g("BungaDaun4"), (131, 126), p9_leaf_sprite(131, 126, 22)),
-        Spr(g("BungaKelopak"), (101, 121), at(things.lotus, 101, 128, h=56)),
+        Spr(g("BungaDaun1"), (61, 125), p9_weed_sprite(61, 125, 30, 1)),
+        Spr(g("BungaDaun3"), (120, 130), p9_weed_sprite(120, 130, 26, 3)),
+        Spr(g("BungaDaun2"), (86, 99), p9_weed_sprite(86, 99, 30, 2)),
+        Spr(g("BungaDaun4"), (131, 126), p9_weed_sprite(131, 126, 22, 4)),
+        Spr(g("BungaKelopak"), (101, 121), p9_bud),
     ]
     sprites += [Spr(g("Burung%d" % i), p, bird9(*p)) for i, p in BIRDS9.items()]
     sprites += [Spr(g("Ikan"), (707, 159), p9_fish), Spr(g("Air"), P9_WATER_REST, p9_water, size=(1100, 420))]
