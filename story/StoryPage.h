@@ -1,5 +1,5 @@
 #pragma once
-// The story reader's page machinery, written once for the nine pages: the
+// The story reader's page machinery, written once for every page: the
 // narration panel and its lines, the voice-over that reads them, the five
 // buttons, the touch test of the page's objects and their ready flags, the
 // automatic chain and the page turn. A page derives from PageOf<itself> and
