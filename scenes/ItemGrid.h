@@ -1,8 +1,8 @@
 #pragma once
-// Equal items (the menu's page previews, its game buttons) laid out over an
-// area in reading order, left to right and top to bottom, however many there
-// are: the area is cut into columns x rows cells, each item at its cell's
-// centre, drawn smaller when a cell is smaller than the item's own cell.
+// Equal items (the menu's page previews, its game buttons) laid out in
+// reading order, left to right and top to bottom, however many there are:
+// centred on a point, at their own spacing, and all of it (items and
+// spacing) drawn smaller when that does not fit the room there is.
 #include "engine/math/Vec2.h"
 
 namespace scenes {
@@ -10,8 +10,8 @@ namespace scenes {
 struct ItemGrid {
     int columns = 0;
     int rows = 0;
-    kite::Vec2 centre;  // of the area
-    kite::Vec2 pitch;   // from one cell's centre to the next
+    kite::Vec2 centre;  // of the whole grid
+    kite::Vec2 pitch;   // from one item's centre to the next
     float scale = 1.0f; // of each item
 
     // Where item `index` stands (0 first).
@@ -30,19 +30,20 @@ constexpr int squareColumns(int count) {
     return columns;
 }
 
-// `count` items in `columns` columns over an area of `size` about `centre`;
-// an item is drawn at full size in a cell of `itemCell` or more.
-constexpr ItemGrid layOutGrid(int count, int columns, kite::Vec2 centre, kite::Vec2 size, kite::Vec2 itemCell) {
+// `count` items of `item` size, `pitch` apart at full size, in `columns`
+// columns about `centre`; their outer edges keep within `room`.
+constexpr ItemGrid layOutGrid(int count, int columns, kite::Vec2 centre, kite::Vec2 room, kite::Vec2 item,
+                              kite::Vec2 pitch) {
     ItemGrid grid;
     grid.centre = centre;
     if (count <= 0 || columns <= 0) return grid;
     grid.columns = columns;
     grid.rows = (count + columns - 1) / columns;
-    grid.pitch = {size.x / static_cast<float>(grid.columns), size.y / static_cast<float>(grid.rows)};
-    const float across = grid.pitch.x / itemCell.x;
-    const float down = grid.pitch.y / itemCell.y;
+    const float across = room.x / (static_cast<float>(grid.columns - 1) * pitch.x + item.x);
+    const float down = room.y / (static_cast<float>(grid.rows - 1) * pitch.y + item.y);
     grid.scale = across < down ? across : down;
     if (grid.scale > 1.0f) grid.scale = 1.0f;
+    grid.pitch = pitch * grid.scale;
     return grid;
 }
 

@@ -26,13 +26,15 @@ constexpr float kPanelDrop = 768;
 // The story panel's page previews, as square a grid as their number makes,
 // left of the panel's buttons; nine are three rows of three at full size.
 constexpr ItemGrid previewGrid(int pages) {
-    return scenes::layOutGrid(pages, scenes::squareColumns(pages), {375, 440}, {777, 630}, {259, 210});
+    return scenes::layOutGrid(pages, scenes::squareColumns(pages), {375, 440}, {748, 594}, {230, 174}, {259, 210});
 }
 static_assert(previewGrid(9).at(0) == Vec2{116, 650} && previewGrid(9).at(4) == Vec2{375, 440} &&
               previewGrid(9).at(8) == Vec2{634, 230} && previewGrid(9).scale == 1.0f);
 
 // The games panel's buttons, in one row; four stand 237 apart at full size.
-constexpr ItemGrid gameRow(int games) { return scenes::layOutGrid(games, games, {508.5f, 385}, {948, 230}, {237, 230}); }
+constexpr ItemGrid gameRow(int games) {
+    return scenes::layOutGrid(games, games, {508.5f, 385}, {921, 230}, {210, 230}, {237, 230});
+}
 static_assert(gameRow(4).at(0) == Vec2{153, 385} && gameRow(4).at(3) == Vec2{864, 385} && gameRow(4).scale == 1.0f);
 
 constexpr int kGameButtonZ = 6;
