@@ -113,7 +113,7 @@ struct Touchable {
 // All that a page hands to the machinery when it is built.
 template <class Page>
 struct PageContent {
-    int page;  // 1..9: its narration text and its neighbours
+    int page;  // 1..the book's pages: its narration text and its neighbours
     const NarrationLayout& layout;
     const char* ambience;  // bare name, looped ("sfx/bsAirTerjun")
     std::span<const Picture<Page>> picture;

@@ -1,5 +1,5 @@
 // The book's pages and games are counted from its tables: the table of
-// screens, the narration's rows and the shared state agree, and the checks
+// screens, the narration's rows, the games' rows and the shared state agree, and the checks
 // the tables pass where they are defined catch a page or a game missing,
 // repeated or out of order.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "app/GlobalVar.h"
 #include "app/Navigator.h"
+#include "games/GameScreen.h"
 #include "navigator/ScreenTable.h"
 #include "story/StoryText.h"
 #include "support/AppFixture.h"
@@ -29,6 +30,7 @@ TEST_F(BookCountsTest, TheScreenTableTheNarrationAndTheSharedStateCountTheSamePa
     }
     EXPECT_EQ(story::lineCount(pages + 1), 0);
     EXPECT_EQ(findScreen(navigator::screens(), pageScreen(pages + 1)), nullptr);
+    EXPECT_EQ(games::rowCount(), navigator::gameCount());
     for (int game = 1; game <= navigator::gameCount(); ++game)
         EXPECT_NE(findScreen(navigator::screens(), gameScreen(game)), nullptr) << game;
 }
