@@ -2,7 +2,6 @@
 // Every screen of the book by id, so that a screen can ask for another one
 // without knowing its class. The story pages and the games are numbered, so
 // that one more of either is a row of the table of screens and no new name.
-#include <span>
 
 enum class ScreenKind : unsigned char {
     Splash,

@@ -27,7 +27,9 @@ const char* usageText() {
 }
 
 const char* helpText() {
-    static const std::string text = std::string("Plays the picture book in a window with sound, or runs it on a simulated clock.\n"
+    // "page n of N": N is the number of pages in the table of screens.
+    static const std::string text =
+        std::string("Plays the picture book in a window with sound, or runs it on a simulated clock.\n"
            "\n"
            "  --headless          simulated clock, no window, no sound device (without it: a window\n"
            "                      on the wall clock with sound)\n"
@@ -35,7 +37,7 @@ const char* helpText() {
            "                      offscreen (no display needed); screenshot writes PNGs, gl-reset\n"
            "                      really re-creates the GL context\n"
            "  --progress          print each screen as the run reaches it (story pages as \"page n of ") +
-                                    std::to_string(navigator::pageCount()) + "\")\n" +
+           std::to_string(navigator::pageCount()) + "\")\n" +
            "  --assets DIR        the asset folder (default: the repository's assets/)\n"
            "  --settings FILE     the settings file (default: $XDG_DATA_HOME/picturebook-settings.txt,\n"
            "                      else ~/.local/share/...); a window run keeps the volume beside it\n"

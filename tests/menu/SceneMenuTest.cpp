@@ -393,7 +393,9 @@ TEST_F(MenuTest, PreviewGridFollowsThePageCount) {
         std::vector<Rect> boxes;
         for (int i = 0; i < pages; ++i) {
             const Vec2 at = node("gfx/PreviewScene" + std::to_string(i + 1) + ".png")->position();
-            if (pages == 9) EXPECT_EQ(at, nine[i]) << i;
+            if (pages == 9) {
+                EXPECT_EQ(at, nine[i]) << i;
+            }
             boxes.push_back({at.x - kPreview.x * size / 2, at.y - kPreview.y * size / 2, kPreview.x * size,
                              kPreview.y * size});
         }
@@ -412,7 +414,9 @@ TEST_F(MenuTest, PreviewGridFollowsThePageCount) {
         const std::string file = "gfx/PreviewScene" + std::to_string(last) + ".png";
         const Vec2 at = node(file)->position();
         tap(at.x + kPreview.x * size / 2 + 2, at.y);
-        if (size < 1.0f) EXPECT_EQ(glow->position(), node("gfx/PreviewScene1.png")->position());
+        if (size < 1.0f) {
+            EXPECT_EQ(glow->position(), node("gfx/PreviewScene1.png")->position()) << "a tap off its drawn edge";
+        }
         tapOn(file);
         EXPECT_EQ(glow->position(), at);
         float largest = 0;
