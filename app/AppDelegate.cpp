@@ -10,6 +10,7 @@ std::function<std::unique_ptr<kite::Scene>(const ScreenContext&)> AppDelegate::f
 AppDelegate::AppDelegate()
     : navigator_(kite::Runtime::get().stage(), screens), context_(kite::Runtime::get(), GlobalVar::state(), navigator_) {
     navigator_.setContext(&context_);
+    context_.book.numScene = navigator_.count(ScreenKind::Page);
     // The narration ducks the rest of the mix.
     context_.audio.setGroups(bookSoundGroups());
 }

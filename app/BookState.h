@@ -3,7 +3,8 @@
 // the reading modes and the last game's result. One object per run, handed
 // to every screen in its context.
 struct BookState {
-    int numScene = 9;
+    // The story's pages: the app sets it from the table of screens as it starts.
+    int numScene = 0;
     float volume = 1.0f;
     bool showNaration = true;
     bool playVoice = false;

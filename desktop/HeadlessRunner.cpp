@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "app/NativeEntry.h"
@@ -12,6 +11,7 @@
 #include "engine/io/OutputFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/trace/SceneDump.h"
+#include "navigator/ScreenTable.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ std::string runningScreen(const kite::Stage& stage) {
 }
 
 void reportProgress(const std::string& screen, double t) {
-    constexpr const char* kPage = "SceneRead";
-    if (screen.rfind(kPage, 0) == 0)
-        std::fprintf(stderr, "picturebook: %6.1f s  page %s of 9\n", t, screen.c_str() + std::strlen(kPage));
+    const ScreenRow* row = findScreen(navigator::screens(), screen);
+    if (row && row->id.kind == ScreenKind::Page)
+        std::fprintf(stderr, "picturebook: %6.1f s  page %d of %d\n", t, row->id.number, navigator::pageCount());
     else
         std::fprintf(stderr, "picturebook: %6.1f s  %s\n", t, screen.c_str());
 }

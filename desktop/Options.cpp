@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "desktop/Script.h"
 #include "navigator/ScreenTable.h"
@@ -26,14 +27,17 @@ const char* usageText() {
 }
 
 const char* helpText() {
-    return "Plays the picture book in a window with sound, or runs it on a simulated clock.\n"
+    // "page n of N": N is the number of pages in the table of screens.
+    static const std::string text =
+        std::string("Plays the picture book in a window with sound, or runs it on a simulated clock.\n"
            "\n"
            "  --headless          simulated clock, no window, no sound device (without it: a window\n"
            "                      on the wall clock with sound)\n"
            "  --offscreen         like --headless, but every frame is drawn by the GLES2 renderer\n"
            "                      offscreen (no display needed); screenshot writes PNGs, gl-reset\n"
            "                      really re-creates the GL context\n"
-           "  --progress          print each screen as the run reaches it (story pages as \"page n of 9\")\n"
+           "  --progress          print each screen as the run reaches it (story pages as \"page n of ") +
+           std::to_string(navigator::pageCount()) + "\")\n" +
            "  --assets DIR        the asset folder (default: the repository's assets/)\n"
            "  --settings FILE     the settings file (default: $XDG_DATA_HOME/picturebook-settings.txt,\n"
            "                      else ~/.local/share/...); a window run keeps the volume beside it\n"
@@ -63,6 +67,7 @@ const char* helpText() {
            "\n"
            "In a window: F11 or Alt+Enter toggles fullscreen; Escape or Backspace is the back key.\n"
            "README.md describes the script commands, the trace, the dumps and the frame statistics.\n";
+    return text.c_str();
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {

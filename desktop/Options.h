@@ -32,7 +32,7 @@ struct Options {
     // instead of keeping the book's shape with bars.
     bool stretch = false;
     bool help = false;
-    // Print each screen as the run reaches it (story pages as "page n of 9").
+    // Print each screen as the run reaches it (story pages as "page n of N", N the book's pages).
     bool progress = false;
     // The soundtrack of a simulated run: the mix as a WAV file (16-bit, or
     // float with audioFloat) and a folder of one file per sound group.

@@ -1,5 +1,9 @@
 #include "games/GameScreen.h"
 
+#include <cstddef>
+#include <iterator>
+#include <span>
+
 #include "scenes/SceneConventions.h"
 
 namespace games {
@@ -14,7 +18,16 @@ constexpr GameRow kGames[] = {
     {4, "sfx/title_bermain_menangkap_ikan", kShowsScore, 0.5, kite::TransitionKind::StripsUp, 0.5, nullptr},
 };
 
+constexpr bool numberedFromOne(std::span<const GameRow> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].game != static_cast<int>(i) + 1) return false;
+    return !rows.empty();
+}
+static_assert(numberedFromOne(kGames), "one row a game, numbered 1, 2, ... in order");
+
 }  // namespace
+
+int rowCount() { return static_cast<int>(std::size(kGames)); }
 
 GameScreen::GameScreen(int game) : row_(kGames[game - 1]) {}
 

@@ -1,5 +1,5 @@
 #pragma once
-// The base of the four mini-games: what every game does the same way. It
+// The base of the mini-games: what every game does the same way. It
 // holds the home button (in the menu it heads) and the game's other buttons,
 // starts the game's music and title, takes the back key as the home button,
 // sends a dragged piece back when its touch is cancelled, and leaves:
@@ -21,7 +21,7 @@ namespace games {
 // One game's row: its number, its title sound, what the result screen shows,
 // and how it leaves for the menu and for the result screen.
 struct GameRow {
-    int game;                       // 1..4
+    int game;                       // 1, 2, ... in the order of the rows
     const char* titleSound;         // bare name, played as the game opens
     int resultType;                 // kShowsRating or kShowsScore
     double menuFade;                // seconds of the fade to the menu
@@ -29,6 +29,9 @@ struct GameRow {
     double resultSeconds;
     const char* resultSound;        // played as it leaves for the result; null for none
 };
+
+// The number of games with a row (as many as the table of screens has).
+int rowCount();
 
 inline constexpr int kShowsRating = 0;
 inline constexpr int kShowsScore = 1;
@@ -39,7 +42,7 @@ public:
     static constexpr int kToMenu = 0;
     static constexpr int kToResult = 1;
 
-    // Game 1..4.
+    // Game 1..rowCount().
     explicit GameScreen(int game);
 
     // The build step, the same for every game: its layout, then touch and

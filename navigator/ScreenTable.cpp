@@ -30,27 +30,43 @@ namespace {
 constexpr ScreenRow kScreens[] = {
     {ScreenId::Splash, "SceneSplash", &scenes::sceneOf<SceneSplash, scenes::kLayerTag>},
     {ScreenId::Menu, "SceneMenu", &scenes::sceneOf<SceneMenu, scenes::kLayerTag>},
-    {ScreenId::Read1, "SceneRead1", &scenes::sceneOf<SceneRead1>},
-    {ScreenId::Read2, "SceneRead2", &scenes::sceneOf<SceneRead2>},
-    {ScreenId::Read3, "SceneRead3", &scenes::sceneOf<SceneRead3>},
-    {ScreenId::Read4, "SceneRead4", &scenes::sceneOf<SceneRead4>},
-    {ScreenId::Read5, "SceneRead5", &scenes::sceneOf<SceneRead5>},
-    {ScreenId::Read6, "SceneRead6", &scenes::sceneOf<SceneRead6>},
-    {ScreenId::Read7, "SceneRead7", &scenes::sceneOf<SceneRead7>},
-    {ScreenId::Read8, "SceneRead8", &scenes::sceneOf<SceneRead8>},
-    {ScreenId::Read9, "SceneRead9", &scenes::sceneOf<SceneRead9>},
-    {ScreenId::Game01, "SceneGame01", &scenes::sceneOf<SceneGame01, scenes::kLayerTag>},
-    {ScreenId::Game02, "SceneGame02", &scenes::sceneOf<SceneGame02, scenes::kLayerTag>},
-    {ScreenId::Game03, "SceneGame03", &scenes::sceneOf<SceneGame03>},
-    {ScreenId::Game04, "SceneGame04", &scenes::sceneOf<SceneGame04>},
+    {pageScreen(1), "SceneRead1", &scenes::sceneOf<SceneRead1>},
+    {pageScreen(2), "SceneRead2", &scenes::sceneOf<SceneRead2>},
+    {pageScreen(3), "SceneRead3", &scenes::sceneOf<SceneRead3>},
+    {pageScreen(4), "SceneRead4", &scenes::sceneOf<SceneRead4>},
+    {pageScreen(5), "SceneRead5", &scenes::sceneOf<SceneRead5>},
+    {pageScreen(6), "SceneRead6", &scenes::sceneOf<SceneRead6>},
+    {pageScreen(7), "SceneRead7", &scenes::sceneOf<SceneRead7>},
+    {pageScreen(8), "SceneRead8", &scenes::sceneOf<SceneRead8>},
+    {pageScreen(9), "SceneRead9", &scenes::sceneOf<SceneRead9>},
+    {gameScreen(1), "SceneGame01", &scenes::sceneOf<SceneGame01, scenes::kLayerTag>},
+    {gameScreen(2), "SceneGame02", &scenes::sceneOf<SceneGame02, scenes::kLayerTag>},
+    {gameScreen(3), "SceneGame03", &scenes::sceneOf<SceneGame03>},
+    {gameScreen(4), "SceneGame04", &scenes::sceneOf<SceneGame04>},
     {ScreenId::Result, "SceneResult", &scenes::sceneOf<SceneResult, scenes::kLayerTag>},
     {ScreenId::Ending, "SceneTamat", &scenes::sceneOf<SceneTamat, scenes::kLayerTag>},
     {ScreenId::Bye, "SceneBye", &scenes::sceneOf<SceneBye, scenes::kLayerTag>},
 };
 
+// A page or a game more is its row here: the pages and games are counted
+// from these rows, and numbered by their order.
+static_assert(numberedInOrder(kScreens), "pages and games are numbered 1, 2, ... in table order, each id once");
+static_assert(countOf(kScreens, ScreenKind::Splash) == 1 && countOf(kScreens, ScreenKind::Menu) == 1 &&
+                  countOf(kScreens, ScreenKind::Result) == 1 && countOf(kScreens, ScreenKind::Ending) == 1 &&
+                  countOf(kScreens, ScreenKind::Bye) == 1,
+              "every screen that is not a page or a game is in the table once");
+
+constexpr int kPages = countOf(kScreens, ScreenKind::Page);
+constexpr int kGames = countOf(kScreens, ScreenKind::Game);
+static_assert(kPages > 0 && kGames > 0);
+
 }  // namespace
 
 std::span<const ScreenRow> screens() { return kScreens; }
+
+int pageCount() { return kPages; }
+
+int gameCount() { return kGames; }
 
 const std::vector<std::string>& sceneNames() {
     static const std::vector<std::string> names = screenNames(kScreens);

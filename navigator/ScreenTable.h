@@ -12,6 +12,9 @@ namespace navigator {
 
 // Every screen, splash first.
 std::span<const ScreenRow> screens();
+// The number of story pages and of games in the table.
+int pageCount();
+int gameCount();
 // Their class names, in table order.
 const std::vector<std::string>& sceneNames();
 // Hands the table to the app and starts it on `className` (the splash when

@@ -44,13 +44,15 @@ std::unique_ptr<kite::Scene> sceneOf(const ScreenContext& context) {
 }
 
 // The press animation: scale to 1.3, 0.5, 1.0, 0.7, 1.0 over 0.15, 0.1, 0.1,
-// 0.075, 0.075 s (0.5 s in all), then `then` if given.
-kite::TweenPtr pressAnimation(std::function<void()> then = {});
-void playPressAnimation(kite::Node* button, std::function<void()> then = {});
+// 0.075, 0.075 s (0.5 s in all), then `then` if given; each scale times
+// `size`, for a button drawn smaller than its picture.
+kite::TweenPtr pressAnimation(std::function<void()> then = {}, float size = 1.0f);
+void playPressAnimation(kite::Node* button, std::function<void()> then = {}, float size = 1.0f);
 
 // True when `point` lies strictly inside the box of the sprite's position and
-// unscaled content size (anchor, scale and rotation are not considered).
-bool isTouches(const kite::Node* sprite, kite::Vec2 point);
+// content size times `size` (the sprite's anchor, scale and rotation are not
+// considered).
+bool isTouches(const kite::Node* sprite, kite::Vec2 point, float size = 1.0f);
 // The touch's location in design units, origin bottom left.
 kite::Vec2 getTouchPoint(const kite::Stage& stage, const kite::Touch& touch);
 

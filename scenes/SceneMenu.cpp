@@ -5,11 +5,13 @@
 #include <string>
 
 #include "engine/resources/AssetName.h"
+#include "scenes/ItemGrid.h"
 #include "scenes/SceneConventions.h"
 
 using namespace kite;
 using scenes::addAll;
 using scenes::addSprite;
+using scenes::ItemGrid;
 
 namespace {
 
@@ -21,11 +23,20 @@ constexpr float kSliderY = 242;
 // Panels wait one and a half screen heights up and drop by one screen height.
 constexpr float kPanelDrop = 768;
 
-// The story panel's preview grid, in reading order.
-constexpr float kPreviewX[] = {116, 375, 634};
-constexpr float kPreviewY[] = {650, 440, 230};
+// The story panel's page previews, as square a grid as their number makes,
+// left of the panel's buttons; nine are three rows of three at full size.
+constexpr ItemGrid previewGrid(int pages) {
+    return scenes::layOutGrid(pages, scenes::squareColumns(pages), {375, 440}, {748, 594}, {230, 174}, {259, 210});
+}
+static_assert(previewGrid(9).at(0) == Vec2{116, 650} && previewGrid(9).at(4) == Vec2{375, 440} &&
+              previewGrid(9).at(8) == Vec2{634, 230} && previewGrid(9).scale == 1.0f);
 
-constexpr Vec2 kGameButtons[] = {{153, 385}, {390, 385}, {627, 385}, {864, 385}};
+// The games panel's buttons, in one row; four stand 237 apart at full size.
+constexpr ItemGrid gameRow(int games) {
+    return scenes::layOutGrid(games, games, {508.5f, 385}, {921, 230}, {210, 230}, {237, 230});
+}
+static_assert(gameRow(4).at(0) == Vec2{153, 385} && gameRow(4).at(3) == Vec2{864, 385} && gameRow(4).scale == 1.0f);
+
 constexpr int kGameButtonZ = 6;
 
 constexpr const char* kMusicOn = "gfx/ButtonMusikOn.png";
@@ -134,9 +145,13 @@ void SceneMenu::buildStoryPanel() {
     glowPreview2 = addSprite(*panelStory, "gfx/GlowPreviewScene.png", {});
 
     previewScenes.clear();
-    for (int i = 0; i < ctx().book.numScene; ++i) {
-        const Vec2 at{kPreviewX[i % 3], kPreviewY[(i / 3) % 3]};
-        previewScenes.push_back(addSprite(*panelStory, numberedName("gfx/PreviewScene%d.png", i + 1), at));
+    const ItemGrid grid = previewGrid(ctx().book.numScene);
+    previewSize = grid.scale;
+    for (int i = 0; i < ctx().book.numScene; ++i)
+        previewScenes.push_back(addSprite(*panelStory, numberedName("gfx/PreviewScene%d.png", i + 1), grid.at(i)));
+    if (previewSize != 1.0f) {
+        glowPreview1->setScale(previewSize);
+        glowPreview2->setScale(previewSize);
     }
 
     addAll(*panelStory, {
@@ -148,9 +163,15 @@ void SceneMenu::buildStoryPanel() {
 }
 
 void SceneMenu::buildGamesPanel() {
-    for (std::size_t i = 0; i < buttonPermainan.size(); ++i)
-        buttonPermainan[i] =
-            addSprite(*panelGames, numberedName("gfx/ButtonPermainan%d.png", i + 1), kGameButtons[i], kGameButtonZ);
+    const int games = ctx().navigator.count(ScreenKind::Game);
+    const ItemGrid row = gameRow(games);
+    gameButtonSize = row.scale;
+    buttonPermainan.clear();
+    for (int i = 0; i < games; ++i) {
+        buttonPermainan.push_back(
+            addSprite(*panelGames, numberedName("gfx/ButtonPermainan%d.png", i + 1), row.at(i), kGameButtonZ));
+        if (gameButtonSize != 1.0f) buttonPermainan.back()->setScale(gameButtonSize);
+    }
     addAll(*panelGames, {
                            {titlePermainan, "gfx/TitlePermainan.png", {512, 582}},
                            {buttonCloseGames, "gfx/ButtonClose.png", {970, 714}},
@@ -193,10 +214,10 @@ void SceneMenu::changeSelectedStory(int index) {
     selectedStory = index;
     for (Sprite* preview : previewScenes) {
         preview->stopAllActions();
-        preview->setScale(1.0f);
+        preview->setScale(previewSize);
     }
     Sprite* chosen = previewScenes[index];
-    chosen->runAction(forever(sequence(scaleTo(0.75f, 0.5), scaleTo(1.0f, 0.5))));
+    chosen->runAction(forever(sequence(scaleTo(0.75f * previewSize, 0.5), scaleTo(previewSize, 0.5))));
     glowPreview1->setPosition(chosen->position());
     glowPreview2->setPosition(chosen->position());
 }
@@ -257,10 +278,10 @@ void SceneMenu::touchBeganGames(Vec2 p) {
     armFirstHit({buttonCloseGames}, p);
     // A game button leaves from the touch's beginning; its end is not needed.
     for (std::size_t i = 0; i < buttonPermainan.size(); ++i) {
-        if (!hit(buttonPermainan[i], p)) continue;
+        if (!scenes::isTouches(buttonPermainan[i], p, gameButtonSize)) continue;
         selectedGame = static_cast<int>(i);
         playEffect("sfx/touch");
-        scenes::playPressAnimation(buttonPermainan[i]);
+        scenes::playPressAnimation(buttonPermainan[i], {}, gameButtonSize);
         buttonBermain->runAction(sequence(wait(0.5), call([this] { playGames(); })));
         break;
     }
@@ -279,7 +300,7 @@ void SceneMenu::touchBeganSetting(Vec2 p) {
 void SceneMenu::touchBeganStory(Vec2 p) {
     if (armFirstHit({buttonHomeStory, buttonOtomatis, buttonBacaSendiri}, p)) return;
     for (std::size_t i = 0; i < previewScenes.size(); ++i) {
-        if (!hit(previewScenes[i], p)) continue;
+        if (!scenes::isTouches(previewScenes[i], p, previewSize)) continue;
         changeSelectedStory(static_cast<int>(i));
         playEffect("sfx/touch");
         touchArmed = true;
@@ -429,7 +450,7 @@ void SceneMenu::more() { ctx().host.showMore(); }
 void SceneMenu::exit() { ctx().navigator.go(ScreenId::Bye, Transition::none()); }
 
 void SceneMenu::playStory() {
-    if (leaving || selectedStory < 0 || selectedStory >= kPageCount) return;
+    if (leaving || selectedStory < 0 || selectedStory >= static_cast<int>(previewScenes.size())) return;
     leaving = true;
     stopAllActions();
     ctx().audio.stopMusic();
@@ -438,7 +459,7 @@ void SceneMenu::playStory() {
 }
 
 void SceneMenu::playGames() {
-    if (leaving || selectedGame < 0 || selectedGame >= kGameCount) return;
+    if (leaving || selectedGame < 0 || selectedGame >= static_cast<int>(buttonPermainan.size())) return;
     leaving = true;
     stopAllActions();
     ctx().audio.stopAllEffects();

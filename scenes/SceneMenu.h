@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -120,14 +119,18 @@ private:
     // Story panel.
     kite::Sprite* glowPreview1 = nullptr;
     kite::Sprite* glowPreview2 = nullptr;
+    // One a page, in a grid that fits them; each drawn at previewSize.
     std::vector<kite::Sprite*> previewScenes;
+    float previewSize = 1.0f;
     kite::Sprite* panelButtonStory = nullptr;
     kite::Sprite* buttonHomeStory = nullptr;
     kite::Sprite* buttonOtomatis = nullptr;
     kite::Sprite* buttonBacaSendiri = nullptr;
 
     // Games panel.
-    std::array<kite::Sprite*, 4> buttonPermainan{};
+    // One a game, in a row that fits them; each drawn at gameButtonSize.
+    std::vector<kite::Sprite*> buttonPermainan;
+    float gameButtonSize = 1.0f;
     kite::Sprite* titlePermainan = nullptr;
     kite::Sprite* buttonCloseGames = nullptr;
 

@@ -33,8 +33,9 @@ bool SceneResult::build() {
     backgroundResult = addSprite(*this, "gfx/BackgroundNotif.png", {512, 384});
     resultsDialogBox = addSprite(*this, "gfx/ResultsDialogBox.png", {512, 414});
     resultsTitle = addSprite(*this, "gfx/ResultsTitle.png", {512, 678});
-    for (int g = 0; g < kGameCount; ++g)
-        buttonPermainan[g] = addSprite(*this, numberedName("gfx/ButtonPermainan%d.png", g + 1), {238, 384});
+    buttonPermainan.clear();
+    for (int g = 0; g < ctx().navigator.count(ScreenKind::Game); ++g)
+        buttonPermainan.push_back(addSprite(*this, numberedName("gfx/ButtonPermainan%d.png", g + 1), {238, 384}));
     panelSkor = addSprite(*this, "gfx/ResultsPanelSkordanBintang.png", kUpperPanel);
     panelBintang = addSprite(*this, "gfx/ResultsPanelSkordanBintang.png", {658, 282});
     for (int k = 0; k < kStarCount; ++k) bintangAbu[k] = addSprite(*this, "gfx/ResultsBintangAbu.png", {kStarX[k], kStarY});
@@ -61,7 +62,8 @@ void SceneResult::playOpening() {
     for (const char* sound : kOwnSounds) ctx().sounds.preloadEffect(sound);
 
     const int game = ctx().book.resultsGame;
-    for (int g = 0; g < kGameCount; ++g) buttonPermainan[g]->setVisible(g + 1 == game);
+    for (std::size_t g = 0; g < buttonPermainan.size(); ++g)
+        buttonPermainan[g]->setVisible(static_cast<int>(g) + 1 == game);
 
     for (Sprite* star : bintangGold) star->setScale(0);
     for (Sprite* hasil : resultsHasil) hasil->setScale(0);
@@ -119,7 +121,7 @@ void SceneResult::backPressed() {
 void SceneResult::afterClosing() {
     for (const char* sound : kOwnSounds) ctx().sounds.unloadEffect(sound);
 
-    if (closingTarget < 0 || closingTarget > kGameCount) return;
+    if (closingTarget < 0 || closingTarget > static_cast<int>(buttonPermainan.size())) return;
     std::unique_ptr<Scene> next = ctx().navigator.make(closingTarget == 0 ? ScreenId::Menu : gameScreen(closingTarget));
     // A press animation still running (the back key or the other button
     // pressed meanwhile) would call this again and leave a second time.

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "scenes/BookScreen.h"
 #include "engine/nodes/Label.h"
@@ -12,7 +13,6 @@
 // into the shared state.
 class SceneResult : public BookScreen {
 public:
-    static constexpr int kGameCount = 4;
     static constexpr int kStarCount = 5;
 
     bool build() override;
@@ -29,7 +29,8 @@ private:
     kite::Sprite* backgroundResult = nullptr;
     kite::Sprite* resultsDialogBox = nullptr;
     kite::Sprite* resultsTitle = nullptr;
-    std::array<kite::Sprite*, kGameCount> buttonPermainan{};
+    // Every game's icon, the played one shown.
+    std::vector<kite::Sprite*> buttonPermainan;
     kite::Sprite* panelSkor = nullptr;
     kite::Sprite* panelBintang = nullptr;
     std::array<kite::Sprite*, kStarCount> bintangAbu{};

@@ -88,7 +88,7 @@ void StoryPage::buildReader(int page, const NarrationLayout& layout, const char*
     // The next page's pictures are decoded while this one is read, so the
     // page turn does not wait for them (only when frames are drawn); they
     // start once this page's own turn has ended.
-    if (page_ < kPageCount) ctx().textures.prefetchFolderLater(numberedName("gfx/SceneRead%d/", page_ + 1));
+    if (page_ < ctx().book.numScene) ctx().textures.prefetchFolderLater(numberedName("gfx/SceneRead%d/", page_ + 1));
 }
 
 void StoryPage::buildButtons() {
@@ -347,7 +347,7 @@ void StoryPage::afterClosing() {
 
     if (closingTarget == kToPrevious && page_ > 1) {
         turnTo(pageScreen(page_ - 1), TransitionKind::PageTurnBackward);
-    } else if (closingTarget == kToNext && page_ < kPageCount) {
+    } else if (closingTarget == kToNext && page_ < ctx().book.numScene) {
         turnTo(pageScreen(page_ + 1), TransitionKind::PageTurnForward);
     } else if (closingTarget == kToNext) {
         turnTo(ScreenId::Ending, TransitionKind::Fade);

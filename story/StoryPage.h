@@ -1,5 +1,5 @@
 #pragma once
-// The story reader's page machinery, written once for the nine pages: the
+// The story reader's page machinery, written once for every page: the
 // narration panel and its lines, the voice-over that reads them, the five
 // buttons, the touch test of the page's objects and their ready flags, the
 // automatic chain and the page turn. A page derives from PageOf<itself> and
@@ -113,7 +113,7 @@ struct Touchable {
 // All that a page hands to the machinery when it is built.
 template <class Page>
 struct PageContent {
-    int page;  // 1..9: its narration text and its neighbours
+    int page;  // 1..the book's pages: its narration text and its neighbours
     const NarrationLayout& layout;
     const char* ambience;  // bare name, looped ("sfx/bsAirTerjun")
     std::span<const Picture<Page>> picture;

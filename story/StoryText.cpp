@@ -70,8 +70,11 @@ constexpr VoiceLine kVoiceLines[] = {
 };
 
 static_assert(timesAgree(kVoiceLines));
+static_assert(pagesNarrated(kVoiceLines) > 0, "the narration's pages are 1, 2, ... in order");
 
 const int kVoiceLineCount = static_cast<int>(sizeof(kVoiceLines) / sizeof(kVoiceLines[0]));
+
+int pageCount() { return pagesNarrated(kVoiceLines); }
 
 std::span<const VoiceLine> voicesOf(int page) {
     const VoiceLine* end = kVoiceLines + kVoiceLineCount;

@@ -1,5 +1,5 @@
 #pragma once
-// The narration of the nine story pages: one table of every voice step, read
+// The narration of the story pages: one table of every voice step, read
 // by the pages for their labels and their voice-over, and by tools/assetgen
 // to record the voice files and fit each one to its step.
 #include <span>
@@ -16,7 +16,7 @@ namespace story {
 // to show the sentences from that one on. Each page ends with a row without a
 // file or words, line 0: the end of its voice-over (cekOtomatis).
 struct VoiceLine {
-    int page;    // 1..9
+    int page;    // 1..pageCount()
     int line;    // 0 on the end row
     double wait;
     double at;
@@ -51,6 +51,21 @@ constexpr bool timesAgree(std::span<const VoiceLine> rows) {
     }
     return !rows.empty();
 }
+
+// The number of pages the rows narrate, when they are numbered 1, 2, ...
+// in order; 0 when a page is missing or out of order.
+constexpr int pagesNarrated(std::span<const VoiceLine> rows) {
+    int page = 0;
+    for (const VoiceLine& row : rows) {
+        if (row.page == page) continue;
+        if (row.page != page + 1) return 0;
+        page = row.page;
+    }
+    return page;
+}
+
+// The number of story pages the narration has rows for.
+int pageCount();
 
 // The text of a narration line (page 9: a sentence): the words of all its
 // voice files joined by a space. Empty for a line the page does not have.

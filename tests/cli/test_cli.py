@@ -102,6 +102,17 @@ class Runs(unittest.TestCase):
                          [e for e in events if e["type"] == "scene"][0]["to"], "SceneBye")
         self.assertIn("showCloseAds", [e.get("method") for e in events if e["type"] == "host"])
 
+    def test_progress_names_each_screen_and_counts_the_pages(self):
+        # Story button, the preview of page 8, read by myself, then next.
+        proc, _, _ = run("--progress", "--until", "15",
+                         script="8.0 tap 362 270\n9.5 tap 375 230\n10.5 tap 905 244\n13.0 tap 974 50\n")
+        self.assertEqual(proc.returncode, 0, proc.stderr)
+        reached = re.findall(r"^picturebook: +([0-9.]+) s  (.*)$", proc.stderr, re.M)
+        self.assertEqual(reached, [("0.0", "SceneSplash"), ("7.0", "SceneMenu"), ("12.0", "page 8 of 9"),
+                                   ("14.5", "page 9 of 9")])
+        helped = subprocess.run([PROGRAM, "--help"], capture_output=True, text=True, timeout=30)
+        self.assertIn('(story pages as "page n of 9")\n', helped.stdout)
+
     def test_start_screen_has_its_real_art(self):
         proc, _, dumps = run("--start", "SceneBye", "--until", "1", script="0.5 dump $TMP/bye.json\n")
         self.assertEqual(proc.returncode, 0, proc.stderr)

@@ -3,13 +3,16 @@
 // volume slider and the host's volume callback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/GlobalVar.h"
 #include "app/HostBridge.h"
 #include "app/NativeEntry.h"
 #include "engine/nodes/ProgressBar.h"
+#include "scenes/SceneConventions.h"
 #include "scenes/SceneMenu.h"
 #include "support/AppFixture.h"
 
@@ -365,6 +368,61 @@ TEST_F(MenuTest, StoryButtonSelectsPageOneAndAPreviewOnlySelects) {
     openWith("gfx/ButtonCerita.png");
     EXPECT_EQ(glow->position(), (Vec2{116, 650}));
     EXPECT_EQ(node("gfx/PreviewScene9.png")->scale(), 1.0f);
+}
+
+// The previews follow the number of pages: nine stand where they always
+// have; any number keeps within the story panel left of its buttons, in
+// reading order, apart, touched and pulsing at the size they are drawn.
+TEST_F(MenuTest, PreviewGridFollowsThePageCount) {
+    const Vec2 nine[] = {{116, 650}, {375, 650}, {634, 650}, {116, 440}, {375, 440},
+                         {634, 440}, {116, 230}, {375, 230}, {634, 230}};
+    constexpr Vec2 kPreview{230, 174};
+    for (int pages : {1, 2, 4, 5, 9, 10, 16}) {
+        SCOPED_TRACE(std::to_string(pages) + " pages");
+        TearDown();
+        SetUp();
+        startWith([pages](const ScreenContext& context) {
+            context.book.numScene = pages;
+            return scenes::sceneOf<SceneMenu, scenes::kLayerTag>(context);
+        });
+        frame();
+        openWith("gfx/ButtonCerita.png");
+        Node* glow = node("gfx/GlowPreviewScene.png");
+        const float size = glow->scale();
+        EXPECT_EQ(size == 1.0f, pages <= 9);
+        std::vector<Rect> boxes;
+        for (int i = 0; i < pages; ++i) {
+            const Vec2 at = node("gfx/PreviewScene" + std::to_string(i + 1) + ".png")->position();
+            if (pages == 9) {
+                EXPECT_EQ(at, nine[i]) << i;
+            }
+            boxes.push_back({at.x - kPreview.x * size / 2, at.y - kPreview.y * size / 2, kPreview.x * size,
+                             kPreview.y * size});
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Rect& b = boxes[i];
+            EXPECT_TRUE(b.x >= 0 && b.x + b.width <= 802 && b.y >= 0 && b.y + b.height <= 768) << i;
+            if (i == 0) continue;
+            const Rect& a = boxes[i - 1];
+            const bool nextInRow = b.y == a.y && b.x >= a.x + a.width;
+            const bool nextRow = b.y + b.height <= a.y;
+            EXPECT_TRUE(nextInRow || nextRow) << i;
+        }
+        // The last preview with a picture: selected by a tap on it, not by
+        // one just off its drawn edge.
+        const int last = std::min(pages, 9);
+        const std::string file = "gfx/PreviewScene" + std::to_string(last) + ".png";
+        const Vec2 at = node(file)->position();
+        tap(at.x + kPreview.x * size / 2 + 2, at.y);
+        if (size < 1.0f) {
+            EXPECT_EQ(glow->position(), node("gfx/PreviewScene1.png")->position()) << "a tap off its drawn edge";
+        }
+        tapOn(file);
+        EXPECT_EQ(glow->position(), at);
+        float largest = 0;
+        for (int f = 0; f < 60; ++f, frame()) largest = std::max(largest, node(file)->scale());
+        EXPECT_FLOAT_EQ(largest, size);
+    }
 }
 
 TEST_F(MenuTest, ReadingModesStartTheSelectedPage) {
