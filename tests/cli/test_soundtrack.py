@@ -20,9 +20,9 @@ STEMS = ("voice", "music", "ambience", "effects")
 
 
 def load_bench():
-    spec = importlib.util.spec_from_file_location("narration_mix", os.path.join(REPO, "bench", "narration_mix.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("narration_mix", os.path.join(REPO, "bench", "narration_mix.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
