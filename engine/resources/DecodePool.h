@@ -26,6 +26,8 @@ public:
     DecodePool& operator=(const DecodePool&) = delete;
 
     std::future<DecodedImage> submit(const std::string& path);
+    // Forgets the jobs not started yet: their futures report a broken promise.
+    void dropQueued();
 
 private:
     void work();
