@@ -189,6 +189,9 @@ JNIEXPORT void JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativeInit(JNIEnv*
             throw BadArgument("surface size " + std::to_string(width) + " x " + std::to_string(height));
         // The splash, unless a start screen was set.
         if (AppDelegate::screens.empty()) navigator::install();
+        // Input still queued when a new run starts was meant for the one
+        // before (a closed activity's last pause).
+        if (!BookSession::process().running()) input().discard();
         native::init(width, height);
     });
 }
