@@ -6,6 +6,8 @@ namespace native {
 
 void init(int width, int height) { BookSession::process().surfaceReady(width, height); }
 
+void surfaceRemade() { BookSession::process().surfaceRemade(); }
+
 void closeApp() { BookSession::process().close(); }
 
 void updateVolume(float level) { BookSession::process().hostVolume(level); }
