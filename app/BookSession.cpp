@@ -108,4 +108,7 @@ void BookSession::close() {
 
 bool BookSession::running() const { return delegate_ && !kite::Runtime::get().stage().ended(); }
 
-void BookSession::forget() { delegate_.reset(); }
+void BookSession::forget() {
+    delegate_.reset();
+    firstStarted_ = false;
+}

@@ -42,8 +42,9 @@ public:
     // Started and not closed.
     bool running() const;
 
-    // Forgets the run without ending it, so a test can start the app again
-    // on a fresh runtime as the first launch.
+    // Forgets the run without ending it, and that there was one, so a test
+    // can start the app again on a fresh runtime as the first launch (with
+    // the random numbers as it seeded them).
     void forget();
 
 private:
