@@ -24,7 +24,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # store, the mixer and the sound device's thread, the queue of host input,
 # and the book closed and started again while pictures decode (a few minutes).
 threaded='CrossThreadQueue|DecodePool|SoundMixer|MixerAudioDevice|TextureStoreTest|Lifecycle|RestartTest|DecodeAheadInFrames|TextureLifetime'
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPB_TSAN=ON -DPB_TESTS=ON >/dev/null
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DPB_TSAN=ON -DPB_TESTS=ON >/dev/null
 cmake --build build-tsan -j"$jobs" --target engine_tests app_tests render_tests picturebook
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j"$jobs" -R "$threaded"
 TSAN_OPTIONS=halt_on_error=1 /usr/bin/python3 tests/cli/test_cli.py build-tsan/picturebook CloseWhileDecoding
