@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a normal build, then an
-# AddressSanitizer + UndefinedBehaviorSanitizer build, then the asset check
+# AddressSanitizer + UndefinedBehaviorSanitizer build, then the threaded
+# parts' tests under ThreadSanitizer, then the asset check
 # (after checking that every package they need is installed).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,6 +19,15 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DPB_SANITIZE=ON -DPB_TESTS=ON
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# The threaded parts under ThreadSanitizer: the decoding pool and the texture
+# store, the mixer and the sound device's thread, the queue of host input,
+# and the book closed and started again while pictures decode (a few minutes).
+threaded='CrossThreadQueue|DecodePool|SoundMixer|MixerAudioDevice|TextureStoreTest|Lifecycle|RestartTest|DecodeAheadInFrames|TextureLifetime'
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DPB_TSAN=ON -DPB_TESTS=ON >/dev/null
+cmake --build build-tsan -j"$jobs" --target engine_tests app_tests render_tests picturebook
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -j"$jobs" -R "$threaded"
+TSAN_OPTIONS=halt_on_error=1 /usr/bin/python3 tests/cli/test_cli.py build-tsan/picturebook CloseWhileDecoding
 
 # The content: every file the screens name exists, and the generator's own tests.
 /usr/bin/python3 tools/check_assets.py --expected

@@ -92,7 +92,7 @@ endforeach()
 
 # One VM per case, so that every case starts the app afresh.
 set(_pb_jni_cases
-  host:menu-analytics host:menu-slider host:update-volume host:bye-close-ads host:close-app
+  host:menu-analytics host:menu-slider host:update-volume host:bye-close-ads host:close-app host:restart
   host:gl-recreate host:lifecycle host:bad-arguments host:other-thread
   host-missing:missing-methods none:no-wrapper)
 foreach(entry IN LISTS _pb_jni_cases)

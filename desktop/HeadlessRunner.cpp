@@ -123,7 +123,7 @@ int runScripted(const Options& options, const std::vector<ScriptLine>& script, k
                 native::enterForeground();
             } else if (c == "gl-reset") {
                 if (loseContext) loseContext();
-                native::init(options.width, options.height);
+                native::surfaceRemade();
             } else if (c == "host-volume") {
                 // The host's volume is the device's: the soundtrack follows it.
                 rt.audio().setMasterVolume(l.value);

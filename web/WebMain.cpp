@@ -146,9 +146,7 @@ EM_BOOL onContextLost(int, const void*, void*) {
 // The context is back, empty: GL state and textures are made again, as after
 // a loss on a device, and a frozen moment is drawn again.
 EM_BOOL onContextRestored(int, const void*, void*) {
-    int w = 0, h = 0;
-    canvasSize(w, h);
-    native::init(w, h);
+    native::surfaceRemade();
     if (book().frozen) kite::Runtime::get().stage().tick(0);
     EM_ASM({ document.body.dataset.gl = 'ready'; });
     return EM_TRUE;

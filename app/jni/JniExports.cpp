@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
+#include "app/BookSession.h"
 #include "app/HostBridge.h"
 #include "app/NativeEntry.h"
 #include "app/jni/JniHost.h"
@@ -188,6 +189,9 @@ JNIEXPORT void JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativeInit(JNIEnv*
             throw BadArgument("surface size " + std::to_string(width) + " x " + std::to_string(height));
         // The splash, unless a start screen was set.
         if (AppDelegate::screens.empty()) navigator::install();
+        // Input still queued when a new run starts was meant for the one
+        // before (a closed activity's last pause).
+        if (!BookSession::process().running()) input().discard();
         native::init(width, height);
     });
 }
@@ -196,9 +200,7 @@ JNIEXPORT jboolean JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativeFrame(JN
     return guarded(env, static_cast<jboolean>(JNI_FALSE), [dt] {
         if (!std::isfinite(dt) || dt < 0) throw BadArgument("frame time " + std::to_string(dt));
         input().runPending();
-        kite::Stage& stage = kite::Runtime::get().stage();
-        if (!stage.ended()) stage.tick(dt);
-        return static_cast<jboolean>(stage.ended() ? JNI_FALSE : JNI_TRUE);
+        return static_cast<jboolean>(BookSession::process().frame(dt) ? JNI_TRUE : JNI_FALSE);
     });
 }
 
@@ -206,12 +208,12 @@ JNIEXPORT void JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativeTouch(JNIEnv
                                                                           jfloat x, jfloat y) {
     guarded(env, [=] {
         const kite::TouchPhase checked = touchPhase(phase);
-        input().post([=] { kite::Runtime::get().stage().queueTouch(checked, id, {x, y}); });
+        input().post([=] { BookSession::process().touch(checked, id, {x, y}); });
     });
 }
 
 JNIEXPORT void JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativeBackKey(JNIEnv* env, jclass) {
-    guarded(env, [] { input().post([] { kite::Runtime::get().stage().queueBackKey(); }); });
+    guarded(env, [] { input().post([] { BookSession::process().backKey(); }); });
 }
 
 JNIEXPORT void JNICALL Java_com_zovozavizur_kite_KiteRenderer_nativePause(JNIEnv* env, jclass) {

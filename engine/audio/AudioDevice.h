@@ -28,6 +28,8 @@ public:
     // The groups and the ducking between them; a device without them mixes all alike.
     virtual void setGroups(const SoundGroups&) {}
     virtual void shutdown() = 0;
+    // After a shutdown: ready to play again (a new run in the same process).
+    virtual void reopen() {}
 };
 
 // A device without sound, for headless runs: it keeps only the state that the

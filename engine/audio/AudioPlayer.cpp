@@ -11,6 +11,14 @@ void AudioPlayer::setDevice(std::unique_ptr<AudioDevice> device) {
     device_->setGroups(groups_);
 }
 
+std::unique_ptr<AudioDevice> AudioPlayer::takeDevice() {
+    std::unique_ptr<AudioDevice> device = std::move(device_);
+    device_ = std::make_unique<SilentAudioDevice>();
+    device->shutdown();
+    device->reopen();
+    return device;
+}
+
 void AudioPlayer::setGroups(SoundGroups groups) {
     groups_ = std::move(groups);
     device_->setGroups(groups_);

@@ -18,6 +18,9 @@ class AudioPlayer {
 public:
     AudioPlayer();
     void setDevice(std::unique_ptr<AudioDevice> device);
+    // The device, for the next run in the same process: everything it played
+    // stopped and ready to play again. A silent device takes its place here.
+    std::unique_ptr<AudioDevice> takeDevice();
     AudioDevice& device() { return *device_; }
     void setRoot(std::string root) { root_ = std::move(root); }
     void setTrace(Trace* trace) { trace_ = trace; }

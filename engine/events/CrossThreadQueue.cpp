@@ -20,4 +20,10 @@ void CrossThreadQueue::runPending() {
     for (auto& work : batch) work();
 }
 
+void CrossThreadQueue::discard() {
+    std::vector<std::function<void()>> dropped;
+    std::lock_guard<std::mutex> lock(mutex_);
+    dropped.swap(pending_);
+}
+
 }  // namespace kite

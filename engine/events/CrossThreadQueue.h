@@ -14,6 +14,8 @@ class CrossThreadQueue {
 public:
     void post(std::function<void()> work);
     void runPending();
+    // Forgets what was posted and not run yet.
+    void discard();
 
 private:
     std::mutex mutex_;

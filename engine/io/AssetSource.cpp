@@ -5,8 +5,8 @@
 namespace kite {
 
 namespace {
-// Never destroyed: decoding threads still finishing their queue while the
-// runtime ends at exit read through it, whatever the order statics end in.
+// Never destroyed: the runtime, which may end at exit after this file's
+// statics, reads through it on its decoding threads until it joins them.
 std::unique_ptr<AssetSource>& installed() {
     static auto* source = new std::unique_ptr<AssetSource>(std::make_unique<FileAssetSource>());
     return *source;

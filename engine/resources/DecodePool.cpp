@@ -34,6 +34,14 @@ std::future<DecodedImage> DecodePool::submit(const std::string& path) {
     return result;
 }
 
+void DecodePool::dropQueued() {
+    std::deque<std::packaged_task<DecodedImage()>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        dropped.swap(jobs_);
+    }
+}
+
 void DecodePool::work() {
     for (;;) {
         std::packaged_task<DecodedImage()> job;

@@ -16,7 +16,8 @@ namespace kite {
 // A few worker threads that decode PNG files ahead of their first use, so a
 // screen whose pictures are all needed in its first frame does not decode
 // them one after another on the main thread. The pool owns its threads and
-// finishes the jobs it has before it is destroyed.
+// finishes the jobs it has before it is destroyed (the ones not begun yet
+// only if they were not dropped).
 class DecodePool {
 public:
     // `threads` 0 picks one less than the machine's cores, 1 to 4.
@@ -26,6 +27,8 @@ public:
     DecodePool& operator=(const DecodePool&) = delete;
 
     std::future<DecodedImage> submit(const std::string& path);
+    // Forgets the jobs not started yet: their futures report a broken promise.
+    void dropQueued();
 
 private:
     void work();

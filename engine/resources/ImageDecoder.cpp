@@ -7,8 +7,8 @@
 
 namespace kite {
 
-// Never destroyed, like the asset source: decoding threads may use it while
-// the runtime ends at exit.
+// Never destroyed, like the asset source: the runtime's decoding threads use
+// it until the runtime, which may end at exit after it, joins them.
 const ImageDecoder& imageDecoder() {
     static const ImageDecoder* decoder = makePlatformImageDecoder().release();
     return *decoder;

@@ -64,6 +64,11 @@ void TextureStore::setBackgroundDecoding(bool on) {
     if (on) setSlicedDecoding(false);
 }
 
+void TextureStore::stopDecoding() {
+    if (pool_) pool_->dropQueued();
+    pool_.reset();
+}
+
 void TextureStore::setSlicedDecoding(bool on) {
     if (on) setBackgroundDecoding(false);
     sliced_ = on;

@@ -49,6 +49,10 @@ public:
     // it. Off by default: headless runs never need pixels.
     void setBackgroundDecoding(bool on);
     bool backgroundDecoding() const { return pool_ != nullptr; }
+    // The run ends: pictures still queued are not decoded, the ones being
+    // decoded are finished, and the threads are joined. Background decoding
+    // is off from then on.
+    void stopDecoding();
     // Where there are no threads to decode on (a browser page): pictures are
     // decoded ahead on the main thread instead, in the order they were added,
     // a slice at a time (decodeSlice) in frames with time to spare. Turning

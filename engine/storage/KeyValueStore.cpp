@@ -73,6 +73,10 @@ void KeyValueStore::open(const std::string& path) {
     if (parse(text, parsed)) values_ = std::move(parsed);
 }
 
+void KeyValueStore::reopen() {
+    if (!save_) open(path_);
+}
+
 void KeyValueStore::openText(const std::string& text, std::function<bool(const std::string&)> save) {
     path_.clear();
     save_ = std::move(save);

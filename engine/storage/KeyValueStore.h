@@ -29,6 +29,9 @@ public:
     // whether it was kept.
     void openText(const std::string& text, std::function<bool(const std::string&)> save);
     const std::string& path() const { return path_; }
+    // A new run: the file read again (values kept only in memory start
+    // empty); values kept elsewhere stay as last saved there.
+    void reopen();
     void setTrace(Trace* trace) { trace_ = trace; }
     // Where a failed write is reported (stderr when none is set).
     void setLog(Log* log) { log_ = log; }

@@ -1,10 +1,15 @@
 // The app's life cycle: start-up, background and foreground with the music,
-// the GL context made again, and the host closing the app.
+// the GL context made again, the host closing the app and starting it again.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "app/GlobalVar.h"
 #include "app/NativeEntry.h"
+#include "engine/storage/KeyValueStore.h"
 #include "support/AppFixture.h"
 
 using Lifecycle = AppFixture;
@@ -93,6 +98,47 @@ TEST_F(Lifecycle, HostClosingTheAppShutsAudioAndEndsTheStage) {
     frame();
     EXPECT_EQ(stage().runningScene(), nullptr);
     EXPECT_EQ(rt().audio().playEffect("sfx/touch.mp3"), 0u) << "audio plays after shut-down";
+}
+
+std::vector<std::string> traceLines(const kite::Trace& trace) {
+    std::vector<std::string> lines;
+    for (const kite::TraceEvent& e : trace.events()) lines.push_back(e.json());
+    return lines;
+}
+
+TEST_F(Lifecycle, AStartAfterACloseInTheSameProcessRunsAsTheFirstLaunch) {
+    startApp();
+    const long firstRandom = lrand48();
+    runFor(8.0);
+    ASSERT_EQ(runningName(), "SceneMenu");
+    const std::vector<std::string> first = traceLines(rt().trace());
+    // The run leaves its marks: the book's state changed, the settings file
+    // written by someone else while the book is closed.
+    GlobalVar::numScene = 4;
+    GlobalVar::volume = 0.2f;
+    GlobalVar::autoPlay = true;
+    GlobalVar::resultsStar = 3;
+    native::closeApp();
+    frame();
+    ASSERT_FALSE(first.empty());
+    kite::KeyValueStore elsewhere;
+    elsewhere.open(settingsPath);
+    elsewhere.setBool("WRITTEN_BETWEEN_RUNS", true);
+    rt().trace().clear();
+
+    native::init(1024, 768);
+    EXPECT_FALSE(stage().ended());
+    EXPECT_EQ(runningName(), "SceneSplash");
+    EXPECT_EQ(lrand48(), firstRandom) << "the random numbers go on from the first run";
+    const BookState fresh;
+    EXPECT_EQ(GlobalVar::numScene, fresh.numScene);
+    EXPECT_EQ(GlobalVar::volume, fresh.volume);
+    EXPECT_EQ(GlobalVar::autoPlay, fresh.autoPlay);
+    EXPECT_EQ(GlobalVar::resultsStar, fresh.resultsStar);
+    EXPECT_TRUE(rt().settings().getBool("WRITTEN_BETWEEN_RUNS", false)) << "the settings were not read again";
+    EXPECT_FALSE(rt().audio().isShutDown());
+    runFor(8.0);
+    EXPECT_EQ(traceLines(rt().trace()), first);
 }
 
 TEST_F(Lifecycle, VolumeCallbackIsDroppedOffTheMenu) {

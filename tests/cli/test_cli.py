@@ -328,6 +328,27 @@ class FrameStatistics(unittest.TestCase):
         self.assertIn("f.jsonl", proc.stderr)
 
 
+class CloseWhileDecoding(unittest.TestCase):
+    def test_a_close_during_a_page_turn_with_decodes_queued_ends_cleanly(self):
+        # The turn to page 2 starts at 2.02 s; the lost context has every
+        # picture decoded again on the workers when the host closes the app.
+        script = "1.5 tap 974 50\n2.2 background\n2.3 gl-reset\n2.4 host-close\n"
+        with tempfile.TemporaryDirectory() as tmp:
+            path, trace = os.path.join(tmp, "s.txt"), os.path.join(tmp, "t.jsonl")
+            with open(path, "w") as f:
+                f.write(script)
+            proc = FrameStatistics.offscreen(self, tmp, "--start", "SceneRead1", "--until", "4", "--script", path,
+                                             "--trace", trace)
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            with open(trace) as f:
+                events = [json.loads(line) for line in f]
+        turn = [e for e in events if e["type"] == "scene" and e["to"] == "SceneRead2"]
+        self.assertEqual([e["transition"] for e in turn], ["page-turn-forward"])
+        self.assertEqual([e["type"] for e in events[-2:]], ["audio", "director"])
+        self.assertAlmostEqual(events[-1]["t"], 2.4, delta=0.02)
+        self.assertIn("app closed", proc.stderr)
+
+
 class Errors(unittest.TestCase):
     CASES = [
         (["--fps", "zero"], None, "--fps"),

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/backend/sdl/MixerAudioDevice.h"
 
 using kite::MixerAudioDevice;
@@ -87,6 +88,26 @@ TEST_F(MixerAudioDeviceTest, EffectsStopByIdAndAllTogether) {
     device->shutdown();
     device->playEffect(4, touch, false);
     EXPECT_FALSE(device->musicPlaying());
+}
+
+// The host closed the app, which shut the device; the next run in the same
+// process takes it over from the player and hears its music again.
+TEST_F(MixerAudioDeviceTest, ADeviceShutAtACloseOpensAgainForTheNextRun) {
+    const std::string music = asset("sfx/BacksoundRead.mp3");
+    if (!std::filesystem::exists(music)) GTEST_SKIP() << "no music asset";
+    kite::AudioPlayer player;
+    player.setDevice(std::move(device));
+    player.playMusic(music, true);
+    player.shutdown();
+    auto* mixer = dynamic_cast<MixerAudioDevice*>(&player.device());
+    ASSERT_TRUE(mixer);
+    EXPECT_FALSE(mixer->isOpen());
+    std::unique_ptr<kite::AudioDevice> taken = player.takeDevice();
+    ASSERT_EQ(taken.get(), mixer);
+    EXPECT_TRUE(mixer->isOpen());
+    EXPECT_FALSE(mixer->musicPlaying()) << "the closed run's music goes on";
+    mixer->playMusic(music, true);
+    EXPECT_TRUE(mixer->musicPlaying());
 }
 
 // SDL's disk driver writes what the device would play to a file: the

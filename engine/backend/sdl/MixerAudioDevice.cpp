@@ -14,7 +14,10 @@ namespace {
 constexpr int kBlockFrames = 1024;
 }  // namespace
 
-MixerAudioDevice::MixerAudioDevice() : SoundMixer(mp3Decoder()) {
+MixerAudioDevice::MixerAudioDevice() : SoundMixer(mp3Decoder()) { open(); }
+
+void MixerAudioDevice::open() {
+    if (open_) return;
     // Without a device the book plays on in silence, which is said once.
     auto noDevice = [](const char* why) {
         warn(std::string("no audio device (") + why + "); the book plays silently");
@@ -59,5 +62,7 @@ void MixerAudioDevice::shutdown() {
     close();
     SoundMixer::shutdown();
 }
+
+void MixerAudioDevice::reopen() { open(); }
 
 }  // namespace kite

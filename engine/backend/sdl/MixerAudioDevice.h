@@ -19,9 +19,11 @@ public:
     // True when a sound device was opened.
     bool isOpen() const { return open_; }
     void shutdown() override;
+    void reopen() override;
 
 private:
     static void fill(void* self, std::uint8_t* stream, int bytes);
+    void open();
     void close();
 
     bool open_ = false;

@@ -46,6 +46,7 @@ public final class JniHarness {
                 Map.entry("update-volume", h::updateVolume),
                 Map.entry("bye-close-ads", h::byeCloseAds),
                 Map.entry("close-app", h::closeApp),
+                Map.entry("restart", h::restart),
                 Map.entry("gl-recreate", h::glRecreate),
                 Map.entry("lifecycle", h::lifecycle),
                 Map.entry("bad-arguments", h::badArguments),
@@ -157,6 +158,31 @@ public final class JniHarness {
         expectTrace("\"type\":\"audio\".*\"action\":\"shutdown\"", 1);
         expectTrace("\"type\":\"director\".*\"action\":\"end\"", 1);
         expect(!step(), "a frame after the end runs");
+    }
+
+    /**
+     * The host keeps the process after a close and the next activity's
+     * renderer creates its surface again: the book starts over from the
+     * splash, reaches the menu and says what the first run said, at the same
+     * times. A pause left queued at the close does not reach the new run.
+     */
+    void restart() {
+        start(null);
+        runUntil(7.5);
+        requireBuilt("SceneMenu", "gfx/SoundCursor.png");
+        List<String> first = new ArrayList<>(takeTrace());
+        activity.closeApp();
+        expect(!step(), "the app still runs after closeApp");
+        forgetTrace();
+        KiteRenderer.nativePause();
+        frames = 0;
+        alive = true;
+        start(null);
+        expect(KiteRenderer.nativeDumpScene().contains("\"running\":\"SceneSplash\""), "the book did not start again");
+        runUntil(7.5);
+        requireBuilt("SceneMenu", "gfx/SoundCursor.png");
+        expectEquals(first, takeTrace(), "the second run's trace");
+        expectEquals(2, HostLog.calls("logEvent").size(), "logEvent calls " + HostLog.calls("logEvent"));
     }
 
     /** Each later creation of the GL surface posts "event_come_to_foreground" and keeps the screen. */
