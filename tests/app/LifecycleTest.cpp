@@ -112,6 +112,8 @@ TEST_F(Lifecycle, AStartAfterACloseInTheSameProcessRunsAsTheFirstLaunch) {
     runFor(8.0);
     ASSERT_EQ(runningName(), "SceneMenu");
     const std::vector<std::string> first = traceLines(rt().trace());
+    // The page count comes from the screen table when the delegate starts.
+    const int pages = GlobalVar::numScene;
     // The run leaves its marks: the book's state changed, the settings file
     // written by someone else while the book is closed.
     GlobalVar::numScene = 4;
@@ -131,7 +133,7 @@ TEST_F(Lifecycle, AStartAfterACloseInTheSameProcessRunsAsTheFirstLaunch) {
     EXPECT_EQ(runningName(), "SceneSplash");
     EXPECT_EQ(lrand48(), firstRandom) << "the random numbers go on from the first run";
     const BookState fresh;
-    EXPECT_EQ(GlobalVar::numScene, fresh.numScene);
+    EXPECT_EQ(GlobalVar::numScene, pages);
     EXPECT_EQ(GlobalVar::volume, fresh.volume);
     EXPECT_EQ(GlobalVar::autoPlay, fresh.autoPlay);
     EXPECT_EQ(GlobalVar::resultsStar, fresh.resultsStar);
